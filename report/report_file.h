@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The report being written, held in memory: Windows-1251 bytes with CR LF line ends, and the
+// current column (1-based count of characters since the last line end).
+struct ReportFile {
+  std::string Bytes;
+  int Column = 1;
+};
+
+// Writes UTF-8 text as Windows-1251; a character the code page cannot hold becomes "?".
+void PutText(ReportFile& f, std::string_view utf8);
+// Writes the print form of x: sign position, up to 15 significant digits, one trailing space.
+void PutNumber(ReportFile& f, double x);
+// Spaces up to the start of the next 14-column print zone (always forward).
+void NextZone(ReportFile& f);
+void EndLine(ReportFile& f);
+
+// x rendered through a digit pattern such as " ##0.000 " or "      ##     ". Writes nothing.
+std::string ApplyDigitPattern(double x, std::string_view pattern);
