@@ -1,0 +1,116 @@
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_require.h"
+#include "ui/run.h"
+
+// "нет решения" in Windows-1251.
+static constexpr std::string_view NoSolutionLine = "\xED\xE5\xF2 \xF0\xE5\xF8\xE5\xED\xE8\xFF";
+static constexpr std::string_view SuccessMessage = "Расчет успешно выполнен. Сформирован файл ";
+static constexpr size_t StudentLine = 10;
+
+// The input is the texts of Text1 to Text17, one per line: a single-line box cannot hold a
+// line break, but any other byte may stand in it. Missing lines are empty boxes; whatever
+// follows the seventeenth line is ignored.
+static FormTexts FormOf(std::string_view input) {
+  FormTexts form;
+  for (int box = 1; box <= 17 && !input.empty(); ++box) {
+    const size_t end = std::min(input.find('\n'), input.size());
+    form.Text[box] = input.substr(0, end);
+    input.remove_prefix(std::min(end + 1, input.size()));
+  }
+  return form;
+}
+
+// A result row: the label, then eight cells of pad and " ##0.000 " text, each at least 12
+// characters wide (the minus sign may stand before or after the pattern's leading space).
+static void CheckResultRow(std::string_view row) {
+  size_t p = 2;
+  const auto skip = [&](auto isPart) {
+    const size_t from = p;
+    while (p < row.size() && isPart(row[p])) ++p;
+    return p - from;
+  };
+  const auto isSpace = [](char c) { return c == ' '; };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (int section = 1; section <= 8; ++section) {
+    const size_t start = p;
+    skip(isSpace);
+    if (p < row.size() && row[p] == '-') ++p;
+    skip(isSpace);
+    Require(skip(isDigit) >= 1, "a result cell has no integer digit");
+    Require(p < row.size() && row[p++] == '.', "a result cell has no decimal point");
+    Require(skip(isDigit) == 3, "a result cell has not three fraction digits");
+    Require(p < row.size() && row[p++] == ' ', "a result cell does not end in a space");
+    Require(p - start >= 12, "a result cell is narrower than 12 characters");
+  }
+  Require(p == row.size(), "a result row has more than eight cells");
+}
+
+static void CheckReport(const std::string& bytes, const RunOutcome& out,
+                        const FormTexts& form) {
+  Require(out.Cases.size() == 5, "a written report does not hold five cases");
+  const size_t unsolved = std::count_if(out.Cases.begin(), out.Cases.end(),
+                                        [](const CaseResult& c) { return !c.Solved; });
+  Require(form.SurfaceLines.size() == unsolved, "not one window text per unsolved case");
+  size_t lines = 0, resultRows = 0, noSolutionLines = 0;
+  for (size_t begin = 0; begin < bytes.size();) {
+    const size_t lf = bytes.find('\n', begin);
+    Require(lf != std::string::npos, "the last line has no line end");
+    Require(lf > begin && bytes[lf - 1] == '\r', "a line does not end in CR LF");
+    const std::string_view line(bytes.data() + begin, lf - 1 - begin);
+    begin = lf + 1;
+    ++lines;
+    if (line.starts_with("M ") || line.starts_with("N ") || line.starts_with("Q ")) {
+      CheckResultRow(line);
+      ++resultRows;
+    }
+    noSolutionLines += line == NoSolutionLine;
+    if (lines != StudentLine) {
+      Require(line.find("inf") == line.npos && line.find("nan") == line.npos,
+              "the report prints a value that is not finite");
+    }
+  }
+  Require(lines == 71 + unsolved, "the report has not 71 lines plus one per unsolved case");
+  Require(resultRows == 15, "the report has not three result rows per case");
+  Require(noSolutionLines == unsolved, "not one \"нет решения\" line per unsolved case");
+}
+
+// One press over arbitrary texts in a fresh directory: it never crashes, always ends with a
+// caption, and leaves either nothing or exactly one complete report.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FormTexts form = FormOf(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::string dirName = (std::filesystem::temp_directory_path() / "karkas-fuzz-XXXXXX").native();
+  Require(mkdtemp(dirName.data()) != nullptr, "no temporary directory");
+  const std::filesystem::path dir = dirName;
+
+  const RunOutcome out = RunCalculation(form, dir);
+  Require(!form.Label25.empty(), "the run ended without a caption");
+
+  std::vector<std::string> files;
+  for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(dir)) {
+    files.push_back(e.path().filename().native());
+  }
+  if (out.End == RunEnd::ReportWritten) {
+    Require(files.size() == 1 && files[0] == out.FileName,
+            "the directory does not hold exactly the report");
+    Require(form.Label25 == std::string(SuccessMessage) + out.FileName,
+            "a written report without the success message");
+    std::ifstream file(dir / out.FileName, std::ios::binary);
+    CheckReport(std::string(std::istreambuf_iterator<char>(file), {}), out, form);
+  } else {
+    Require(files.empty(), "a run that wrote no report left a file");
+    Require(!form.Label25.starts_with(SuccessMessage), "success message without a report");
+  }
+  std::filesystem::remove_all(dir);
+  return 0;
+}
