@@ -1,0 +1,71 @@
+#include "report/windows_1251.h"
+
+#include <array>
+#include <cstdint>
+
+// Code points of the bytes 0x80 to 0xBF (0x98 is unassigned); 0xC0 to 0xFF are А to я.
+static constexpr std::array<char32_t, 64> CodePointsOf80ToBF = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 0x88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 0x98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // 0xA0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // 0xA8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // 0xB8
+};
+
+static char ToWindows1251(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
+  for (std::size_t i = 0; i < CodePointsOf80ToBF.size(); ++i)
+    if (CodePointsOf80ToBF[i] == c) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+// Length of the well-formed UTF-8 sequence at the start of `s` (0 if there is none) and its
+// code point. Overlong forms, surrogates and values above U+10FFFF are not well-formed.
+static int DecodeUtf8(std::string_view s, char32_t& c) {
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
+  const std::uint8_t b0 = byte(0);
+  if (b0 < 0x80) {
+    c = b0;
+    return 1;
+  }
+  int length = 0;
+  std::uint8_t low = 0x80, high = 0xBF;  // range of the second byte
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3;
+    if (b0 == 0xE0) low = 0xA0;
+    if (b0 == 0xED) high = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4;
+    if (b0 == 0xF0) low = 0x90;
+    if (b0 == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() < static_cast<std::size_t>(length)) return 0;
+  if (byte(1) < low || byte(1) > high) return 0;
+  c = b0 & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (byte(i) & 0x3F);
+  }
+  return length;
+}
+
+
+int AppendWindows1251(std::string& out, std::string_view utf8) {
+  int characters = 0;
+  while (!utf8.empty()) {
+    char32_t c = 0;
+    const int length = DecodeUtf8(utf8, c);
+    out += length > 0 ? ToWindows1251(c) : '?';
+    utf8.remove_prefix(length > 0 ? length : 1);
+    ++characters;
+  }
+  return characters;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Appends UTF-8 text to `out` as Windows-1251 and returns the number of characters written.
+// A character the code page cannot hold becomes "?", and so does every byte that is not part
+// of a well-formed UTF-8 sequence; everything else is kept as it is.
+int AppendWindows1251(std::string& out, std::string_view utf8);
