@@ -1,0 +1,70 @@
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "ui/run.h"
+
+// Swaps a placeholder for its other form and says why; any other text passes.
+static bool CheckPlaceholder(std::string& box, std::string& label,
+                             std::string_view placeholder, std::string_view swapped,
+                             std::string_view firstMessage, std::string_view againMessage) {
+  if (box == placeholder) {
+    box = swapped;
+    label = firstMessage;
+    return false;
+  }
+  if (box == swapped) {
+    box = placeholder;
+    label = againMessage;
+    return false;
+  }
+  return true;
+}
+
+static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool CheckName(FormTexts& form) {
+  return CheckPlaceholder(form.Text[1], form.Label25, NamePlaceholder, NamePlaceholderSwapped,
+                          "Исправьте фамилию и инициалы на Ваши",
+                          "И все же исправьте фамилию и инициалы на Ваши");
+}
+
+bool CheckGroup(FormTexts& form) {
+  return CheckPlaceholder(form.Text[2], form.Label25, GroupPlaceholder, GroupPlaceholderSwapped,
+                          "Исправьте номер группы на Вашу",
+                          "И все же исправьте номер группы на Вашу");
+}
+
+double ReadLeadingNumber(std::string_view text) {
+  size_t i = text.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return 0;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') {
+    negative = text[i] == '-';
+    ++i;
+  }
+  // Only a digit, or a point and a digit, start a number: from_chars would also take "inf",
+  // "nan" and a second sign.
+  const bool startsNumber =
+      i < text.size() &&
+      (IsDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1])));
+  if (!startsNumber) return 0;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value,
+                                            std::chars_format::general);
+  if (error != std::errc()) return 0;  // beyond the range of a double
+  return negative ? -value : value;
+}
+
+FrameInput ReadInputs(FormTexts& form) {
+  FrameInput in;
+  in.StudentName = form.Text[1];
+  in.GroupName = form.Text[2];
+  for (size_t k = 0; k < NumberBoxes.size(); ++k) {
+    std::string& box = form.Text[NumberBoxes[k].Box];
+    const double value = ReadLeadingNumber(box);
+    in.*NumberFields[k] = value;
+    if (value == 0) box = NoValueMark;
+  }
+  return in;
+}
