@@ -1,0 +1,46 @@
+#include "ui/window/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/run.h"
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent), Texts(InitialFormTexts()), Controls(BuildForm1(this, Texts)) {
+  connect(Controls.Command1, &QPushButton::clicked, this, &Form1::PressCommand1);
+}
+
+void Form1::PressCommand1() {
+  for (int i = 1; i < int(Texts.Text.size()); ++i)
+    Texts.Text[i] = Controls.Text[i]->text().toStdString();
+  const size_t drawn = Texts.SurfaceLines.size();
+
+  // Without a working directory (it was removed under us) the path stays empty and the run
+  // reports that it cannot create the report, instead of an exception ending the program.
+  std::error_code error;
+  RunCalculation(Texts, std::filesystem::current_path(error));
+
+  // Only boxes the run rewrote are set, so the others keep their cursor and undo history.
+  for (int i = 1; i < int(Texts.Text.size()); ++i) {
+    const QString text = QString::fromStdString(Texts.Text[i]);
+    if (text != Controls.Text[i]->text()) Controls.Text[i]->setText(text);
+  }
+  Controls.Label25->setText(QString::fromStdString(Texts.Label25));
+  if (Texts.SurfaceLines.size() != drawn) update();
+}
+
+// The surface lines are painted again on every paint event, so they outlast covering and
+// repainting; the child controls are drawn over them.
+void Form1::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  int baseline = metrics.ascent();
+  for (const std::string& line : Texts.SurfaceLines) {
+    painter.drawText(0, baseline, QString::fromStdString(line));
+    baseline += metrics.lineSpacing();
+  }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/form_texts.h"
+#include "ui/window/form1_layout.h"
+
+// The program's only window. It holds no logic of its own: a press copies the boxes into the
+// record, lets the run update the record, and shows the record again.
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  // What the window holds between presses, including the lines drawn on its surface.
+  const FormTexts& Record() const { return Texts; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void PressCommand1();
+
+  FormTexts Texts;
+  Form1Controls Controls;
+};
