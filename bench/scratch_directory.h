@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+// A fresh directory under the system's temporary directory, removed with everything in it when
+// the object goes.
+struct ScratchDirectory {
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  std::filesystem::path Path;
+};

@@ -1,0 +1,131 @@
+// The run without the disk: the whole chain from the frame's numbers to the report's bytes, and
+// each stage of it alone, so that a slowdown shows where it is.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+#include "bench/sample_frame.h"
+#include "loads/load_state.h"
+#include "model/element_table.h"
+#include "model/unit_states.h"
+#include "report/report_layout.h"
+#include "solver/canonical_system.h"
+#include "solver/section_forces.h"
+
+static constexpr std::size_t CaseCount = LoadCasesInRunOrder.size();
+
+static InputEcho EchoOf(const FrameInput& in) {
+  return {in.Hl, in.Hu, in.L, in.bl, in.bu, in.Il, in.Iu, in.Ig};
+}
+
+// The stages in the order of one press, writing into memory only.
+static ReportFile ComposeReport(const FrameInput& in) {
+  ReportFile f;
+  WriteReportHead(f, in.StudentName, in.GroupName, EchoOf(in));
+  const ElementTable table = BuildElementTable(in);
+  const UnitStates units = BuildUnitStates(in, table);
+  LoadState load;
+  CanonicalSystem system;
+  Redundants x;
+  for (LoadCase c : LoadCasesInRunOrder) {
+    WriteLoadLine(f, BuildLoadLine(c, in));
+    BuildLoadState(c, in, table, load);
+    FormCanonicalSystem(table, units, load, system);
+    if (!SolveCanonicalSystem(system, x)) WriteNoSolution(f);
+    const SectionForces forces = ComputeSectionForces(x, units, load);
+    WriteResultRows(f, forces.M, forces.N, forces.Q);
+  }
+  WriteReportTail(f);
+  return f;
+}
+
+static void WholeRunInMemory(benchmark::State& state) {
+  const FrameInput in = SampleFrame();
+  for (auto _ : state) {
+    ReportFile f = ComposeReport(in);
+    benchmark::DoNotOptimize(f.Bytes.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["report_bytes"] = static_cast<double>(ComposeReport(in).Bytes.size());
+}
+
+static void StageModel(benchmark::State& state) {
+  const FrameInput in = SampleFrame();
+  for (auto _ : state) {
+    ElementTable table = BuildElementTable(in);
+    UnitStates units = BuildUnitStates(in, table);
+    benchmark::DoNotOptimize(table);
+    benchmark::DoNotOptimize(units);
+  }
+}
+
+static void StageLoadStates(benchmark::State& state) {
+  const FrameInput in = SampleFrame();
+  const ElementTable table = BuildElementTable(in);
+  LoadState load;
+  for (auto _ : state) {
+    for (LoadCase c : LoadCasesInRunOrder) {
+      std::vector<LineItem> line = BuildLoadLine(c, in);
+      BuildLoadState(c, in, table, load);
+      benchmark::DoNotOptimize(line.data());
+      benchmark::DoNotOptimize(load);
+    }
+  }
+}
+
+static void StageSolve(benchmark::State& state) {
+  const FrameInput in = SampleFrame();
+  const ElementTable table = BuildElementTable(in);
+  const UnitStates units = BuildUnitStates(in, table);
+  std::array<LoadState, CaseCount> loads;
+  for (std::size_t k = 0; k < CaseCount; ++k)
+    BuildLoadState(LoadCasesInRunOrder[k], in, table, loads[k]);
+  CanonicalSystem system;
+  Redundants x;
+  for (auto _ : state) {
+    for (const LoadState& load : loads) {
+      FormCanonicalSystem(table, units, load, system);
+      const bool solved = SolveCanonicalSystem(system, x);
+      SectionForces forces = ComputeSectionForces(x, units, load);
+      benchmark::DoNotOptimize(solved);
+      benchmark::DoNotOptimize(forces);
+    }
+  }
+}
+
+static void StageReportFormatting(benchmark::State& state) {
+  const FrameInput in = SampleFrame();
+  const ElementTable table = BuildElementTable(in);
+  const UnitStates units = BuildUnitStates(in, table);
+  std::array<std::vector<LineItem>, CaseCount> lines;
+  std::array<SectionForces, CaseCount> forces;
+  for (std::size_t k = 0; k < CaseCount; ++k) {
+    LoadState load;
+    CanonicalSystem system;
+    Redundants x;
+    lines[k] = BuildLoadLine(LoadCasesInRunOrder[k], in);
+    BuildLoadState(LoadCasesInRunOrder[k], in, table, load);
+    FormCanonicalSystem(table, units, load, system);
+    SolveCanonicalSystem(system, x);
+    forces[k] = ComputeSectionForces(x, units, load);
+  }
+  const InputEcho echo = EchoOf(in);
+  for (auto _ : state) {
+    ReportFile f;
+    WriteReportHead(f, in.StudentName, in.GroupName, echo);
+    for (std::size_t k = 0; k < CaseCount; ++k) {
+      WriteLoadLine(f, lines[k]);
+      WriteResultRows(f, forces[k].M, forces[k].N, forces[k].Q);
+    }
+    WriteReportTail(f);
+    benchmark::DoNotOptimize(f.Bytes.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(WholeRunInMemory);
+BENCHMARK(StageModel);
+BENCHMARK(StageLoadStates);
+BENCHMARK(StageSolve);
+BENCHMARK(StageReportFormatting);
