@@ -1,0 +1,49 @@
+// Writes a batch file of COUNT students with distinct names, each with the sample frame slightly
+// changed, in the command line's CSV format.
+// Usage: make-students COUNT > students.csv
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/sample_frame.h"
+
+static constexpr std::array<const char*, 50> Surnames = {
+    "Иванов",   "Петров",   "Сидоров",   "Смирнов",   "Кузнецов", "Попов",     "Васильев",
+    "Соколов",  "Михайлов", "Новиков",   "Фёдоров",   "Морозов",  "Волков",    "Алексеев",
+    "Лебедев",  "Семёнов",  "Егоров",    "Павлов",    "Козлов",   "Степанов",  "Николаев",
+    "Орлов",    "Андреев",  "Макаров",   "Никитин",   "Захаров",  "Зайцев",    "Соловьёв",
+    "Борисов",  "Яковлев",  "Григорьев", "Романов",   "Воробьёв", "Сергеев",   "Кузьмин",
+    "Фролов",   "Александров", "Дмитриев", "Королёв", "Гусев",    "Киселёв",   "Ильин",
+    "Максимов", "Поляков",  "Сорокин",   "Виноградов", "Ковалёв", "Белов",     "Медведев",
+    "Антонов"};
+static constexpr std::array<const char*, 20> Initials = {
+    "А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К", "Л", "М", "Н", "О", "П", "Р", "С", "Т", "Ф", "Ю"};
+static constexpr int DistinctNames = Surnames.size() * Initials.size() * Initials.size();
+
+int main(int argc, char** argv) {
+  const int count = argc == 2 ? std::atoi(argv[1]) : 0;
+  if (count < 1 || count > DistinctNames) {
+    std::fprintf(stderr, "usage: make-students COUNT > students.csv  (COUNT from 1 to %d)\n",
+                 DistinctNames);
+    return 2;
+  }
+  std::string csv = "name,group,Hl,Il,bl,Hu,Iu,bu,L,Ig,qr,qs,Fw,qw,Dmax,Dmin,T\n";
+  for (int i = 0; i < count; ++i) {
+    const int first = (i / Surnames.size()) % Initials.size();
+    const int second = i / (Surnames.size() * Initials.size());
+    csv += std::string(Surnames[i % Surnames.size()]) + " " + Initials[first] + Initials[second];
+    csv += ",3ПГ31" + std::to_string(1 + i % 9);
+    for (std::size_t k = 0; k < SampleValues.size(); ++k) {
+      // Whole percents of the sample values, divided last so the values print short.
+      const double value = SampleValues[k] * (100 + (i * (k + 3)) % 17) / 100;
+      char digits[32];
+      csv += ',';
+      csv.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+    csv += '\n';
+  }
+  std::fwrite(csv.data(), 1, csv.size(), stdout);
+  return 0;
+}
