@@ -1,0 +1,35 @@
+#include "cli/one_run.h"
+
+#include "cli/box_fields.h"
+#include "cli/run_json.h"
+
+int ExitStatusFor(RunEnd end) {
+  switch (end) {
+    case RunEnd::ReportWritten:
+      return ExitReportWritten;
+    case RunEnd::FileNotWritten:
+      return ExitFileNotWritten;
+    case RunEnd::StoppedOnInput:
+      break;
+  }
+  return ExitStoppedOnInput;
+}
+
+// The caption of Label25, the replaced box texts, then the lines drawn on the window.
+static void PrintWindowState(const FormTexts& before, const FormTexts& after, std::ostream& out) {
+  out << after.Label25 << '\n';
+  for (const ChangedBox& box : ListChangedBoxes(before, after))
+    out << box.Key << ": " << box.Text << '\n';
+  for (const std::string& line : after.SurfaceLines) out << line << '\n';
+}
+
+int RunOneStudent(FormTexts form, const std::filesystem::path& directory, bool json,
+                  std::ostream& out) {
+  const FormTexts before = form;
+  const RunOutcome outcome = RunCalculation(form, directory);
+  if (json)
+    out << DumpRunJson(BuildRunJson(before, form, outcome)) << '\n';
+  else
+    PrintWindowState(before, form, out);
+  return ExitStatusFor(outcome.End);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "ui/form_texts.h"
+#include "ui/run.h"
+
+// Exit statuses of karkas-cli.
+inline constexpr int ExitReportWritten = 0;
+inline constexpr int ExitStoppedOnInput = 1;
+inline constexpr int ExitUsage = 2;
+inline constexpr int ExitFileNotWritten = 3;
+
+int ExitStatusFor(RunEnd end);
+
+// One press of Command1 with `form` as the window's texts; prints what the window would show
+// (or, with `json`, one JSON object of the whole run) and returns the exit status.
+int RunOneStudent(FormTexts form, const std::filesystem::path& directory, bool json,
+                  std::ostream& out);

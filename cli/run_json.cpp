@@ -1,0 +1,66 @@
+#include "cli/run_json.h"
+
+#include <span>
+#include <vector>
+
+#include "cli/box_fields.h"
+
+using nlohmann::ordered_json;
+
+static const char* LoadCaseName(LoadCase c) {
+  switch (c) {
+    case LoadCase::SelfWeight:
+      return "SelfWeight";
+    case LoadCase::Snow:
+      return "Snow";
+    case LoadCase::Wind:
+      return "Wind";
+    case LoadCase::CraneVertical:
+      return "CraneVertical";
+    case LoadCase::CraneHorizontal:
+      return "CraneHorizontal";
+  }
+  return "";
+}
+
+// Index 0 of every array of the run is storage only.
+static ordered_json FromOne(std::span<const double> values) {
+  return std::vector<double>(values.begin() + 1, values.end());
+}
+
+static ordered_json BuildCaseJson(const CaseResult& r) {
+  // Row i is the equation of Xi: delta_i1..delta_i3, and -Delta_iP as its right-hand side.
+  ordered_json coefficients = ordered_json::array();
+  ordered_json freeTerms = ordered_json::array();
+  for (int i = 1; i <= 3; ++i) {
+    const auto& g = r.Formed.G[i];
+    coefficients.push_back({g[1], g[2], g[3]});
+    freeTerms.push_back(g[4]);
+  }
+  return {
+      {"case", LoadCaseName(r.Case)}, {"coefficients", coefficients}, {"free_terms", freeTerms},
+      {"solved", r.Solved},           {"X", FromOne(r.Used.X)},       {"M", FromOne(r.Forces.M)},
+      {"N", FromOne(r.Forces.N)},     {"Q", FromOne(r.Forces.Q)},
+  };
+}
+
+ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
+                          const RunOutcome& outcome) {
+  ordered_json changed = ordered_json::object();
+  for (const ChangedBox& box : ListChangedBoxes(before, after))
+    changed[std::string(box.Key)] = box.Text;
+  ordered_json cases = ordered_json::array();
+  for (const CaseResult& r : outcome.Cases) cases.push_back(BuildCaseJson(r));
+  return {
+      {"caption", after.Label25},
+      {"changed", changed},
+      {"surface", after.SurfaceLines},
+      {"file", outcome.FileName.empty() ? ordered_json() : ordered_json(outcome.FileName)},
+      {"written", outcome.End == RunEnd::ReportWritten},
+      {"cases", cases},
+  };
+}
+
+std::string DumpRunJson(const ordered_json& run) {
+  return run.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}

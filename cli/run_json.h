@@ -1,0 +1,16 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "ui/form_texts.h"
+#include "ui/run.h"
+
+// The whole run as one JSON object: caption, replaced boxes, surface lines, file name and, per
+// load case, the canonical system as formed, the redundants used and M, N, Q at sections 1..8.
+nlohmann::ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
+                                    const RunOutcome& outcome);
+
+// Valid JSON whatever the texts hold: bytes that are not UTF-8 become U+FFFD, and a number
+// that is not finite becomes null.
+std::string DumpRunJson(const nlohmann::ordered_json& run);
