@@ -1,0 +1,285 @@
+// karkas-cli for one student, run as its own process and compared with the run in this process.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "tests/cli/cli_process.h"
+#include "ui/run.h"
+
+using nlohmann::json;
+
+static const std::string Success = "Расчет успешно выполнен. Сформирован файл ";
+static const std::string MissingData =
+    "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.";
+static const std::string PetrovFile = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
+
+// The worked examples' frame, typed with units and a sign as a student might type them.
+static Boxes Frame() {
+  return {{"Hl", "10"},  {"Il", "8"},   {"bl", "1 м"},   {"Hu", "4"},    {"Iu", "2"},
+          {"bu", "0.5"}, {"L", "24 м"}, {"Ig", "5"},     {"qr", "10"},   {"qs", "5.5 кН/м"},
+          {"Fw", "3"},   {"qw", "2"},   {"Dmax", "100"}, {"Dmin", "40"}, {"T", "-10"}};
+}
+
+static Boxes Student(Boxes boxes) {
+  boxes.insert(boxes.begin(), {{"name", "Петров ПП"}, {"group", "3ПГ311"}});
+  return boxes;
+}
+
+// Stiff members and a narrow step: every coefficient of the canonical equations stays below
+// the pivot threshold, so no case has a solution.
+static Boxes StiffFrame() {
+  Boxes boxes = Frame();
+  for (auto& [key, text] : boxes) {
+    if (key == "Il" || key == "Iu" || key == "Ig") text = "1e12";
+    if (key == "bu") text = "0.999";
+  }
+  return boxes;
+}
+
+// Finite texts whose products overflow: the run computes the cases and then refuses them.
+static Boxes Overflowing() {
+  Boxes boxes = Frame();
+  for (auto& [key, text] : boxes)
+    text = key == "Il" || key == "Iu" || key == "Ig" ? "1e-300" : key == "bu" ? "1" : "1e300";
+  return boxes;
+}
+
+static Boxes Without(Boxes boxes, const std::string& key) {
+  std::erase_if(boxes, [&](const auto& b) { return b.first == key; });
+  return boxes;
+}
+
+template <class T>
+static std::vector<T> Join(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(CliOneStudent, WritesTheWindowsReportIntoTheCurrentDirectory) {
+  TempDir work;
+  const CliResult r = RunCli(OptionsFor(Student(Frame())), work.Path);
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, Success + PetrovFile + "\n");
+  EXPECT_EQ(r.Err, "");
+  ASSERT_EQ(ListNames(work.Path), std::set<std::string>{PetrovFile});
+  const std::string report = ReadBytes(work.Path / PetrovFile);
+  EXPECT_FALSE(report.empty());
+  EXPECT_EQ(report, ReportOfRun(Student(Frame())));
+}
+
+TEST(CliOneStudent, PrintsEachNoSolutionAndWritesIntoTheGivenDirectory) {
+  TempDir work;
+  std::filesystem::create_directory(work.Path / "reports");
+  const CliResult r =
+      RunCli(Join(OptionsFor(Student(StiffFrame())), {"--dir", "reports"}), work.Path);
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  const std::vector<std::string> expected = {Success + PetrovFile, "нет решения", "нет решения",
+                                             "нет решения",        "нет решения", "нет решения"};
+  EXPECT_EQ(SplitLines(r.Out), expected);
+  EXPECT_EQ(ListNames(work.Path), std::set<std::string>{"reports"});
+  EXPECT_EQ(ReadBytes(work.Path / "reports" / PetrovFile), ReportOfRun(Student(StiffFrame())));
+}
+
+struct StatusCase {
+  const char* Title;
+  std::vector<std::string> Args;
+  int Status;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.Title; }
+
+class CliExitStatus : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(CliExitStatus, MatchesHowTheRunEnded) {
+  TempDir work;
+  const StatusCase& c = GetParam();
+  const CliResult r = RunCli(c.Args, work.Path);
+  EXPECT_EQ(r.Status, c.Status) << r.Out << r.Err;
+  if (c.Status == 2) {
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err.rfind("karkas-cli: ", 0), 0u) << r.Err;
+    EXPECT_NE(r.Err.find("Usage: karkas-cli"), std::string::npos) << r.Err;
+  } else {
+    EXPECT_EQ(r.Err, "");
+    EXPECT_FALSE(r.Out.empty());
+  }
+  if (c.Status != 0) {
+    EXPECT_TRUE(ListNames(work.Path).empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliExitStatus,
+    testing::Values(
+        StatusCase{"Written", OptionsFor(Student(Frame())), 0},
+        StatusCase{"MissingData", OptionsFor(Student({})), 1},
+        StatusCase{"NamePlaceholder", OptionsFor(Frame()), 1},
+        StatusCase{"OutOfRange", OptionsFor(Student(Overflowing())), 1},
+        StatusCase{"SymbolInOtherCase",
+                   Join(OptionsFor(Student(Without(Frame(), "Hl"))), {"--hl", "10"}), 2},
+        StatusCase{"UnknownOption", Join(OptionsFor(Student(Frame())), {"--span", "24"}), 2},
+        StatusCase{"MissingValue", Join(OptionsFor(Student(Without(Frame(), "T"))), {"--T"}), 2},
+        StatusCase{"StrayArgument", Join(OptionsFor(Student(Frame())), {"24"}), 2},
+        StatusCase{"RepeatedBox", Join(OptionsFor(Student(Frame())), {"--L", "18"}), 2},
+        StatusCase{"BatchWithBoxes", {"--batch", "group.csv", "--name", "Петров ПП"}, 2},
+        StatusCase{"BatchWithJson", {"--batch", "group.csv", "--json"}, 2},
+        StatusCase{"MissingDirectory", Join(OptionsFor(Student(Frame())), {"--dir", "absent"}), 3}),
+    [](const auto& info) { return std::string(info.param.Title); });
+
+struct StopCase {
+  const char* Title;
+  Boxes Typed;
+  std::vector<std::string> Lines;  // caption, then the changed boxes
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.Title; }
+
+class CliStopsOnInput : public testing::TestWithParam<StopCase> {};
+
+TEST_P(CliStopsOnInput, PrintsTheCaptionAndMarksAndWritesNothing) {
+  TempDir work;
+  const CliResult r = RunCli(OptionsFor(GetParam().Typed), work.Path);
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(SplitLines(r.Out), GetParam().Lines);
+  EXPECT_TRUE(ListNames(work.Path).empty());
+}
+
+static Boxes MixedBoxes() {
+  Boxes boxes = Without(Student(Frame()), "T");
+  for (auto& [key, text] : boxes) {
+    if (key == "Il") text = "0";
+    if (key == "qs") text = "abc";
+    if (key == "L") text = "1,5";  // read as 1: keeps its text
+  }
+  return boxes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliStopsOnInput,
+    testing::Values(
+        StopCase{
+            "AllNumbersEmpty",
+            Student({}),
+            {MissingData, "Hl: Нет значения", "Il: Нет значения", "bl: Нет значения",
+             "Hu: Нет значения", "Iu: Нет значения", "bu: Нет значения", "L: Нет значения",
+             "Ig: Нет значения", "qr: Нет значения", "qs: Нет значения", "Fw: Нет значения",
+             "qw: Нет значения", "Dmax: Нет значения", "Dmin: Нет значения", "T: Нет значения"}},
+        StopCase{"SomeZero",
+                 MixedBoxes(),
+                 {MissingData, "Il: Нет значения", "qs: Нет значения", "T: Нет значения"}},
+        StopCase{
+            "NameLeftOut", Frame(), {"Исправьте фамилию и инициалы на Ваши", "name: Вашу фамилию"}},
+        StopCase{"NameSwapped",
+                 Join({{"name", "Вашу фамилию"}}, Frame()),
+                 {"И все же исправьте фамилию и инициалы на Ваши", "name: ИИванов ИИ"}},
+        StopCase{"GroupLeftOut",
+                 Boxes{{"name", "Петров ПП"}},
+                 {"Исправьте номер группы на Вашу", "group: Вашу группу"}},
+        StopCase{"GroupSwapped",
+                 {{"name", "Петров ПП"}, {"group", "Вашу группу"}},
+                 {"И все же исправьте номер группы на Вашу", "group: 3ПГ310"}}),
+    [](const auto& info) { return std::string(info.param.Title); });
+
+// JSON numbers must equal the run's doubles bit for bit; one that is not finite is null.
+static void ExpectNumber(const json& j, double v, const std::string& where) {
+  if (std::isfinite(v)) {
+    ASSERT_TRUE(j.is_number()) << where << ": " << j;
+    EXPECT_EQ(j.get<double>(), v) << where;
+  } else {
+    EXPECT_TRUE(j.is_null()) << where << ": " << j;
+  }
+}
+
+template <std::size_t N>
+static void ExpectNumbersFromOne(const json& j, const std::array<double, N>& v,
+                                 const std::string& where) {
+  ASSERT_EQ(j.size(), N - 1) << where;
+  for (std::size_t i = 1; i < N; ++i) ExpectNumber(j[i - 1], v[i], where + std::to_string(i));
+}
+
+static void ExpectRunAsJson(const json& j, const RunOutcome& outcome, const FormTexts& after) {
+  EXPECT_EQ(j.at("caption"), after.Label25);
+  EXPECT_EQ(j.at("surface"), json(after.SurfaceLines));
+  EXPECT_EQ(j.at("written"), outcome.End == RunEnd::ReportWritten);
+  ASSERT_EQ(j.at("cases").size(), outcome.Cases.size());
+  const char* names[] = {"SelfWeight", "Snow", "Wind", "CraneVertical", "CraneHorizontal"};
+  for (std::size_t c = 0; c < outcome.Cases.size(); ++c) {
+    const json& jc = j["cases"][c];
+    const CaseResult& rc = outcome.Cases[c];
+    const std::string where = std::string(names[c]) + " ";
+    EXPECT_EQ(jc.at("case"), names[c]);
+    ASSERT_EQ(jc.at("coefficients").size(), 3u);
+    for (int i = 1; i <= 3; ++i) {
+      ASSERT_EQ(jc["coefficients"][i - 1].size(), 3u);
+      for (int k = 1; k <= 3; ++k)
+        ExpectNumber(jc["coefficients"][i - 1][k - 1], rc.Formed.G[i][k],
+                     where + "delta" + std::to_string(i) + std::to_string(k));
+      ExpectNumber(jc.at("free_terms")[i - 1], rc.Formed.G[i][4],
+                   where + "free" + std::to_string(i));
+    }
+    EXPECT_EQ(jc.at("solved"), rc.Solved);
+    ExpectNumbersFromOne(jc.at("X"), rc.Used.X, where + "X");
+    ExpectNumbersFromOne(jc.at("M"), rc.Forces.M, where + "M");
+    ExpectNumbersFromOne(jc.at("N"), rc.Forces.N, where + "N");
+    ExpectNumbersFromOne(jc.at("Q"), rc.Forces.Q, where + "Q");
+  }
+}
+
+struct JsonCase {
+  const char* Title;
+  Boxes Typed;
+};
+
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.Title; }
+
+class CliJson : public testing::TestWithParam<JsonCase> {};
+
+// Under a locale with a decimal comma, so that no number follows it.
+TEST_P(CliJson, ParsesAndHoldsTheRunsNumbersExactly) {
+  TempDir work, reference;
+  const CliResult r =
+      RunCli(Join(OptionsFor(GetParam().Typed), {"--json"}), work.Path, {"LC_ALL=ru_RU.UTF-8"});
+  FormTexts form = FormFor(GetParam().Typed);
+  const RunOutcome outcome = RunCalculation(form, reference.Path);
+  EXPECT_EQ(r.Status, outcome.End == RunEnd::ReportWritten ? 0 : 1);
+  EXPECT_EQ(ListNames(work.Path), ListNames(reference.Path));
+  ASSERT_TRUE(json::accept(r.Out)) << r.Out;
+  const json j = json::parse(r.Out);
+  if (outcome.FileName.empty())
+    EXPECT_TRUE(j.at("file").is_null());
+  else
+    EXPECT_EQ(j.at("file"), outcome.FileName);
+  ExpectRunAsJson(j, outcome, form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliJson,
+                         testing::Values(JsonCase{"Solved", Student(Frame())},
+                                         JsonCase{"NoSolution", Student(StiffFrame())},
+                                         JsonCase{"Overflowing", Student(Overflowing())},
+                                         JsonCase{"MissingData", Student(Without(Frame(), "qw"))}),
+                         [](const auto& info) { return std::string(info.param.Title); });
+
+TEST(CliJsonText, StaysValidForANameThatIsNotUtf8) {
+  TempDir work;
+  const CliResult r = RunCli(
+      Join(OptionsFor(Join({{"name", "Петров\xff"}, {"group", "3ПГ311"}}, Frame())), {"--json"}),
+      work.Path);
+  ASSERT_TRUE(json::accept(r.Out)) << r.Out;
+  EXPECT_EQ(json::parse(r.Out).at("file"), "Статический расчет рамы Петров\uFFFD гр 3ПГ311.txt");
+}
+
+TEST(CliHelp, PrintsUsageWithAnExampleAndTheVersion) {
+  TempDir work;
+  const CliResult help = RunCli({"--help"}, work.Path);
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_NE(help.Out.find("Usage: karkas-cli"), std::string::npos);
+  EXPECT_NE(help.Out.find("Example:\n  karkas-cli --name"), std::string::npos);
+  for (const NumberBox& b : NumberBoxes)
+    EXPECT_NE(help.Out.find("--" + std::string(b.Symbol) + " TEXT"), std::string::npos) << b.Symbol;
+  const CliResult version = RunCli({"--version"}, work.Path);
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_EQ(version.Out, std::string(KARKAS_VERSION) + "\n");
+  EXPECT_TRUE(ListNames(work.Path).empty());
+}

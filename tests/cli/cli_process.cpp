@@ -1,0 +1,111 @@
+#include "tests/cli/cli_process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "ui/run.h"
+
+TempDir::TempDir() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "karkas-cli-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  Path = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(Path, ec);
+}
+
+CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                 const std::vector<std::string>& environment) {
+  TempDir capture;
+  const std::string outPath = capture.Path / "stdout";
+  const std::string errPath = capture.Path / "stderr";
+  std::vector<char*> argv;
+  std::string program = KARKAS_CLI_PATH;
+  argv.push_back(program.data());
+  std::vector<std::string> owned = args;
+  for (std::string& a : owned) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(workDir.c_str()) != 0)
+      _exit(127);
+    for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  CliResult result;
+  int wstatus = 0;
+  if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
+    result.Status = WEXITSTATUS(wstatus);
+  result.Out = ReadBytes(outPath);
+  result.Err = ReadBytes(errPath);
+  return result;
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::set<std::string> ListNames(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> OptionsFor(const Boxes& boxes) {
+  std::vector<std::string> options;
+  for (const auto& [key, text] : boxes) {
+    options.push_back("--" + key);
+    options.push_back(text);
+  }
+  return options;
+}
+
+static int BoxIndex(const std::string& key) {
+  if (key == "name") return 1;
+  if (key == "group") return 2;
+  for (const NumberBox& b : NumberBoxes)
+    if (b.Symbol == key) return b.Box;
+  throw std::invalid_argument("no box " + key);
+}
+
+FormTexts FormFor(const Boxes& boxes) {
+  FormTexts form = InitialFormTexts();
+  for (const auto& [key, text] : boxes) form.Text[BoxIndex(key)] = text;
+  return form;
+}
+
+std::string ReportOfRun(const Boxes& boxes) {
+  TempDir dir;
+  FormTexts form = FormFor(boxes);
+  const RunOutcome outcome = RunCalculation(form, dir.Path);
+  EXPECT_EQ(outcome.End, RunEnd::ReportWritten) << form.Label25;
+  return ReadBytes(dir.Path / outcome.FileName);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/form_texts.h"
+
+// A directory of its own under the system's temporary directory, removed by the destructor.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::filesystem::path Path;
+};
+
+struct CliResult {
+  int Status = -1;  // the exit status, or -1 when the program did not exit normally
+  std::string Out;
+  std::string Err;
+};
+
+// Runs the built karkas-cli as its own process in `workDir`, with `environment` entries
+// ("NAME=value") added to this process's environment.
+CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                 const std::vector<std::string>& environment = {});
+
+std::string ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+// The names of the entries of `dir`.
+std::set<std::string> ListNames(const std::filesystem::path& dir);
+std::vector<std::string> SplitLines(const std::string& text);
+
+// Box texts keyed by option name: "name", "group" or a symbol.
+using Boxes = std::vector<std::pair<std::string, std::string>>;
+std::vector<std::string> OptionsFor(const Boxes& boxes);
+// A fresh window's texts with `boxes` typed in, as the window would hand them to the run.
+FormTexts FormFor(const Boxes& boxes);
+// The report that the run in this process writes for `boxes`, which must pass every check.
+std::string ReportOfRun(const Boxes& boxes);
