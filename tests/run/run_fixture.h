@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/frame_input.h"
+#include "ui/run.h"
+
+// A fresh directory of its own for each test, removed with everything in it.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::filesystem::path Path;
+};
+
+// Every entry under `dir` by relative path: a file's bytes, or "<dir>" for a directory.
+std::map<std::string, std::string> SnapshotDirectory(const std::filesystem::path& dir);
+std::string ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+
+// A frame that solves in every case, typed into the boxes, with name and group of a student.
+FormTexts ValidForm();
+// The same frame as ValidForm holds, as numbers.
+FrameInput ValidInput();
+
+// The report that the report module makes from `in` and the computed cases.
+std::string AssembleReport(const FrameInput& in, const std::vector<CaseResult>& cases);

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/element_table.h"
+#include "model/unit_states.h"
+#include "report/report_file.h"
+#include "report/report_layout.h"
+#include "run_fixture.h"
+#include "ui/run.h"
+
+static const std::string ValidFileName = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
+
+static int CountLines(const std::string& bytes) {
+  int lines = 0;
+  for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+    ++lines;
+  return lines;
+}
+
+// `utf8` as the report file holds it.
+static std::string InReportBytes(const std::string& utf8) {
+  ReportFile f;
+  PutText(f, utf8);
+  return f.Bytes;
+}
+
+TEST(RunCalculation, WritesTheReportUnderItsNameAndSaysSo) {
+  TempDir dir;
+  FormTexts form = ValidForm();
+  const FormTexts typed = form;
+  const RunOutcome outcome = RunCalculation(form, dir.Path);
+  EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
+  EXPECT_EQ(outcome.FileName, ValidFileName);
+  EXPECT_EQ(ReportFileName(ValidInput()), ValidFileName);
+  EXPECT_EQ(form.Label25,
+            "Расчет успешно выполнен. Сформирован файл Статический расчет рамы Петров ПП гр "
+            "3ПГ311.txt");
+  EXPECT_EQ(form.Text, typed.Text) << "a successful run changes no box";
+  EXPECT_TRUE(form.SurfaceLines.empty());
+  const auto files = SnapshotDirectory(dir.Path);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files.begin()->first, ValidFileName);
+  EXPECT_EQ(CountLines(files.begin()->second), 71);
+}
+
+TEST(RunCalculation, ReportIsWhatTheReportModuleMakesOfTheSameInput) {
+  TempDir dir;
+  FormTexts form = ValidForm();
+  const RunOutcome outcome = RunCalculation(form, dir.Path);
+  ASSERT_EQ(outcome.Cases.size(), LoadCasesInRunOrder.size());
+  for (size_t k = 0; k < LoadCasesInRunOrder.size(); ++k)
+    EXPECT_EQ(outcome.Cases[k].Case, LoadCasesInRunOrder[k]);
+  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(ValidInput(), outcome.Cases));
+}
+
+struct SectionTable {
+  LoadCase Case;
+  double M[8], N[8], Q[8];
+};
+
+// Whole-chain results of the frame in ValidForm, to three decimals, as worked out by hand.
+TEST(RunCalculation, ComputesTheWorkedExamplesFromTheBoxes) {
+  const SectionTable tables[] = {
+      {LoadCase::SelfWeight,
+       {228.909, -140.564, -171.189, -318.978, -318.978, -171.189, -140.564, 228.909},
+       {-120, -120, -120, -120, -120, -120, -120, -120},
+       {-36.947, -36.947, -36.947, -36.947, 36.947, 36.947, 36.947, 36.947}},
+      {LoadCase::CraneVertical,
+       {0.496, -26.672, 13.403, 2.536, -4.812, 6.055, -9.870, 17.298},
+       {-99.700, -99.700, 0.300, 0.300, -0.300, -0.300, -40.300, -40.300},
+       {-2.717, -2.717, -2.717, -2.717, 2.717, 2.717, 2.717, 2.717}},
+  };
+  TempDir dir;
+  FormTexts form = ValidForm();
+  const RunOutcome outcome = RunCalculation(form, dir.Path);
+  ASSERT_EQ(outcome.Cases.size(), 5u);
+  for (const SectionTable& t : tables) {
+    const CaseResult& r = outcome.Cases[static_cast<size_t>(t.Case)];
+    ASSERT_EQ(r.Case, t.Case);
+    EXPECT_TRUE(r.Solved);
+    for (int s = 1; s <= 8; ++s) {
+      EXPECT_NEAR(r.Forces.M[s], t.M[s - 1], 0.0005) << "M, section " << s;
+      EXPECT_NEAR(r.Forces.N[s], t.N[s - 1], 0.0005) << "N, section " << s;
+      EXPECT_NEAR(r.Forces.Q[s], t.Q[s - 1], 0.0005) << "Q, section " << s;
+    }
+  }
+  // Formed is kept as formed, before the solver reduced it.
+  const FrameInput in = ValidInput();
+  const ElementTable table = BuildElementTable(in);
+  const UnitStates units = BuildUnitStates(in, table);
+  for (const CaseResult& r : outcome.Cases) {
+    LoadState load;
+    BuildLoadState(r.Case, in, table, load);
+    CanonicalSystem formed;
+    FormCanonicalSystem(table, units, load, formed);
+    EXPECT_EQ(r.Formed.RedundantCount, formed.RedundantCount);
+    EXPECT_EQ(r.Formed.G, formed.G);
+  }
+}
+
+TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
+  TempDir dir;
+  FormTexts form = ValidForm();
+  form.Text[17] = "-5";  // T
+  form.Text[11] = "-10";  // qr
+  const RunOutcome outcome = RunCalculation(form, dir.Path);
+  ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
+  EXPECT_EQ(form.Text[17], "-5");
+  FrameInput in = ValidInput();
+  in.T = -5;
+  in.qr = -10;
+  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(in, outcome.Cases));
+  // The self-weight case is linear in qr: every force changes sign.
+  EXPECT_NEAR(outcome.Cases[0].Forces.M[1], -228.909, 0.0005);
+}
+
+TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
+  TempDir dir;
+  FormTexts form = ValidForm();
+  RunCalculation(form, dir.Path);
+  const std::string first = ReadBytes(dir.Path / ValidFileName);
+  form.Text[11] = "20";  // qr
+  const RunOutcome second = RunCalculation(form, dir.Path);
+  ASSERT_EQ(second.End, RunEnd::ReportWritten);
+  FrameInput in = ValidInput();
+  in.qr = 20;
+  const auto files = SnapshotDirectory(dir.Path);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files.begin()->second, AssembleReport(in, second.Cases));
+  EXPECT_NE(files.begin()->second, first);
+}
+
+TEST(RunCalculation, EmptyNameAndGroupPass) {
+  TempDir dir;
+  FormTexts form = ValidForm();
+  form.Text[1] = "";
+  form.Text[2] = "";
+  const RunOutcome outcome = RunCalculation(form, dir.Path);
+  ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
+  EXPECT_EQ(outcome.FileName, "Статический расчет рамы  гр .txt");
+  EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл Статический расчет рамы  гр .txt");
+  const std::string report = ReadBytes(dir.Path / outcome.FileName);
+  EXPECT_NE(report.find(InReportBytes("подготовил студент  группа \r\n")), std::string::npos);
+}
+
+TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
+  // Members so stiff and steps so narrow that every coefficient is below the pivot threshold.
+  TempDir dir;
+  FormTexts form = ValidForm();
+  form.Text[4] = "1e12";
+  form.Text[7] = "1e12";
+  form.Text[10] = "1e12";
+  form.Text[8] = "0.001";
+  form.Text[5] = "0.0005";
+  form.SurfaceLines = {"нет решения"};  // drawn by an earlier press; it stays
+  const RunOutcome outcome = RunCalculation(form, dir.Path);
+  EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
+  EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл " + ValidFileName);
+  EXPECT_EQ(form.SurfaceLines, std::vector<std::string>(6, "нет решения"));
+  ASSERT_EQ(outcome.Cases.size(), 5u);
+  for (const CaseResult& r : outcome.Cases) {
+    EXPECT_FALSE(r.Solved);
+    EXPECT_EQ(r.Used.X, (std::array<double, 4>{})) << "no case solved: redundants stay zero";
+  }
+  const std::string report = ReadBytes(dir.Path / ValidFileName);
+  EXPECT_EQ(CountLines(report), 71 + 5);
+  const std::string noSolution = InReportBytes("\r\nнет решения\r\n");
+  int found = 0;
+  for (size_t at = report.find(noSolution); at != std::string::npos;
+       at = report.find(noSolution, at + 1))
+    ++found;
+  EXPECT_EQ(found, 5);
+  FrameInput in = ValidInput();
+  in.Iu = in.Il = in.Ig = 1e12;
+  in.bl = 0.001;
+  in.bu = 0.0005;
+  EXPECT_EQ(report, AssembleReport(in, outcome.Cases));
+}
+
+TEST(RunCalculation, TinyValuesInEveryBoxStillGiveAReport) {
+  // Their product underflows to zero, yet no box is empty.
+  TempDir dir;
+  FormTexts form = ValidForm();
+  for (const NumberBox& box : NumberBoxes) form.Text[box.Box] = "1e-25";
+  const RunOutcome outcome = RunCalculation(form, dir.Path);
+  EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
+  EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл " + ValidFileName);
+  for (const NumberBox& box : NumberBoxes) EXPECT_EQ(form.Text[box.Box], "1e-25");
+  EXPECT_TRUE(std::filesystem::exists(dir.Path / ValidFileName));
+}
+
+TEST(RunCalculation, ResultsBeyondTheRangeOfDoublesWriteNoFile) {
+  const char* texts[] = {"1e300", "-1e300", "1e200"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    TempDir dir;
+    FormTexts form = ValidForm();
+    for (const NumberBox& box : NumberBoxes) form.Text[box.Box] = text;
+    const RunOutcome outcome = RunCalculation(form, dir.Path);
+    EXPECT_EQ(outcome.End, RunEnd::StoppedOnInput);
+    EXPECT_EQ(form.Label25,
+              "Расчет не выполнен: числа слишком велики или слишком малы, значения выходят за "
+              "пределы допустимого диапазона. Проверьте введенные данные.");
+    EXPECT_TRUE(SnapshotDirectory(dir.Path).empty());
+  }
+}
+
+TEST(RunCalculation, CharactersOutsideTheCodePageBecomeQuestionMarksOnlyInTheReport) {
+  TempDir dir;
+  FormTexts form = ValidForm();
+  form.Text[1] = "Ли 李 😀";
+  form.Text[2] = "Ω-1";
+  const RunOutcome outcome = RunCalculation(form, dir.Path);
+  ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
+  const std::string fileName = "Статический расчет рамы Ли 李 😀 гр Ω-1.txt";
+  EXPECT_EQ(outcome.FileName, fileName);
+  EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл " + fileName);
+  const std::string report = ReadBytes(dir.Path / fileName);
+  EXPECT_NE(report.find(InReportBytes(
+                "\r\nИсходные данные для расчета подготовил студент Ли ? ? группа ?-1\r\n")),
+            std::string::npos);
+}
