@@ -12,6 +12,7 @@
 #include "report/report_layout.h"
 #include "solver/canonical_system.h"
 #include "solver/section_forces.h"
+#include "ui/run.h"
 
 static constexpr std::size_t CaseCount = LoadCasesInRunOrder.size();
 
@@ -19,24 +20,11 @@ static InputEcho EchoOf(const FrameInput& in) {
   return {in.Hl, in.Hu, in.L, in.bl, in.bu, in.Il, in.Iu, in.Ig};
 }
 
-// The stages in the order of one press, writing into memory only.
+// The whole press in memory: the run's own computation and report, without the file.
 static ReportFile ComposeReport(const FrameInput& in) {
   ReportFile f;
-  WriteReportHead(f, in.StudentName, in.GroupName, EchoOf(in));
-  const ElementTable table = BuildElementTable(in);
-  const UnitStates units = BuildUnitStates(in, table);
-  LoadState load;
-  CanonicalSystem system;
-  Redundants x;
-  for (LoadCase c : LoadCasesInRunOrder) {
-    WriteLoadLine(f, BuildLoadLine(c, in));
-    BuildLoadState(c, in, table, load);
-    FormCanonicalSystem(table, units, load, system);
-    if (!SolveCanonicalSystem(system, x)) WriteNoSolution(f);
-    const SectionForces forces = ComputeSectionForces(x, units, load);
-    WriteResultRows(f, forces.M, forces.N, forces.Q);
-  }
-  WriteReportTail(f);
+  std::vector<std::string> surface;
+  ComputeReport(in, f, surface);
   return f;
 }
 

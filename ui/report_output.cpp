@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <string>
 
-#include "ui/run.h"
+#include "ui/report_output.h"
 
 static void RecordFailure(PendingReport& report, int error) {
   report.Error = error;

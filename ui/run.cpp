@@ -8,6 +8,7 @@
 #include "model/unit_states.h"
 #include "report/report_file.h"
 #include "report/report_layout.h"
+#include "ui/report_output.h"
 
 static constexpr std::string_view MissingDataMessage =
     "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.";
@@ -35,10 +36,8 @@ static bool ForcesFinite(const SectionForces& f) {
          AllFinite(std::span(f.Q).subspan(1));
 }
 
-// Computes every load case and writes the whole report into `report`, head to tail; a case
-// without a solution also goes onto the window surface.
-static std::vector<CaseResult> ComputeReport(const FrameInput& in, ReportFile& report,
-                                             std::vector<std::string>& surfaceLines) {
+std::vector<CaseResult> ComputeReport(const FrameInput& in, ReportFile& report,
+                                      std::vector<std::string>& surfaceLines) {
   WriteReportHead(report, in.StudentName, in.GroupName,
                   InputEcho{.Hl = in.Hl, .Hu = in.Hu, .L = in.L, .bl = in.bl, .bu = in.bu,
                             .Il = in.Il, .Iu = in.Iu, .Ig = in.Ig});

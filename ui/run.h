@@ -8,6 +8,7 @@
 
 #include "loads/load_state.h"
 #include "model/frame_input.h"
+#include "report/report_file.h"
 #include "solver/canonical_system.h"
 #include "solver/section_forces.h"
 #include "ui/form_texts.h"
@@ -36,6 +37,11 @@ struct RunOutcome {
 // One press of Command1: reads and updates `form`, writes the report into `directory`.
 RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& directory);
 
+// The computation of every load case, written into `report` from head to tail; a case without
+// a solution also goes onto `surfaceLines`. The inputs must have passed the checks.
+std::vector<CaseResult> ComputeReport(const FrameInput& in, ReportFile& report,
+                                      std::vector<std::string>& surfaceLines);
+
 // Pieces of the run, each with the window's messages and box updates.
 bool CheckName(FormTexts& form);
 bool CheckGroup(FormTexts& form);
@@ -49,35 +55,3 @@ inline constexpr std::array<double FrameInput::*, 15> NumberFields = {
     &FrameInput::bu, &FrameInput::L,  &FrameInput::Ig, &FrameInput::qr, &FrameInput::qs,
     &FrameInput::Fw, &FrameInput::qw, &FrameInput::Dmax, &FrameInput::Dmin, &FrameInput::T,
 };
-
-// Why a report file could not be written.
-enum class FileFailure {
-  None,
-  ForbiddenCharacter,  // "/", "\\" or NUL in the file name: it would leave the directory
-  DirectoryMissing,
-  DirectoryNotWritable,
-  NameTooLong,
-  DiskFull,
-  Other,
-};
-
-// A report on its way to disk. It is written under a temporary name in the target's directory
-// and renamed over the target only when complete, so an older report survives every failure.
-struct PendingReport {
-  std::filesystem::path Target;
-  std::filesystem::path Temporary;
-  int Descriptor = -1;
-  FileFailure Failure = FileFailure::None;
-  int Error = 0;  // errno of the call that failed
-};
-
-// Creates the temporary file for `fileName` in `directory` itself.
-bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
-                       PendingReport& report);
-// Writes `bytes`, flushes and closes the temporary file, then renames it over the target.
-// On failure the temporary file is removed and the target is untouched.
-bool CommitPendingReport(PendingReport& report, std::string_view bytes);
-// Closes and removes the temporary file of a report that will not be completed.
-void DiscardPendingReport(PendingReport& report);
-// The Label25 text for a failed report.
-std::string FileFailureMessage(const PendingReport& report);
