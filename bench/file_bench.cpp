@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/sample_frame.h"
-#include "bench/scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 #include "ui/run.h"
 
 static void RunToDirectory(benchmark::State& state) {

@@ -67,10 +67,10 @@ TEST(CliBatch, RunsEveryRowAndKeepsTheFirstOfTwoReportsWithOneName) {
                           CsvLine(Shuffled, ivanova) + "\r\n" + CsvLine(Shuffled, petrovAgain) +
                           "\r\n" + CsvLine(Shuffled, petrovUnfinished) + "\r\n" +
                           "10,40,Кузьмин\r\n" + "\r\n" + CsvLine(Shuffled, kuznetsova) + "\r\n";
-  TempDir work;
+  ScratchDirectory work;
   WriteBytes(work.Path / "group.csv", csv);
   std::filesystem::create_directory(work.Path / "reports");
-  TempDir temporary;  // where the clashing rows are tried: left empty
+  ScratchDirectory temporary;  // where the clashing rows are tried: left empty
 
   const CliResult r = RunCli({"--batch", "group.csv", "--dir", "reports"}, work.Path,
                              {"TMPDIR=" + temporary.Path.string()});
@@ -110,7 +110,7 @@ void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.Title; }
 class CliBatchStatus : public testing::TestWithParam<BatchCase> {};
 
 TEST_P(CliBatchStatus, IsZeroOnlyWhenEveryRowWroteItsReport) {
-  TempDir work;
+  ScratchDirectory work;
   WriteBytes(work.Path / "group.csv", GetParam().Csv);
   const CliResult r = RunCli({"--batch", "group.csv"}, work.Path);
   EXPECT_EQ(r.Status, GetParam().Status) << r.Err;
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Title); });
 
 TEST(CliBatchFiles, UnreadableFileOverlongLineAndMissingDirectory) {
-  TempDir work;
+  ScratchDirectory work;
   const CliResult absentFile = RunCli({"--batch", "absent.csv"}, work.Path);
   EXPECT_EQ(absentFile.Status, 2);
   EXPECT_EQ(absentFile.Out, "");

@@ -58,7 +58,7 @@ static std::vector<T> Join(std::vector<T> a, const std::vector<T>& b) {
 }
 
 TEST(CliOneStudent, WritesTheWindowsReportIntoTheCurrentDirectory) {
-  TempDir work;
+  ScratchDirectory work;
   const CliResult r = RunCli(OptionsFor(Student(Frame())), work.Path);
   EXPECT_EQ(r.Status, 0) << r.Err;
   EXPECT_EQ(r.Out, Success + PetrovFile + "\n");
@@ -70,7 +70,7 @@ TEST(CliOneStudent, WritesTheWindowsReportIntoTheCurrentDirectory) {
 }
 
 TEST(CliOneStudent, PrintsEachNoSolutionAndWritesIntoTheGivenDirectory) {
-  TempDir work;
+  ScratchDirectory work;
   std::filesystem::create_directory(work.Path / "reports");
   const CliResult r =
       RunCli(Join(OptionsFor(Student(StiffFrame())), {"--dir", "reports"}), work.Path);
@@ -93,7 +93,7 @@ void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.Title; }
 class CliExitStatus : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(CliExitStatus, MatchesHowTheRunEnded) {
-  TempDir work;
+  ScratchDirectory work;
   const StatusCase& c = GetParam();
   const CliResult r = RunCli(c.Args, work.Path);
   EXPECT_EQ(r.Status, c.Status) << r.Out << r.Err;
@@ -139,7 +139,7 @@ void PrintTo(const StopCase& c, std::ostream* os) { *os << c.Title; }
 class CliStopsOnInput : public testing::TestWithParam<StopCase> {};
 
 TEST_P(CliStopsOnInput, PrintsTheCaptionAndMarksAndWritesNothing) {
-  TempDir work;
+  ScratchDirectory work;
   const CliResult r = RunCli(OptionsFor(GetParam().Typed), work.Path);
   EXPECT_EQ(r.Status, 1);
   EXPECT_EQ(SplitLines(r.Out), GetParam().Lines);
@@ -238,7 +238,7 @@ class CliJson : public testing::TestWithParam<JsonCase> {};
 
 // Under a locale with a decimal comma, so that no number follows it.
 TEST_P(CliJson, ParsesAndHoldsTheRunsNumbersExactly) {
-  TempDir work, reference;
+  ScratchDirectory work, reference;
   const CliResult r =
       RunCli(Join(OptionsFor(GetParam().Typed), {"--json"}), work.Path, {"LC_ALL=ru_RU.UTF-8"});
   FormTexts form = FormFor(GetParam().Typed);
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliJson,
                          [](const auto& info) { return std::string(info.param.Title); });
 
 TEST(CliJsonText, StaysValidForANameThatIsNotUtf8) {
-  TempDir work;
+  ScratchDirectory work;
   const CliResult r = RunCli(
       Join(OptionsFor(Join({{"name", "Петров\xff"}, {"group", "3ПГ311"}}, Frame())), {"--json"}),
       work.Path);
@@ -271,7 +271,7 @@ TEST(CliJsonText, StaysValidForANameThatIsNotUtf8) {
 }
 
 TEST(CliHelp, PrintsUsageWithAnExampleAndTheVersion) {
-  TempDir work;
+  ScratchDirectory work;
   const CliResult help = RunCli({"--help"}, work.Path);
   EXPECT_EQ(help.Status, 0);
   EXPECT_NE(help.Out.find("Usage: karkas-cli"), std::string::npos);

@@ -13,21 +13,9 @@
 
 #include "ui/run.h"
 
-TempDir::TempDir() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "karkas-cli-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  Path = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(Path, ec);
-}
-
 CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                  const std::vector<std::string>& environment) {
-  TempDir capture;
+  ScratchDirectory capture;
   const std::string outPath = capture.Path / "stdout";
   const std::string errPath = capture.Path / "stderr";
   std::vector<char*> argv;
@@ -103,7 +91,7 @@ FormTexts FormFor(const Boxes& boxes) {
 }
 
 std::string ReportOfRun(const Boxes& boxes) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = FormFor(boxes);
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   EXPECT_EQ(outcome.End, RunEnd::ReportWritten) << form.Label25;

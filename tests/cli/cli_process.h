@@ -7,15 +7,7 @@
 #include <vector>
 
 #include "ui/form_texts.h"
-
-// A directory of its own under the system's temporary directory, removed by the destructor.
-struct TempDir {
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::filesystem::path Path;
-};
+#include "tests/support/scratch_directory.h"
 
 struct CliResult {
   int Status = -1;  // the exit status, or -1 when the program did not exit normally

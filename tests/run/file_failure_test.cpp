@@ -21,7 +21,7 @@ struct FilledDir {
     std::filesystem::create_directory(Dir.Path / "Статический расчет рамы a");
     Before = SnapshotDirectory(Dir.Path);
   }
-  TempDir Dir;
+  ScratchDirectory Dir;
   std::map<std::string, std::string> Before;
 };
 
@@ -67,7 +67,7 @@ TEST(ReportFileFailure, NamesThatCannotBeAFileInTheDirectory) {
 }
 
 TEST(ReportFileFailure, MissingDirectory) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   const RunOutcome outcome = RunCalculation(form, dir.Path / "missing");
   ExpectNotWritten(outcome, form, "Файл отчета не записан: рабочая папка не найдена.");

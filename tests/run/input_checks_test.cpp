@@ -30,7 +30,7 @@ TEST(PlaceholderChecks, SwapThePlaceholderAndStopTheRun) {
   };
   for (const PlaceholderCase& c : cases) {
     SCOPED_TRACE(c.Name + " / " + c.Group);
-    TempDir dir;
+    ScratchDirectory dir;
     FormTexts form = ValidForm();
     form.Text[1] = c.Name;
     form.Text[2] = c.Group;
@@ -52,7 +52,7 @@ TEST(PlaceholderChecks, SwapThePlaceholderAndStopTheRun) {
 }
 
 TEST(PlaceholderChecks, PressingAgainWithTheInitialTextsAlternatesTheMessages) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = InitialFormTexts();
   RunCalculation(form, dir.Path);
   EXPECT_EQ(form.Text[1], "Вашу фамилию");
@@ -105,7 +105,7 @@ TEST(ReadInputs, MarksEveryBoxThatReadsAsZeroInOnePress) {
       {"-0", "Нет значения"},      {"1e3", "1e3"},          {"1e400", "Нет значения"},
       {",5", "Нет значения"},      {" 7", " 7"},            {"", "Нет значения"},
   };
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   for (int k = 0; k < 15; ++k) form.Text[3 + k] = boxes[k].Text;
   const RunOutcome outcome = RunCalculation(form, dir.Path);
@@ -122,7 +122,7 @@ TEST(ReadInputs, MarksEveryBoxThatReadsAsZeroInOnePress) {
 TEST(ReadInputs, AnyZeroStopsTheRunWhateverItsPlace) {
   for (const NumberBox& box : NumberBoxes) {
     SCOPED_TRACE(box.Symbol);
-    TempDir dir;
+    ScratchDirectory dir;
     FormTexts form = ValidForm();
     form.Text[box.Box] = "0";
     const RunOutcome outcome = RunCalculation(form, dir.Path);
@@ -135,7 +135,7 @@ TEST(ReadInputs, AnyZeroStopsTheRunWhateverItsPlace) {
 }
 
 TEST(ReadInputs, AllBoxesEmptyMarksAllFifteen) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = InitialFormTexts();
   form.Text[1] = "Петров ПП";
   form.Text[2] = "3ПГ311";

@@ -7,15 +7,7 @@
 
 #include "model/frame_input.h"
 #include "ui/run.h"
-
-// A fresh directory of its own for each test, removed with everything in it.
-struct TempDir {
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::filesystem::path Path;
-};
+#include "tests/support/scratch_directory.h"
 
 // Every entry under `dir` by relative path: a file's bytes, or "<dir>" for a directory.
 std::map<std::string, std::string> SnapshotDirectory(const std::filesystem::path& dir);

@@ -28,7 +28,7 @@ static std::string InReportBytes(const std::string& utf8) {
 }
 
 TEST(RunCalculation, WritesTheReportUnderItsNameAndSaysSo) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   const FormTexts typed = form;
   const RunOutcome outcome = RunCalculation(form, dir.Path);
@@ -47,7 +47,7 @@ TEST(RunCalculation, WritesTheReportUnderItsNameAndSaysSo) {
 }
 
 TEST(RunCalculation, ReportIsWhatTheReportModuleMakesOfTheSameInput) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   ASSERT_EQ(outcome.Cases.size(), LoadCasesInRunOrder.size());
@@ -73,7 +73,7 @@ TEST(RunCalculation, ComputesTheWorkedExamplesFromTheBoxes) {
        {-99.700, -99.700, 0.300, 0.300, -0.300, -0.300, -40.300, -40.300},
        {-2.717, -2.717, -2.717, -2.717, 2.717, 2.717, 2.717, 2.717}},
   };
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   ASSERT_EQ(outcome.Cases.size(), 5u);
@@ -102,7 +102,7 @@ TEST(RunCalculation, ComputesTheWorkedExamplesFromTheBoxes) {
 }
 
 TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   form.Text[17] = "-5";  // T
   form.Text[11] = "-10";  // qr
@@ -118,7 +118,7 @@ TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
 }
 
 TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   RunCalculation(form, dir.Path);
   const std::string first = ReadBytes(dir.Path / ValidFileName);
@@ -134,7 +134,7 @@ TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
 }
 
 TEST(RunCalculation, EmptyNameAndGroupPass) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   form.Text[1] = "";
   form.Text[2] = "";
@@ -148,7 +148,7 @@ TEST(RunCalculation, EmptyNameAndGroupPass) {
 
 TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
   // Members so stiff and steps so narrow that every coefficient is below the pivot threshold.
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   form.Text[4] = "1e12";
   form.Text[7] = "1e12";
@@ -182,7 +182,7 @@ TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
 
 TEST(RunCalculation, TinyValuesInEveryBoxStillGiveAReport) {
   // Their product underflows to zero, yet no box is empty.
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   for (const NumberBox& box : NumberBoxes) form.Text[box.Box] = "1e-25";
   const RunOutcome outcome = RunCalculation(form, dir.Path);
@@ -196,7 +196,7 @@ TEST(RunCalculation, ResultsBeyondTheRangeOfDoublesWriteNoFile) {
   const char* texts[] = {"1e300", "-1e300", "1e200"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
-    TempDir dir;
+    ScratchDirectory dir;
     FormTexts form = ValidForm();
     for (const NumberBox& box : NumberBoxes) form.Text[box.Box] = text;
     const RunOutcome outcome = RunCalculation(form, dir.Path);
@@ -209,7 +209,7 @@ TEST(RunCalculation, ResultsBeyondTheRangeOfDoublesWriteNoFile) {
 }
 
 TEST(RunCalculation, CharactersOutsideTheCodePageBecomeQuestionMarksOnlyInTheReport) {
-  TempDir dir;
+  ScratchDirectory dir;
   FormTexts form = ValidForm();
   form.Text[1] = "Ли 李 😀";
   form.Text[2] = "Ω-1";

@@ -1,12 +1,13 @@
-#include "bench/scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 
 ScratchDirectory::ScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "karkas-bench-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "karkas-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr)
     throw std::system_error(errno, std::generic_category(), "mkdtemp");
   Path = pattern;
@@ -14,5 +15,7 @@ ScratchDirectory::ScratchDirectory() {
 
 ScratchDirectory::~ScratchDirectory() {
   std::error_code ignored;
+  std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(Path, ignored);
 }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-// A fresh directory under the system's temporary directory, removed with everything in it when
-// the object goes.
+// A fresh directory of its own under the system's temporary directory, removed with everything
+// in it (read-only parts included) when the object goes.
 struct ScratchDirectory {
   ScratchDirectory();
   ~ScratchDirectory();
