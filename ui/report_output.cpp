@@ -93,7 +93,8 @@ std::string FileFailureMessage(const PendingReport& report) {
   std::string message = "Файл отчета не записан: ";
   switch (report.Failure) {
     case FileFailure::ForbiddenCharacter:
-      return message + "фамилия или группа содержит знак, недопустимый в имени файла (/ или \\).";
+      return message +
+             "фамилия или группа содержит знак, недопустимый в имени файла (например, / или \\).";
     case FileFailure::DirectoryMissing:
       return message + "рабочая папка не найдена.";
     case FileFailure::DirectoryNotWritable:

@@ -41,7 +41,7 @@ struct NameCase {
 TEST(ReportFileFailure, NamesThatCannotBeAFileInTheDirectory) {
   const std::string forbidden =
       "Файл отчета не записан: фамилия или группа содержит знак, недопустимый в имени файла "
-      "(/ или \\).";
+      "(например, / или \\).";
   std::string longName;
   for (int k = 0; k < 130; ++k) longName += "Щ";
   const NameCase cases[] = {
