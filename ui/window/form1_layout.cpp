@@ -133,7 +133,10 @@ static QLineEdit* AddTextBox(QWidget* form, const BoxLayout& layout, const FormT
 }
 
 static QLabel* AddLabel(QWidget* form, const LabelLayout& layout) {
-  auto* label = new QLabel(QString::fromUtf8(layout.Caption), form);
+  auto* label = new QLabel(form);
+  // Plain text always: Label25 shows the student's own name, which must never be read as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setText(QString::fromUtf8(layout.Caption));
   label->setObjectName(QString::fromLatin1(layout.Name));
   label->setFont(MakeFont(layout.Font));
   // Label4, Label5 and Label13 were drawn 17 pixels high, less than one line of the serif
