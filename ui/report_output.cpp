@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -33,8 +34,13 @@ static void RecordFailure(PendingReport& report, int error) {
 bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
                        PendingReport& report) {
   report = PendingReport{};
-  // The name comes from the student's own text; it must name a file in `directory` and no other.
-  if (fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+  // The name comes from the student's own text; it must name a file in `directory` and no
+  // other. Control characters (a line feed pasted into the name, say) would also break the
+  // report's CR LF lines and the one-line status, so they are refused with the separators.
+  const auto forbidden = [](unsigned char c) {
+    return c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+  };
+  if (std::any_of(fileName.begin(), fileName.end(), forbidden)) {
     report.Failure = FileFailure::ForbiddenCharacter;
     return false;
   }

@@ -7,7 +7,7 @@
 // Why a report file could not be written.
 enum class FileFailure {
   None,
-  ForbiddenCharacter,  // "/", "\\" or NUL in the file name: it would leave the directory
+  ForbiddenCharacter,  // "/" or "\\" (it would leave the directory) or a control character
   DirectoryMissing,
   DirectoryNotWritable,
   NameTooLong,

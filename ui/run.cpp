@@ -21,26 +21,37 @@ std::string ReportFileName(const FrameInput& in) {
   return "Статический расчет рамы " + in.StudentName + " гр " + in.GroupName + ".txt";
 }
 
-static bool AnyInputIs(const FrameInput& in, bool (*test)(double)) {
-  return std::any_of(NumberFields.begin(), NumberFields.end(),
-                     [&](double FrameInput::*field) { return test(in.*field); });
+InputEcho MakeInputEcho(const FrameInput& in) {
+  return InputEcho{.Hl = in.Hl, .Hu = in.Hu, .L = in.L, .bl = in.bl, .bu = in.bu,
+                   .Il = in.Il, .Iu = in.Iu, .Ig = in.Ig};
+}
+
+// "Some value is zero" rather than the product of all fifteen, which underflows to zero for
+// tiny but present values. ReadLeadingNumber gives 0 for a number beyond the range of doubles,
+// so every value that passes is finite.
+static bool AnyInputIsZero(const FrameInput& in) {
+  return std::any_of(NumberBoxes.begin(), NumberBoxes.end(),
+                     [&](const NumberBox& box) { return in.*box.Field == 0; });
 }
 
 static bool AllFinite(std::span<const double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// The printed section forces; index 0 of each array is storage only.
-static bool ForcesFinite(const SectionForces& f) {
-  return AllFinite(std::span(f.M).subspan(1)) && AllFinite(std::span(f.N).subspan(1)) &&
-         AllFinite(std::span(f.Q).subspan(1));
+// A case stands when its equations as formed and the section forces it prints are finite: an
+// overflowing coefficient would otherwise pass for a system without a pivot. Index 0 of every
+// array is storage only.
+static bool CaseFinite(const CaseResult& r) {
+  for (int i = 1; i <= r.Formed.RedundantCount; ++i)
+    if (!AllFinite(std::span(r.Formed.G[i]).subspan(1))) return false;
+  return AllFinite(std::span(r.Forces.M).subspan(1)) &&
+         AllFinite(std::span(r.Forces.N).subspan(1)) &&
+         AllFinite(std::span(r.Forces.Q).subspan(1));
 }
 
 std::vector<CaseResult> ComputeReport(const FrameInput& in, ReportFile& report,
                                       std::vector<std::string>& surfaceLines) {
-  WriteReportHead(report, in.StudentName, in.GroupName,
-                  InputEcho{.Hl = in.Hl, .Hu = in.Hu, .L = in.L, .bl = in.bl, .bu = in.bu,
-                            .Il = in.Il, .Iu = in.Iu, .Ig = in.Ig});
+  WriteReportHead(report, in.StudentName, in.GroupName, MakeInputEcho(in));
   const ElementTable table = BuildElementTable(in);
   const UnitStates units = BuildUnitStates(in, table);
   Redundants x;  // zero for the first case; a failed solve leaves the last solved ones
@@ -71,14 +82,8 @@ RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& director
   form.Label25.clear();
   if (!CheckName(form) || !CheckGroup(form)) return outcome;
   const FrameInput in = ReadInputs(form);
-  // "Some value is zero" rather than the product of all fifteen, which underflows to zero for
-  // tiny but present values.
-  if (AnyInputIs(in, [](double v) { return v == 0; })) {
+  if (AnyInputIsZero(in)) {
     form.Label25 = MissingDataMessage;
-    return outcome;
-  }
-  if (AnyInputIs(in, [](double v) { return !std::isfinite(v); })) {
-    form.Label25 = OutOfRangeMessage;
     return outcome;
   }
   outcome.FileName = ReportFileName(in);
@@ -90,13 +95,15 @@ RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& director
     return outcome;
   }
   ReportFile report;
-  outcome.Cases = ComputeReport(in, report, form.SurfaceLines);
-  if (!std::all_of(outcome.Cases.begin(), outcome.Cases.end(),
-                   [](const CaseResult& r) { return ForcesFinite(r.Forces); })) {
+  std::vector<std::string> surfaceLines;
+  outcome.Cases = ComputeReport(in, report, surfaceLines);
+  // A refused computation draws nothing on the window either.
+  if (!std::all_of(outcome.Cases.begin(), outcome.Cases.end(), CaseFinite)) {
     DiscardPendingReport(file);
     form.Label25 = OutOfRangeMessage;
     return outcome;
   }
+  form.SurfaceLines.insert(form.SurfaceLines.end(), surfaceLines.begin(), surfaceLines.end());
   if (!CommitPendingReport(file, report.Bytes)) {
     form.Label25 = FileFailureMessage(file);
     outcome.End = RunEnd::FileNotWritten;

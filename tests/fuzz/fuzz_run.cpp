@@ -68,6 +68,7 @@ static void CheckReport(const std::string& bytes, const RunOutcome& out,
     Require(lf != std::string::npos, "the last line has no line end");
     Require(lf > begin && bytes[lf - 1] == '\r', "a line does not end in CR LF");
     const std::string_view line(bytes.data() + begin, lf - 1 - begin);
+    Require(line.find('\r') == line.npos, "a line holds a CR of its own");
     begin = lf + 1;
     ++lines;
     if (line.starts_with("M ") || line.starts_with("N ") || line.starts_with("Q ")) {

@@ -50,6 +50,9 @@ TEST(ReportFileFailure, NamesThatCannotBeAFileInTheDirectory) {
       {"Петров\\ПП", "3ПГ311", forbidden},
       {"Петров", "3ПГ\\..\\311", forbidden},
       {std::string("Пет\0ров", 13), "3ПГ311", forbidden},
+      {"Петров\nПП", "3ПГ311", forbidden},
+      {"Петров", "3ПГ\r311", forbidden},
+      {"Петров\tПП", "3ПГ311", forbidden},
       {longName, "3ПГ311",
        "Файл отчета не записан: имя файла слишком длинное, сократите фамилию или группу."},
   };

@@ -193,18 +193,33 @@ TEST(RunCalculation, TinyValuesInEveryBoxStillGiveAReport) {
 }
 
 TEST(RunCalculation, ResultsBeyondTheRangeOfDoublesWriteNoFile) {
-  const char* texts[] = {"1e300", "-1e300", "1e200"};
-  for (const char* text : texts) {
-    SCOPED_TRACE(text);
+  struct OutOfRange {
+    const char* Name;
+    std::vector<std::pair<int, const char*>> Boxes;  // box index, text
+  };
+  std::vector<OutOfRange> cases;
+  for (const char* text : {"1e300", "-1e300", "1e200"}) {
+    OutOfRange everyBox{text, {}};
+    for (const NumberBox& box : NumberBoxes) everyBox.Boxes.push_back({box.Box, text});
+    cases.push_back(everyBox);
+  }
+  // A subnormal moment of inertia makes every coefficient overflow: no case has a usable pivot,
+  // yet the load state alone would print finite numbers.
+  cases.push_back({"SubnormalIl", {{7, "1e-310"}}});
+  for (const OutOfRange& c : cases) {
+    SCOPED_TRACE(c.Name);
     ScratchDirectory dir;
     FormTexts form = ValidForm();
-    for (const NumberBox& box : NumberBoxes) form.Text[box.Box] = text;
+    form.SurfaceLines = {"нет решения"};  // drawn by an earlier press
+    for (const auto& [box, text] : c.Boxes) form.Text[box] = text;
     const RunOutcome outcome = RunCalculation(form, dir.Path);
     EXPECT_EQ(outcome.End, RunEnd::StoppedOnInput);
     EXPECT_EQ(form.Label25,
               "Расчет не выполнен: числа слишком велики или слишком малы, значения выходят за "
               "пределы допустимого диапазона. Проверьте введенные данные.");
     EXPECT_TRUE(SnapshotDirectory(dir.Path).empty());
+    // A refused run draws nothing on the window.
+    EXPECT_EQ(form.SurfaceLines, std::vector<std::string>{"нет решения"});
   }
 }
 
