@@ -16,10 +16,6 @@
 
 static constexpr std::size_t CaseCount = LoadCasesInRunOrder.size();
 
-static InputEcho EchoOf(const FrameInput& in) {
-  return {in.Hl, in.Hu, in.L, in.bl, in.bu, in.Il, in.Iu, in.Ig};
-}
-
 // The whole press in memory: the run's own computation and report, without the file.
 static ReportFile ComposeReport(const FrameInput& in) {
   ReportFile f;
@@ -98,7 +94,7 @@ static void StageReportFormatting(benchmark::State& state) {
     SolveCanonicalSystem(system, x);
     forces[k] = ComputeSectionForces(x, units, load);
   }
-  const InputEcho echo = EchoOf(in);
+  const InputEcho echo = MakeInputEcho(in);
   for (auto _ : state) {
     ReportFile f;
     WriteReportHead(f, in.StudentName, in.GroupName, echo);

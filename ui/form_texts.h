@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/frame_input.h"
+
 // Everything of the window that a press reads or writes, as plain UTF-8 texts, so the run is
 // the same for the window, the command line and the tests.
 struct FormTexts {
@@ -25,12 +27,27 @@ inline constexpr std::string_view NoValueMark = "Нет значения";
 // The texts of a freshly opened window.
 FormTexts InitialFormTexts();
 
-// The fifteen number boxes in reading order, with the symbol of each value.
+// The fifteen number boxes in reading order, with the symbol of each value and the field of
+// FrameInput it fills.
 struct NumberBox {
   std::string_view Symbol;
   int Box;  // index into FormTexts::Text
+  double FrameInput::*Field;
 };
 inline constexpr std::array<NumberBox, 15> NumberBoxes = {{
-    {"Hl", 6}, {"Il", 7}, {"bl", 8}, {"Hu", 3}, {"Iu", 4}, {"bu", 5}, {"L", 9}, {"Ig", 10},
-    {"qr", 11}, {"qs", 12}, {"Fw", 13}, {"qw", 14}, {"Dmax", 15}, {"Dmin", 16}, {"T", 17},
+    {"Hl", 6, &FrameInput::Hl},
+    {"Il", 7, &FrameInput::Il},
+    {"bl", 8, &FrameInput::bl},
+    {"Hu", 3, &FrameInput::Hu},
+    {"Iu", 4, &FrameInput::Iu},
+    {"bu", 5, &FrameInput::bu},
+    {"L", 9, &FrameInput::L},
+    {"Ig", 10, &FrameInput::Ig},
+    {"qr", 11, &FrameInput::qr},
+    {"qs", 12, &FrameInput::qs},
+    {"Fw", 13, &FrameInput::Fw},
+    {"qw", 14, &FrameInput::qw},
+    {"Dmax", 15, &FrameInput::Dmax},
+    {"Dmin", 16, &FrameInput::Dmin},
+    {"T", 17, &FrameInput::T},
 }};

@@ -60,10 +60,10 @@ FrameInput ReadInputs(FormTexts& form) {
   FrameInput in;
   in.StudentName = form.Text[1];
   in.GroupName = form.Text[2];
-  for (size_t k = 0; k < NumberBoxes.size(); ++k) {
-    std::string& box = form.Text[NumberBoxes[k].Box];
+  for (const NumberBox& number : NumberBoxes) {
+    std::string& box = form.Text[number.Box];
     const double value = ReadLeadingNumber(box);
-    in.*NumberFields[k] = value;
+    in.*number.Field = value;
     if (value == 0) box = NoValueMark;
   }
   return in;

@@ -9,6 +9,7 @@
 #include "loads/load_state.h"
 #include "model/frame_input.h"
 #include "report/report_file.h"
+#include "report/report_layout.h"
 #include "solver/canonical_system.h"
 #include "solver/section_forces.h"
 #include "ui/form_texts.h"
@@ -37,6 +38,9 @@ struct RunOutcome {
 // One press of Command1: reads and updates `form`, writes the report into `directory`.
 RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& directory);
 
+// The frame's dimensions as the report's input echo shows them.
+InputEcho MakeInputEcho(const FrameInput& in);
+
 // The computation of every load case, written into `report` from head to tail; a case without
 // a solution also goes onto `surfaceLines`. The inputs must have passed the checks.
 std::vector<CaseResult> ComputeReport(const FrameInput& in, ReportFile& report,
@@ -48,10 +52,3 @@ bool CheckGroup(FormTexts& form);
 double ReadLeadingNumber(std::string_view text);
 FrameInput ReadInputs(FormTexts& form);
 std::string ReportFileName(const FrameInput& in);
-
-// The field of FrameInput that each of NumberBoxes fills, in the same order.
-inline constexpr std::array<double FrameInput::*, 15> NumberFields = {
-    &FrameInput::Hl, &FrameInput::Il, &FrameInput::bl, &FrameInput::Hu, &FrameInput::Iu,
-    &FrameInput::bu, &FrameInput::L,  &FrameInput::Ig, &FrameInput::qr, &FrameInput::qs,
-    &FrameInput::Fw, &FrameInput::qw, &FrameInput::Dmax, &FrameInput::Dmin, &FrameInput::T,
-};

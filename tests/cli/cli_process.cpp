@@ -6,11 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
+#include "cli/box_fields.h"
 #include "ui/run.h"
 
 CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
@@ -44,15 +43,6 @@ CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::pa
   return result;
 }
 
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
 std::set<std::string> ListNames(const std::filesystem::path& dir) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
@@ -77,10 +67,8 @@ std::vector<std::string> OptionsFor(const Boxes& boxes) {
 }
 
 static int BoxIndex(const std::string& key) {
-  if (key == "name") return 1;
-  if (key == "group") return 2;
-  for (const NumberBox& b : NumberBoxes)
-    if (b.Symbol == key) return b.Box;
+  for (const BoxField& f : BoxFields)
+    if (f.Key == key) return f.Box;
   throw std::invalid_argument("no box " + key);
 }
 

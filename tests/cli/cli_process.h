@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/form_texts.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 
 struct CliResult {
@@ -20,8 +21,6 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                  const std::vector<std::string>& environment = {});
 
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 // The names of the entries of `dir`.
 std::set<std::string> ListNames(const std::filesystem::path& dir);
 std::vector<std::string> SplitLines(const std::string& text);

@@ -2,8 +2,6 @@
 
 #include <stdlib.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "report/report_layout.h"
@@ -15,15 +13,6 @@ std::map<std::string, std::string> SnapshotDirectory(const std::filesystem::path
         entry.is_directory() ? "<dir>" : ReadBytes(entry.path());
   }
   return entries;
-}
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
 }
 
 FormTexts ValidForm() {
@@ -56,9 +45,7 @@ FrameInput ValidInput() {
 
 std::string AssembleReport(const FrameInput& in, const std::vector<CaseResult>& cases) {
   ReportFile f;
-  WriteReportHead(f, in.StudentName, in.GroupName,
-                  InputEcho{.Hl = in.Hl, .Hu = in.Hu, .L = in.L, .bl = in.bl, .bu = in.bu,
-                            .Il = in.Il, .Iu = in.Iu, .Ig = in.Ig});
+  WriteReportHead(f, in.StudentName, in.GroupName, MakeInputEcho(in));
   for (const CaseResult& r : cases) {
     WriteLoadLine(f, BuildLoadLine(r.Case, in));
     if (!r.Solved) WriteNoSolution(f);

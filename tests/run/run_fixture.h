@@ -7,12 +7,11 @@
 
 #include "model/frame_input.h"
 #include "ui/run.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 
 // Every entry under `dir` by relative path: a file's bytes, or "<dir>" for a directory.
 std::map<std::string, std::string> SnapshotDirectory(const std::filesystem::path& dir);
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 
 // A frame that solves in every case, typed into the boxes, with name and group of a student.
 FormTexts ValidForm();
