@@ -1,12 +1,18 @@
 // The real window on the offscreen platform, driven through its keyboard and mouse.
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "ui/run.h"
@@ -55,6 +61,137 @@ static bool CaptionFits(const QLabel* label) {
 static QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The window as it was drawn: every control's place in twips, its text, font, horizontal
+// alignment and colour.
+struct DrawnFont {
+  const char* Family;
+  double Points;
+  bool Bold, Italic;
+};
+struct DrawnControl {
+  const char* Name;
+  struct { int Left, Top, Width, Height; } Place;
+  const char* Text;  // Label3: the fixed beginning of its title
+  DrawnFont Font;
+  Qt::Alignment Align;  // none for the button
+  QColor Colour;        // invalid: the default text colour
+};
+
+static const DrawnControl DrawnControls[] = {
+    {"Text1", {240, 2160, 3252, 492}, "ИИванов ИИ",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignLeft, QColor()},
+    {"Text2", {240, 2760, 3252, 492}, "3ПГ310",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text3", {240, 4800, 2172, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text4", {240, 5400, 2172, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text5", {240, 6000, 2172, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text6", {240, 7200, 2172, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text7", {240, 7800, 2172, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text8", {240, 8400, 2172, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text9", {240, 9720, 1812, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text10", {240, 10320, 1812, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text11", {9000, 4800, 2532, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text12", {9000, 6000, 2532, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text13", {9000, 7560, 2532, 492}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text14", {9000, 8280, 2532, 492}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text15", {9000, 9000, 2532, 492}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text16", {9000, 9720, 2532, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Text17", {9000, 10320, 2532, 432}, "",
+     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
+    {"Label1", {3600, 2280, 2412, 372}, "Фамилия Инициалы",
+     {"Times New Roman", 13.8, false, false}, Qt::AlignLeft, QColor()},
+    {"Label2", {3600, 2880, 1212, 372}, "Группа",
+     {"Times New Roman", 13.8, false, false}, Qt::AlignLeft, QColor()},
+    {"Label3", {2280, 120, 15252, 492}, "Статический расчет рамы стального каркаса",
+     {"Times New Roman", 13.8, true, true}, Qt::AlignLeft, QColor()},
+    {"Label4", {2640, 4920, 3852, 252}, "Высота верхней части колонны (м)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label5", {2640, 5520, 4692, 252}, "Момент инерции верхней части колонны",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label6", {2640, 6120, 3972, 372}, "Ширина верхней части колонны (м)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label7", {2640, 7320, 3972, 372}, "Высота нижней части колонны (м)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label8", {2640, 7920, 4572, 372}, "Момент инерции нижней части колонны",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label9", {2640, 8520, 4092, 372}, "Ширина нижней части колонны (м)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label10", {2280, 9840, 3732, 372}, "Пролет рамы (м)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label11", {2280, 10440, 3492, 372}, "Момент инерции ригеля рамы",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label12", {11760, 4920, 6252, 372}, "Нагрузка от собственного веса шатра (кН/м)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label13", {11760, 6120, 6132, 252}, "Снеговая нагрузка (кН/м)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label14", {11760, 7680, 4572, 372}, "Сосредоточенная ветровая нагрузка (кН).",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label15", {11760, 8400, 4692, 372}, "Распределенная ветровая нагрузка (кН/м)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label16", {11760, 9120, 5892, 372}, "Максимальная вертикальная крановая нагрузка (кН)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label17", {11760, 9840, 5772, 372}, "Минимальная вертикальная крановая нагрузка (кН)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label18", {11760, 10440, 5892, 372}, "Горизонтальная крановая нагрузка (кН)",
+     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label19", {6240, 840, 13092, 492},
+     "Программа предназначена для выполнения статического расчета плоской рамы каркаса "
+     "одноэтажного однопролетного промышленного здания оснащенного мостовыми кранами. ",
+     {"MS Sans Serif", 9.6, false, false}, Qt::AlignHCenter, QColor(0, 0, 255)},
+    {"Label20", {6240, 1440, 13212, 1812},
+     "Выполнение расчета начинается с ввода исходных данных. Заполняются все поля своими данными. "
+     "Указывается фамилия и инициалы студента, группа. Численные значения должны иметь размерность "
+     "в указанных единицах измерения. Целая часть числа от дробной отделяется точкой. После "
+     "заполнения всех полей запускается расчет нажатием на кнопку \"Выполнить расчет\". По "
+     "результатам расчета формируется текстовый файл результатов с названием \"Статический расчет "
+     "рамы Фамилия ИО группа.txt\". Результаты расчета имеют принятые в исходных данных единицы "
+     "измерения.",
+     {"MS Sans Serif", 12, false, false}, Qt::AlignHCenter, QColor(0, 0, 255)},
+    {"Label21", {7080, 3360, 11412, 612},
+     "Для корректного отображения результатов в текстовом файле всему тексту присвоить тип шрифта "
+     "Courier с размером 8.",
+     {"MS Sans Serif", 12, false, false}, Qt::AlignHCenter, QColor(192, 64, 0)},
+    {"Label22", {10440, 4320, 2652, 372}, "Постоянная нагрузка",
+     {"MS Sans Serif", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label23", {10440, 5520, 2772, 372}, "Временные нагрузки",
+     {"MS Sans Serif", 12, false, false}, Qt::AlignLeft, QColor()},
+    {"Label24", {11640, 6600, 7812, 852},
+     " Ветровая нагрузка вводится с коэффициентом с=1. Формирование активной и пассивной нагрузок "
+     "(учет коэффициентов с=0.8 и с=0.6) производится в программе автоматически. ",
+     {"Times New Roman", 12, false, false}, Qt::AlignHCenter, QColor()},
+    {"Label25", {240, 3480, 6132, 1092}, "",
+     {"MS Sans Serif", 9.6, true, true}, Qt::AlignHCenter, QColor(255, 0, 0)},
+    {"Command1", {1440, 960, 2532, 492}, "Выполнить расчет",
+     {"Times New Roman", 13.2, false, true}, Qt::Alignment(), QColor()},
+};
+
+// Drawn lower than one line of their font; they grow downwards to a full line.
+static bool GrowsToOneLine(const QString& name) {
+  return name == "Label4" || name == "Label5" || name == "Label13";
+}
+
+// 15 twips make a pixel; a place in twips may land on either neighbouring pixel.
+static bool OnPixel(int pixels, int twips) { return std::abs(pixels * 15 - twips) < 15; }
+
+static QString PlaceMismatch(const char* side, int pixels, int twips) {
+  return QStringLiteral("%1: %2 px (%3 twips), drawn %4 twips")
+      .arg(side).arg(pixels).arg(pixels * 15).arg(twips);
 }
 
 class Form1Test : public QObject {
@@ -264,6 +401,112 @@ class Form1Test : public QObject {
     QVERIFY(!Label25(form).startsWith(SuccessMessage));
     QVERIFY(CaptionFits(form.findChild<QLabel*>(QStringLiteral("Label25"))));
     QVERIFY(!QFile::exists(gone));
+  }
+
+  void controlsAsDrawn_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(std::size(DrawnControls)); ++row)
+      QTest::newRow(DrawnControls[row].Name) << row;
+  }
+  void controlsAsDrawn() {
+    QFETCH(int, row);
+    const DrawnControl& drawn = DrawnControls[row];
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QList<QWidget*> named = form.findChildren<QWidget*>(drawn.Name);
+    QCOMPARE(named.size(), 1);
+    QWidget* control = named.front();
+    QCOMPARE(control->parentWidget(), &form);
+    QVERIFY(control->isVisible());
+
+    const QRect place = control->geometry();
+    QVERIFY2(OnPixel(place.x(), drawn.Place.Left),
+             qPrintable(PlaceMismatch("left", place.x(), drawn.Place.Left)));
+    QVERIFY2(OnPixel(place.y(), drawn.Place.Top),
+             qPrintable(PlaceMismatch("top", place.y(), drawn.Place.Top)));
+    QVERIFY2(OnPixel(place.width(), drawn.Place.Width),
+             qPrintable(PlaceMismatch("width", place.width(), drawn.Place.Width)));
+    if (GrowsToOneLine(drawn.Name)) {
+      // At least as high as drawn, and no higher than one line, so it reaches no neighbour.
+      const int line = qCeil(QFontMetricsF(control->font()).lineSpacing());
+      QVERIFY2(place.height() * 15 >= drawn.Place.Height,
+               qPrintable(PlaceMismatch("height", place.height(), drawn.Place.Height)));
+      QVERIFY2(place.height() <= std::max(line, qCeil(drawn.Place.Height / 15.0)),
+               qPrintable(QStringLiteral("height %1 px, one line %2 px")
+                              .arg(place.height())
+                              .arg(line)));
+    } else {
+      QVERIFY2(OnPixel(place.height(), drawn.Place.Height),
+               qPrintable(PlaceMismatch("height", place.height(), drawn.Place.Height)));
+    }
+
+    const auto* box = qobject_cast<QLineEdit*>(control);
+    const auto* label = qobject_cast<QLabel*>(control);
+    const auto* button = qobject_cast<QPushButton*>(control);
+    QVERIFY(box || label || button);
+    const QString text = box ? box->text() : label ? label->text() : button->text();
+    const QString expected = QString::fromUtf8(drawn.Text);
+    if (drawn.Name == QLatin1String("Label3")) {
+      // The title, then a parenthesis whose wording is free.
+      QVERIFY2(text.startsWith(expected), qPrintable(text));
+      const QString rest = text.mid(expected.size()).trimmed();
+      QVERIFY2(rest.size() > 2 && rest.startsWith('(') && rest.endsWith(')'), qPrintable(text));
+    } else {
+      QCOMPARE(text, expected);
+    }
+
+    const QFont font = control->font();
+    QCOMPARE(font.family(), QString::fromLatin1(drawn.Font.Family));
+    QCOMPARE(font.pointSizeF(), drawn.Font.Points);
+    QCOMPARE(font.bold(), drawn.Font.Bold);
+    QCOMPARE(font.italic(), drawn.Font.Italic);
+
+    if (!button) {
+      const Qt::Alignment align = QStyle::visualAlignment(
+          Qt::LeftToRight, box ? box->alignment() : label->alignment());
+      QCOMPARE(align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify),
+               drawn.Align);
+    }
+    if (label) {
+      const QColor shown = label->palette().color(label->foregroundRole());
+      const QColor colour = drawn.Colour.isValid()
+                                ? drawn.Colour
+                                : QApplication::palette(label).color(QPalette::WindowText);
+      QCOMPARE(shown, colour);
+    }
+  }
+
+  void windowAsDrawn() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+    QVERIFY2(OnPixel(form.width(), 19692), qPrintable(PlaceMismatch("width", form.width(), 19692)));
+    QVERIFY2(OnPixel(form.height(), 11076),
+             qPrintable(PlaceMismatch("height", form.height(), 11076)));
+    QCOMPARE(form.findChildren<QLabel*>().size(), 25);
+    QCOMPARE(form.findChildren<QLineEdit*>().size(), 17);
+    QCOMPARE(form.findChildren<QPushButton*>().size(), 1);
+  }
+
+  // Markup in a name is shown as typed, never read as markup; so is every other caption.
+  void labelsShowPlainText() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QString name = QStringLiteral("Петров<br>ПП <s>x"), group = QStringLiteral("ПГС-31");
+    TypeInto(Box(form, 1), name);
+    TypeInto(Box(form, 2), group);
+    for (int box = 3; box <= 17; ++box) TypeInto(Box(form, box), QStringLiteral("2"));
+    Click(form);
+
+    const QString fileName =
+        QStringLiteral("Статический расчет рамы ") + name + " гр " + group + ".txt";
+    QCOMPARE(Label25(form), SuccessMessage + fileName);
+    QVERIFY(QFile::exists(fileName));
+    for (const QLabel* label : form.findChildren<QLabel*>())
+      QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
   }
 
  private:
