@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/unit_states.h"
+#include "tests/model/same_bits.h"
 
 static FrameInput Frame(double Hl, double Hu, double bl, double bu, double L) {
   FrameInput in;
@@ -67,6 +70,49 @@ TEST(UnitStates, SymmetryAndSectionForcesOverFrames) {
       EXPECT_EQ(u.SectionQ[s][2], side);
       for (int i : {2, 3}) EXPECT_EQ(u.SectionN[s][i], 0);
       for (int i : {1, 3}) EXPECT_EQ(u.SectionQ[s][i], 0);
+    }
+  }
+}
+
+// With inputs that are not short binary fractions every ordinate must carry the roundings of
+// its own expression: halves and quarters divided straight from the inputs, sums left to right,
+// negative entries as the negated positive expression. The second frame also changes bits when
+// an ordinate is formed from the widths directly or as a sum halved afterwards.
+TEST(UnitStates, OrdinatesRoundAsWritten) {
+  struct Inputs {
+    double L, Hl, Hu, bl, bu;
+  };
+  for (const Inputs f : {Inputs{23.7, 10.3, 3.9, 0.93, 0.47}, Inputs{15.1, 7.1, 2.9, 0.73, 0.37}}) {
+    const double L = f.L, Hl = f.Hl, Hu = f.Hu;
+    const double e = (f.bl - f.bu) / 2;
+    const UnitStates u = Build(Frame(Hl, Hu, f.bl, f.bu, L));
+    struct Row {
+      int element, redundant;
+      MomentOrdinates m;
+    };
+    const Row rows[] = {
+        {1, 1, {L / 2, L / 2, L / 2}},
+        {2, 1, {L / 2, L / 2 + e / 2, L / 2 + e}},
+        {4, 1, {L / 2 + e, L / 2 + e, L / 2 + e}},
+        {5, 1, {L / 2 + e, L / 4 + e / 2, 0}},
+        {6, 1, {-(L / 2 + e), -(L / 4 + e / 2), 0}},
+        {7, 1, {-(L / 2 + e), -(L / 2 + e), -(L / 2 + e)}},
+        {8, 1, {-(L / 2), -(L / 2 + e / 2), -(L / 2 + e)}},
+        {10, 1, {-(L / 2), -(L / 2), -(L / 2)}},
+        {1, 2, {-(Hu + Hl), -(Hu + Hl / 2), -Hu}},
+        {2, 2, {-Hu, -Hu, -Hu}},
+        {4, 2, {-Hu, -(Hu / 2), 0}},
+        {7, 2, {-Hu, -(Hu / 2), 0}},
+        {8, 2, {-Hu, -Hu, -Hu}},
+        {10, 2, {-(Hu + Hl), -(Hu + Hl / 2), -Hu}},
+    };
+    for (const Row& r : rows) {
+      const std::string what = "L = " + std::to_string(L) + ": X" + std::to_string(r.redundant) +
+                               " on element " + std::to_string(r.element);
+      const MomentOrdinates& m = u.ElementMoments[r.element][r.redundant];
+      EXPECT_TRUE(SameBits(m.MStart, r.m.MStart)) << what << ", start";
+      EXPECT_TRUE(SameBits(m.MMid, r.m.MMid)) << what << ", middle";
+      EXPECT_TRUE(SameBits(m.MEnd, r.m.MEnd)) << what << ", end";
     }
   }
 }

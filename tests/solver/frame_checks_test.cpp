@@ -43,7 +43,7 @@ TEST(FrameChecks, CoefficientBlockIsExactlySymmetric) {
 TEST(FrameChecks, RoofCasesGiveMirrorResults) {
   for (const FrameInput& in : Frames()) {
     for (LoadCase c : {LoadCase::SelfWeight, LoadCase::Snow}) {
-      const CaseResult r = RunCase(in, c);
+      const SolvedCase r = RunCase(in, c);
       ASSERT_TRUE(r.Solved);
       const SectionForces& f = r.Forces;
       const double q = c == LoadCase::SelfWeight ? in.qr : in.qs;
@@ -62,12 +62,12 @@ TEST(FrameChecks, RoofCasesGiveMirrorResults) {
 // -T of the crane.
 TEST(FrameChecks, BaseShearsBalanceHorizontalLoad) {
   for (const FrameInput& in : Frames()) {
-    const CaseResult wind = RunCase(in, LoadCase::Wind);
+    const SolvedCase wind = RunCase(in, LoadCase::Wind);
     ASSERT_TRUE(wind.Solved);
     const double total = 0.8 * in.Fw + 0.6 * in.Fw + (0.8 * in.qw + 0.6 * in.qw) * (in.Hl + in.Hu);
     EXPECT_NEAR(wind.Forces.Q[1] + wind.Forces.Q[8], total, 1e-9 * total);
 
-    const CaseResult crane = RunCase(in, LoadCase::CraneHorizontal);
+    const SolvedCase crane = RunCase(in, LoadCase::CraneHorizontal);
     ASSERT_TRUE(crane.Solved);
     const SectionForces& f = crane.Forces;
     EXPECT_NEAR(f.Q[1] + f.Q[8], -in.T, 1e-9 * in.T);

@@ -8,7 +8,7 @@ static void ExpectRow(const PerSection& actual, const PerSection& expected, cons
 }
 
 TEST(SectionForces, SelfWeightWholeChain) {
-  const CaseResult r = RunCase(ExampleFrame(), LoadCase::SelfWeight);
+  const SolvedCase r = RunCase(ExampleFrame(), LoadCase::SelfWeight);
   ASSERT_TRUE(r.Solved);
   EXPECT_NEAR(r.X.X[1], 0, 1e-9);
   EXPECT_NEAR(r.X.X[2], -36.947325, 5e-7);
@@ -22,7 +22,7 @@ TEST(SectionForces, SelfWeightWholeChain) {
 
 TEST(SectionForces, CraneVerticalWholeChain) {
   const FrameInput in = ExampleFrame();
-  const CaseResult r = RunCase(in, LoadCase::CraneVertical);
+  const SolvedCase r = RunCase(in, LoadCase::CraneVertical);
   ASSERT_TRUE(r.Solved);
   EXPECT_NEAR(r.X.X[1], 0.299913, 5e-7);
   EXPECT_NEAR(r.X.X[2], -2.716841, 5e-7);
@@ -43,7 +43,7 @@ TEST(SectionForces, CraneVerticalWholeChain) {
 }
 
 TEST(SectionForces, WindBaseShears) {
-  const CaseResult r = RunCase(ExampleFrame(), LoadCase::Wind);
+  const SolvedCase r = RunCase(ExampleFrame(), LoadCase::Wind);
   ASSERT_TRUE(r.Solved);
   EXPECT_NEAR(r.Forces.Q[1], 33.623, 0.0005);
   EXPECT_NEAR(r.Forces.Q[8], 29.377, 0.0005);
@@ -51,7 +51,7 @@ TEST(SectionForces, WindBaseShears) {
 
 // The left lower column carries the upper column's shear minus T.
 TEST(SectionForces, CraneHorizontalShears) {
-  const CaseResult r = RunCase(ExampleFrame(), LoadCase::CraneHorizontal);
+  const SolvedCase r = RunCase(ExampleFrame(), LoadCase::CraneHorizontal);
   ASSERT_TRUE(r.Solved);
   ExpectRow(r.Forces.Q, {0, -6.933, -6.933, 3.067, 3.067, -3.067, -3.067, -3.067, -3.067}, "Q");
 }

@@ -5,19 +5,19 @@
 #include "tests/support/example_frame.h"
 
 // One load case as the run takes it, from a fresh model.
-struct CaseResult {
+struct SolvedCase {
   CanonicalSystem Formed;  // before the solve
   bool Solved = false;
   Redundants X;
   SectionForces Forces;
 };
 
-inline CaseResult RunCase(const FrameInput& in, LoadCase c) {
+inline SolvedCase RunCase(const FrameInput& in, LoadCase c) {
   const ElementTable table = BuildElementTable(in);
   const UnitStates units = BuildUnitStates(in, table);
   LoadState load;
   BuildLoadState(c, in, table, load);
-  CaseResult r;
+  SolvedCase r;
   FormCanonicalSystem(table, units, load, r.Formed);
   CanonicalSystem g = r.Formed;
   r.Solved = SolveCanonicalSystem(g, r.X);
