@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/loads/inexact_frame.h"
+#include "tests/support/inexact_frame.h"
 #include "tests/loads/load_test_frame.h"
-#include "tests/model/same_bits.h"
+#include "tests/support/same_bits.h"
 
 // The report prints the last digits, so every value of a load state must carry exactly the
 // roundings of its formula. The expected states below are written out from the formulas of

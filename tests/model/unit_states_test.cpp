@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/unit_states.h"
-#include "tests/model/same_bits.h"
+#include "tests/support/same_bits.h"
 
 static FrameInput Frame(double Hl, double Hu, double bl, double bu, double L) {
   FrameInput in;

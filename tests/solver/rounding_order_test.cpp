@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/loads/inexact_frame.h"
-#include "tests/model/same_bits.h"
+#include "tests/support/inexact_frame.h"
+#include "tests/support/same_bits.h"
 #include "tests/solver/solver_test_frame.h"
 
 // The report prints the last digits of the section forces, so the coefficients, the free terms
