@@ -12,7 +12,7 @@
 
 #include "bench/sample_frame.h"
 #include "tests/support/scratch_directory.h"
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 static void RunToDirectory(benchmark::State& state) {
   ScratchDirectory dir;
@@ -24,7 +24,7 @@ static void RunToDirectory(benchmark::State& state) {
       state.SkipWithError("the run wrote no report");
       break;
     }
-    benchmark::DoNotOptimize(outcome.Cases.data());
+    benchmark::DoNotOptimize(outcome.Results.Cases.data());
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "ui/run.h"
+#include "ui/run/input_checks.h"
 
 FormTexts SampleFormTexts() {
   FormTexts form = InitialFormTexts();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/frame_input.h"
-#include "ui/form_texts.h"
+#include "ui/run/form_texts.h"
 
 // A typical course-project frame (10 m + 4 m columns, 24 m span, 100/40 kN cranes), its fifteen
 // values in the window's reading order Hl, Il, bl, Hu, Iu, bu, L, Ig, qr, qs, Fw, qw, Dmax,

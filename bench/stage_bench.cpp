@@ -9,10 +9,13 @@
 #include "loads/load_state.h"
 #include "model/element_table.h"
 #include "model/unit_states.h"
-#include "report/report_layout.h"
+#include "report/case_blocks.h"
+#include "report/report_head.h"
+#include "report/report_tail.h"
 #include "solver/canonical_system.h"
+#include "solver/equation_solver.h"
 #include "solver/section_forces.h"
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 static constexpr std::size_t CaseCount = LoadCasesInRunOrder.size();
 

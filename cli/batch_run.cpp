@@ -83,8 +83,7 @@ static int RunClashingRow(FormTexts& form, unsigned row, unsigned earlier, Batch
 static int RunRow(FormTexts form, unsigned row, const std::filesystem::path& directory,
                   BatchState& state, std::ostream& out) {
   // The file name is known before the run, from the name and group alone.
-  const auto earlier = state.Written.find(
-      ReportFileName(FrameInput{.StudentName = form.Text[1], .GroupName = form.Text[2]}));
+  const auto earlier = state.Written.find(ReportFileName(form.Text[1], form.Text[2]));
   if (earlier != state.Written.end()) return RunClashingRow(form, row, earlier->second, state, out);
   const RunOutcome outcome = RunCalculation(form, directory);
   if (outcome.End != RunEnd::ReportWritten) {

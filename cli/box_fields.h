@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/form_texts.h"
+#include "ui/run/form_texts.h"
 
 // A text box as the command line and the CSV header name it: `name` and `group` for the two
 // text boxes, the symbols for the fifteen number boxes.

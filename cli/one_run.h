@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <ostream>
 
-#include "ui/form_texts.h"
-#include "ui/run.h"
+#include "ui/run/form_texts.h"
+#include "ui/run/run.h"
 
 // Exit statuses of karkas-cli.
 inline constexpr int ExitReportWritten = 0;

@@ -50,7 +50,7 @@ ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
   for (const ChangedBox& box : ListChangedBoxes(before, after))
     changed[std::string(box.Key)] = box.Text;
   ordered_json cases = ordered_json::array();
-  for (const CaseResult& r : outcome.Cases) cases.push_back(BuildCaseJson(r));
+  for (const CaseResult& r : outcome.Results.Cases) cases.push_back(BuildCaseJson(r));
   return {
       {"caption", after.Label25},
       {"changed", changed},

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ui/form_texts.h"
-#include "ui/run.h"
+#include "ui/run/form_texts.h"
+#include "ui/run/run.h"
 
 // The whole run as one JSON object: caption, replaced boxes, surface lines, file name and, per
 // load case, the canonical system as formed, the redundants used and M, N, Q at sections 1..8.

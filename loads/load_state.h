@@ -6,7 +6,7 @@
 
 #include "model/element_table.h"
 #include "model/frame_input.h"
-#include "report/report_layout.h"
+#include "report/load_line.h"
 
 enum class LoadCase { SelfWeight, Snow, Wind, CraneVertical, CraneHorizontal };
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "report/report_file.h"
+#include "report/number_forms.h"
 
 // Infinities and NaN never reach the report (the run refuses them); they are shown plainly.
 static std::string NonFiniteWord(double x) { return std::isnan(x) ? "nan" : "inf"; }

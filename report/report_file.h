@@ -13,13 +13,8 @@ struct ReportFile {
 // Writes UTF-8 text as Windows-1251, one column per character; a character the code page
 // cannot hold becomes "?", and so does each byte of malformed UTF-8.
 void PutText(ReportFile& f, std::string_view utf8);
-// Writes the print form of x: sign position, up to 15 significant digits, one trailing space.
-void PutNumber(ReportFile& f, double x);
 // Spaces up to the start of the next 14-column print zone (always forward).
 void NextZone(ReportFile& f);
 void EndLine(ReportFile& f);
 // A text item ended by a line end.
 void PutLine(ReportFile& f, std::string_view utf8);
-
-// x rendered through a digit pattern such as " ##0.000 " or "      ##     ". Writes nothing.
-std::string ApplyDigitPattern(double x, std::string_view pattern);

@@ -1,7 +1,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "report/report_layout.h"
+#include "report/number_forms.h"
+#include "report/report_head.h"
 
 static constexpr int CountCharacters(std::string_view utf8) {
   int n = 0;

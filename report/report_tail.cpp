@@ -1,6 +1,7 @@
 #include <string>
 
-#include "report/report_layout.h"
+#include "report/load_line.h"
+#include "report/report_tail.h"
 
 static void PutLoadScheme(ReportFile& f) {
   const std::string_view column = "                 -->    **                                       **    -->";

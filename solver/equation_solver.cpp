@@ -1,7 +1,7 @@
 #include <cmath>
 #include <utility>
 
-#include "solver/canonical_system.h"
+#include "solver/equation_solver.h"
 
 // Gauss-Jordan elimination on the augmented matrix. No row is ever normalised: a cleared row is
 // replaced by f times itself plus the pivot row, and the divisions by the pivots are left to

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/cli/cli_process.h"
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 static const std::string MissingData =
     "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.";

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/cli_process.h"
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 using nlohmann::json;
 
@@ -203,11 +203,11 @@ static void ExpectRunAsJson(const json& j, const RunOutcome& outcome, const Form
   EXPECT_EQ(j.at("caption"), after.Label25);
   EXPECT_EQ(j.at("surface"), json(after.SurfaceLines));
   EXPECT_EQ(j.at("written"), outcome.End == RunEnd::ReportWritten);
-  ASSERT_EQ(j.at("cases").size(), outcome.Cases.size());
+  ASSERT_EQ(j.at("cases").size(), outcome.Results.Cases.size());
   const char* names[] = {"SelfWeight", "Snow", "Wind", "CraneVertical", "CraneHorizontal"};
-  for (std::size_t c = 0; c < outcome.Cases.size(); ++c) {
+  for (std::size_t c = 0; c < outcome.Results.Cases.size(); ++c) {
     const json& jc = j["cases"][c];
-    const CaseResult& rc = outcome.Cases[c];
+    const CaseResult& rc = outcome.Results.Cases[c];
     const std::string where = std::string(names[c]) + " ";
     EXPECT_EQ(jc.at("case"), names[c]);
     ASSERT_EQ(jc.at("coefficients").size(), 3u);

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "cli/box_fields.h"
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                  const std::vector<std::string>& environment) {

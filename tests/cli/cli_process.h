@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/form_texts.h"
+#include "ui/run/form_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 

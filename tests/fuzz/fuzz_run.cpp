@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz_require.h"
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 // "нет решения" in Windows-1251.
 static constexpr std::string_view NoSolutionLine = "\xED\xE5\xF2 \xF0\xE5\xF8\xE5\xED\xE8\xFF";
@@ -58,8 +58,8 @@ static void CheckResultRow(std::string_view row) {
 
 static void CheckReport(const std::string& bytes, const RunOutcome& out,
                         const FormTexts& form) {
-  Require(out.Cases.size() == 5, "a written report does not hold five cases");
-  const size_t unsolved = std::count_if(out.Cases.begin(), out.Cases.end(),
+  Require(out.Results.Cases.size() == 5, "a written report does not hold five cases");
+  const size_t unsolved = std::count_if(out.Results.Cases.begin(), out.Results.Cases.end(),
                                         [](const CaseResult& c) { return !c.Solved; });
   Require(form.SurfaceLines.size() == unsolved, "not one window text per unsolved case");
   size_t lines = 0, resultRows = 0, noSolutionLines = 0;

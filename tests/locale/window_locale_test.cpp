@@ -12,7 +12,7 @@
 #include <clocale>
 #include <utility>
 
-#include "ui/run.h"
+#include "ui/run/run.h"
 #include "ui/window/form1.h"
 
 // Box number and text of a valid frame; Hl (Text6) is "12.5", bu (Text5) prints as ".5".

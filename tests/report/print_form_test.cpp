@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "report/report_file.h"
+#include "report/number_forms.h"
 
 struct PrintFormCase {
   const char* name;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "report/report_head.h"
 #include "tests/report/iconv_1251.h"
 #include "tests/report/sample_report.h"
 

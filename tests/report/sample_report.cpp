@@ -1,5 +1,8 @@
 #include "tests/report/sample_report.h"
 
+#include "report/report_head.h"
+#include "report/report_tail.h"
+
 static const std::vector<LineItem> LoadLines[5] = {
     {std::string("Нагрузка от собственного веса шатра (qс.в.="), 3.5, std::string("кН/м)")},
     {std::string("Снеговая нагрузка (qснег ="), 1.8, std::string("кН/м)")},

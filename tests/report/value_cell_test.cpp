@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "report/report_layout.h"
+#include "report/case_blocks.h"
 
 struct CellCase {
   const char* name;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "run_fixture.h"
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 static const std::string ValidFileName = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 static const std::string OldReport = "the report of an earlier press\r\n";
@@ -137,6 +137,6 @@ TEST(ReportFileFailure, WriteFailingHalfwayKeepsTheEarlierReport) {
   ExpectNotWritten(outcome, form,
                    "Файл отчета не записан: ошибка записи на диск (код " + std::to_string(EFBIG) +
                        ").");
-  EXPECT_EQ(outcome.Cases.size(), 5u);
+  EXPECT_EQ(outcome.Results.Cases.size(), 5u);
   EXPECT_EQ(SnapshotDirectory(dir.Dir.Path), dir.Before);
 }

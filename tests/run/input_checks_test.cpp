@@ -3,7 +3,8 @@
 #include <string>
 
 #include "run_fixture.h"
-#include "ui/run.h"
+#include "ui/run/input_checks.h"
+#include "ui/run/run.h"
 
 struct PlaceholderCase {
   std::string Name;

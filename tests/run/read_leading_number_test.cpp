@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/run.h"
+#include "ui/run/input_checks.h"
 
 struct LeadingNumberCase {
   std::string Text;

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
-#include "report/report_layout.h"
+#include "report/case_blocks.h"
+#include "report/report_head.h"
+#include "report/report_tail.h"
 
 std::map<std::string, std::string> SnapshotDirectory(const std::filesystem::path& dir) {
   std::map<std::string, std::string> entries;

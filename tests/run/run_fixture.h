@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/frame_input.h"
-#include "ui/run.h"
+#include "ui/run/run.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 

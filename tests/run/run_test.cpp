@@ -6,10 +6,10 @@
 
 #include "model/element_table.h"
 #include "model/unit_states.h"
+#include "report/case_blocks.h"
 #include "report/report_file.h"
-#include "report/report_layout.h"
 #include "run_fixture.h"
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 static const std::string ValidFileName = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 
@@ -34,7 +34,7 @@ TEST(RunCalculation, WritesTheReportUnderItsNameAndSaysSo) {
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
   EXPECT_EQ(outcome.FileName, ValidFileName);
-  EXPECT_EQ(ReportFileName(ValidInput()), ValidFileName);
+  EXPECT_EQ(ReportFileName("Петров ПП", "3ПГ311"), ValidFileName);
   EXPECT_EQ(form.Label25,
             "Расчет успешно выполнен. Сформирован файл Статический расчет рамы Петров ПП гр "
             "3ПГ311.txt");
@@ -50,10 +50,10 @@ TEST(RunCalculation, ReportIsWhatTheReportModuleMakesOfTheSameInput) {
   ScratchDirectory dir;
   FormTexts form = ValidForm();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
-  ASSERT_EQ(outcome.Cases.size(), LoadCasesInRunOrder.size());
+  ASSERT_EQ(outcome.Results.Cases.size(), LoadCasesInRunOrder.size());
   for (size_t k = 0; k < LoadCasesInRunOrder.size(); ++k)
-    EXPECT_EQ(outcome.Cases[k].Case, LoadCasesInRunOrder[k]);
-  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(ValidInput(), outcome.Cases));
+    EXPECT_EQ(outcome.Results.Cases[k].Case, LoadCasesInRunOrder[k]);
+  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(ValidInput(), outcome.Results.Cases));
 }
 
 struct SectionTable {
@@ -76,9 +76,9 @@ TEST(RunCalculation, ComputesTheWorkedExamplesFromTheBoxes) {
   ScratchDirectory dir;
   FormTexts form = ValidForm();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
-  ASSERT_EQ(outcome.Cases.size(), 5u);
+  ASSERT_EQ(outcome.Results.Cases.size(), 5u);
   for (const SectionTable& t : tables) {
-    const CaseResult& r = outcome.Cases[static_cast<size_t>(t.Case)];
+    const CaseResult& r = outcome.Results.Cases[static_cast<size_t>(t.Case)];
     ASSERT_EQ(r.Case, t.Case);
     EXPECT_TRUE(r.Solved);
     for (int s = 1; s <= 8; ++s) {
@@ -91,7 +91,7 @@ TEST(RunCalculation, ComputesTheWorkedExamplesFromTheBoxes) {
   const FrameInput in = ValidInput();
   const ElementTable table = BuildElementTable(in);
   const UnitStates units = BuildUnitStates(in, table);
-  for (const CaseResult& r : outcome.Cases) {
+  for (const CaseResult& r : outcome.Results.Cases) {
     LoadState load;
     BuildLoadState(r.Case, in, table, load);
     CanonicalSystem formed;
@@ -112,9 +112,9 @@ TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
   FrameInput in = ValidInput();
   in.T = -5;
   in.qr = -10;
-  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(in, outcome.Cases));
+  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(in, outcome.Results.Cases));
   // The self-weight case is linear in qr: every force changes sign.
-  EXPECT_NEAR(outcome.Cases[0].Forces.M[1], -228.909, 0.0005);
+  EXPECT_NEAR(outcome.Results.Cases[0].Forces.M[1], -228.909, 0.0005);
 }
 
 TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
@@ -129,7 +129,7 @@ TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
   in.qr = 20;
   const auto files = SnapshotDirectory(dir.Path);
   ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files.begin()->second, AssembleReport(in, second.Cases));
+  EXPECT_EQ(files.begin()->second, AssembleReport(in, second.Results.Cases));
   EXPECT_NE(files.begin()->second, first);
 }
 
@@ -160,8 +160,8 @@ TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
   EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
   EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл " + ValidFileName);
   EXPECT_EQ(form.SurfaceLines, std::vector<std::string>(6, "нет решения"));
-  ASSERT_EQ(outcome.Cases.size(), 5u);
-  for (const CaseResult& r : outcome.Cases) {
+  ASSERT_EQ(outcome.Results.Cases.size(), 5u);
+  for (const CaseResult& r : outcome.Results.Cases) {
     EXPECT_FALSE(r.Solved);
     EXPECT_EQ(r.Used.X, (std::array<double, 4>{})) << "no case solved: redundants stay zero";
   }
@@ -177,7 +177,7 @@ TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
   in.Iu = in.Il = in.Ig = 1e12;
   in.bl = 0.001;
   in.bu = 0.0005;
-  EXPECT_EQ(report, AssembleReport(in, outcome.Cases));
+  EXPECT_EQ(report, AssembleReport(in, outcome.Results.Cases));
 }
 
 TEST(RunCalculation, TinyValuesInEveryBoxStillGiveAReport) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "solver/canonical_system.h"
+#include "solver/equation_solver.h"
 
 using Rows = std::array<std::array<double, 4>, 3>;
 

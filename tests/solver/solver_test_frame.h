@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/canonical_system.h"
+#include "solver/equation_solver.h"
 #include "solver/section_forces.h"
 #include "tests/support/example_frame.h"
 

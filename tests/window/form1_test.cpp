@@ -15,7 +15,8 @@
 #include <iterator>
 #include <memory>
 
-#include "ui/run.h"
+#include "report/case_blocks.h"
+#include "ui/run/run.h"
 #include "ui/window/form1.h"
 
 static const QString ZeroProductMessage = QStringLiteral(

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent), Texts(InitialFormTexts()), Controls(BuildForm1(this, Texts)) {

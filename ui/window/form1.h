@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/form_texts.h"
+#include "ui/run/form_texts.h"
 #include "ui/window/form1_layout.h"
 
 // The program's only window. It holds no logic of its own: a press copies the boxes into the

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/form_texts.h"
+#include "ui/run/form_texts.h"
 
 class QLabel;
 class QLineEdit;

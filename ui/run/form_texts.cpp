@@ -1,4 +1,4 @@
-#include "ui/form_texts.h"
+#include "ui/run/form_texts.h"
 
 FormTexts InitialFormTexts() {
   FormTexts form;

@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "report/report_layout.h"
+#include "report/case_blocks.h"
+#include "report/number_forms.h"
 
 void WriteLoadLine(ReportFile& f, std::span<const LineItem> items) {
   for (const LineItem& item : items) {

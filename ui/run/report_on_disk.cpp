@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "ui/report_output.h"
+#include "ui/run/report_on_disk.h"
 
 static void RecordFailure(PendingReport& report, int error) {
   report.Error = error;

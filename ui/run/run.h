@@ -1,26 +1,37 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "loads/load_state.h"
+#include "model/element_table.h"
 #include "model/frame_input.h"
+#include "model/unit_states.h"
 #include "report/report_file.h"
-#include "report/report_layout.h"
+#include "report/report_head.h"
 #include "solver/canonical_system.h"
+#include "solver/equation_solver.h"
 #include "solver/section_forces.h"
-#include "ui/form_texts.h"
+#include "ui/run/form_texts.h"
 
 // What one load case of a run computed.
 struct CaseResult {
   LoadCase Case;
+  LoadState Load;          // the basic system under the case's loads
   CanonicalSystem Formed;  // as formed, before elimination
   bool Solved = false;
   Redundants Used;         // the redundants the section forces were computed with
+  ElementDiagrams Moments; // the final bending-moment diagram of every element
   SectionForces Forces;
+};
+
+// The whole computation of a run: the frame model and the five load cases in run order.
+struct RunResults {
+  ElementTable Table;
+  UnitStates Units;
+  std::vector<CaseResult> Cases;
 };
 
 enum class RunEnd {
@@ -31,8 +42,9 @@ enum class RunEnd {
 
 struct RunOutcome {
   RunEnd End = RunEnd::StoppedOnInput;
-  std::string FileName;           // the report's file name (UTF-8), once the inputs passed
-  std::vector<CaseResult> Cases;  // in run order, once the computation ran
+  std::string FileName;  // the report's file name (UTF-8), once the inputs passed
+  FrameInput Input;      // the inputs as read, once they passed
+  RunResults Results;    // once the computation ran
 };
 
 // One press of Command1: reads and updates `form`, writes the report into `directory`.
@@ -43,12 +55,8 @@ InputEcho MakeInputEcho(const FrameInput& in);
 
 // The computation of every load case, written into `report` from head to tail; a case without
 // a solution also goes onto `surfaceLines`. The inputs must have passed the checks.
-std::vector<CaseResult> ComputeReport(const FrameInput& in, ReportFile& report,
-                                      std::vector<std::string>& surfaceLines);
+RunResults ComputeReport(const FrameInput& in, ReportFile& report,
+                         std::vector<std::string>& surfaceLines);
 
-// Pieces of the run, each with the window's messages and box updates.
-bool CheckName(FormTexts& form);
-bool CheckGroup(FormTexts& form);
-double ReadLeadingNumber(std::string_view text);
-FrameInput ReadInputs(FormTexts& form);
-std::string ReportFileName(const FrameInput& in);
+// "Статический расчет рамы <name> гр <group>.txt", the name and the group as typed.
+std::string ReportFileName(std::string_view studentName, std::string_view groupName);

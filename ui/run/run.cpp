@@ -1,4 +1,4 @@
-#include "ui/run.h"
+#include "ui/run/run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,10 @@
 
 #include "model/element_table.h"
 #include "model/unit_states.h"
-#include "report/report_file.h"
-#include "report/report_layout.h"
-#include "ui/report_output.h"
+#include "report/case_blocks.h"
+#include "report/report_tail.h"
+#include "ui/run/input_checks.h"
+#include "ui/run/report_on_disk.h"
 
 static constexpr std::string_view MissingDataMessage =
     "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.";
@@ -17,8 +18,9 @@ static constexpr std::string_view OutOfRangeMessage =
     "допустимого диапазона. Проверьте введенные данные.";
 static constexpr std::string_view SuccessMessage = "Расчет успешно выполнен. Сформирован файл ";
 
-std::string ReportFileName(const FrameInput& in) {
-  return "Статический расчет рамы " + in.StudentName + " гр " + in.GroupName + ".txt";
+std::string ReportFileName(std::string_view studentName, std::string_view groupName) {
+  return "Статический расчет рамы " + std::string(studentName) + " гр " + std::string(groupName) +
+         ".txt";
 }
 
 InputEcho MakeInputEcho(const FrameInput& in) {
@@ -49,20 +51,19 @@ static bool CaseFinite(const CaseResult& r) {
          AllFinite(std::span(r.Forces.Q).subspan(1));
 }
 
-std::vector<CaseResult> ComputeReport(const FrameInput& in, ReportFile& report,
-                                      std::vector<std::string>& surfaceLines) {
+RunResults ComputeReport(const FrameInput& in, ReportFile& report,
+                         std::vector<std::string>& surfaceLines) {
   WriteReportHead(report, in.StudentName, in.GroupName, MakeInputEcho(in));
-  const ElementTable table = BuildElementTable(in);
-  const UnitStates units = BuildUnitStates(in, table);
+  RunResults run;
+  run.Table = BuildElementTable(in);
+  run.Units = BuildUnitStates(in, run.Table);
   Redundants x;  // zero for the first case; a failed solve leaves the last solved ones
-  std::vector<CaseResult> cases;
   for (LoadCase c : LoadCasesInRunOrder) {
     WriteLoadLine(report, BuildLoadLine(c, in));
-    LoadState load;
-    BuildLoadState(c, in, table, load);
-    CaseResult& r = cases.emplace_back();
+    CaseResult& r = run.Cases.emplace_back();
     r.Case = c;
-    FormCanonicalSystem(table, units, load, r.Formed);
+    BuildLoadState(c, in, run.Table, r.Load);
+    FormCanonicalSystem(run.Table, run.Units, r.Load, r.Formed);
     CanonicalSystem reduced = r.Formed;
     r.Solved = SolveCanonicalSystem(reduced, x);
     if (!r.Solved) {
@@ -70,11 +71,12 @@ std::vector<CaseResult> ComputeReport(const FrameInput& in, ReportFile& report,
       surfaceLines.emplace_back(NoSolutionText);
     }
     r.Used = x;
-    r.Forces = ComputeSectionForces(x, units, load);
+    r.Moments = ComputeFinalMoments(x, run.Units, r.Load);
+    r.Forces = ComputeSectionForces(x, run.Units, r.Load);
     WriteResultRows(report, r.Forces.M, r.Forces.N, r.Forces.Q);
   }
   WriteReportTail(report);
-  return cases;
+  return run;
 }
 
 RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& directory) {
@@ -86,7 +88,8 @@ RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& director
     form.Label25 = MissingDataMessage;
     return outcome;
   }
-  outcome.FileName = ReportFileName(in);
+  outcome.FileName = ReportFileName(in.StudentName, in.GroupName);
+  outcome.Input = in;
 
   PendingReport file;
   if (!OpenPendingReport(directory, outcome.FileName, file)) {
@@ -96,9 +99,9 @@ RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& director
   }
   ReportFile report;
   std::vector<std::string> surfaceLines;
-  outcome.Cases = ComputeReport(in, report, surfaceLines);
+  outcome.Results = ComputeReport(in, report, surfaceLines);
   // A refused computation draws nothing on the window either.
-  if (!std::all_of(outcome.Cases.begin(), outcome.Cases.end(), CaseFinite)) {
+  if (!std::all_of(outcome.Results.Cases.begin(), outcome.Results.Cases.end(), CaseFinite)) {
     DiscardPendingReport(file);
     form.Label25 = OutOfRangeMessage;
     return outcome;
