@@ -10,14 +10,14 @@
 #include <iterator>
 #include <string>
 
-#include "bench/sample_frame.h"
+#include "tests/support/example_frame.h"
 #include "tests/support/scratch_directory.h"
 #include "ui/run/run.h"
 
 static void RunToDirectory(benchmark::State& state) {
   ScratchDirectory dir;
   // Valid texts pass the checks unchanged, so every press sees the same window.
-  FormTexts form = SampleFormTexts();
+  FormTexts form = ExampleFrameTexts();
   for (auto _ : state) {
     RunOutcome outcome = RunCalculation(form, dir.Path);
     if (outcome.End != RunEnd::ReportWritten) {
@@ -42,7 +42,7 @@ static bool WriteAll(int fd, const std::string& bytes) {
 // a crash leaves the old report or the new one.
 static void CopyReportFile(benchmark::State& state, bool durable) {
   ScratchDirectory dir;
-  FormTexts form = SampleFormTexts();
+  FormTexts form = ExampleFrameTexts();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   const std::filesystem::path target = dir.Path / outcome.FileName;
   std::ifstream in(target, std::ios::binary);

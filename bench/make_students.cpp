@@ -1,4 +1,4 @@
-// Writes a batch file of COUNT students with distinct names, each with the sample frame slightly
+// Writes a batch file of COUNT students with distinct names, each with the example frame slightly
 // changed, in the command line's CSV format.
 // Usage: make-students COUNT > students.csv
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/sample_frame.h"
+#include "tests/support/example_frame.h"
 
 static constexpr std::array<const char*, 50> Surnames = {
     "Иванов",   "Петров",   "Сидоров",   "Смирнов",   "Кузнецов", "Попов",     "Васильев",
@@ -29,15 +29,17 @@ int main(int argc, char** argv) {
                  DistinctNames);
     return 2;
   }
-  std::string csv = "name,group,Hl,Il,bl,Hu,Iu,bu,L,Ig,qr,qs,Fw,qw,Dmax,Dmin,T\n";
+  std::string csv = "name,group";
+  for (const NumberBox& box : NumberBoxes) csv += "," + std::string(box.Symbol);
+  csv += '\n';
   for (int i = 0; i < count; ++i) {
     const int first = (i / Surnames.size()) % Initials.size();
     const int second = i / (Surnames.size() * Initials.size());
     csv += std::string(Surnames[i % Surnames.size()]) + " " + Initials[first] + Initials[second];
     csv += ",3ПГ31" + std::to_string(1 + i % 9);
-    for (std::size_t k = 0; k < SampleValues.size(); ++k) {
-      // Whole percents of the sample values, divided last so the values print short.
-      const double value = SampleValues[k] * (100 + (i * (k + 3)) % 17) / 100;
+    for (std::size_t k = 0; k < ExampleValues.size(); ++k) {
+      // Whole percents of the example values, divided last so the values print short.
+      const double value = ExampleValues[k] * (100 + (i * (k + 3)) % 17) / 100;
       char digits[32];
       csv += ',';
       csv.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);

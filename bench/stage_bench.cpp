@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "bench/sample_frame.h"
+#include "tests/support/example_frame.h"
 #include "loads/load_state.h"
 #include "model/element_table.h"
 #include "model/unit_states.h"
@@ -28,7 +28,7 @@ static ReportFile ComposeReport(const FrameInput& in) {
 }
 
 static void WholeRunInMemory(benchmark::State& state) {
-  const FrameInput in = SampleFrame();
+  const FrameInput in = ExampleFrame();
   for (auto _ : state) {
     ReportFile f = ComposeReport(in);
     benchmark::DoNotOptimize(f.Bytes.data());
@@ -38,7 +38,7 @@ static void WholeRunInMemory(benchmark::State& state) {
 }
 
 static void StageModel(benchmark::State& state) {
-  const FrameInput in = SampleFrame();
+  const FrameInput in = ExampleFrame();
   for (auto _ : state) {
     ElementTable table = BuildElementTable(in);
     UnitStates units = BuildUnitStates(in, table);
@@ -48,7 +48,7 @@ static void StageModel(benchmark::State& state) {
 }
 
 static void StageLoadStates(benchmark::State& state) {
-  const FrameInput in = SampleFrame();
+  const FrameInput in = ExampleFrame();
   const ElementTable table = BuildElementTable(in);
   LoadState load;
   for (auto _ : state) {
@@ -62,7 +62,7 @@ static void StageLoadStates(benchmark::State& state) {
 }
 
 static void StageSolve(benchmark::State& state) {
-  const FrameInput in = SampleFrame();
+  const FrameInput in = ExampleFrame();
   const ElementTable table = BuildElementTable(in);
   const UnitStates units = BuildUnitStates(in, table);
   std::array<LoadState, CaseCount> loads;
@@ -82,7 +82,7 @@ static void StageSolve(benchmark::State& state) {
 }
 
 static void StageReportFormatting(benchmark::State& state) {
-  const FrameInput in = SampleFrame();
+  const FrameInput in = ExampleFrame();
   const ElementTable table = BuildElementTable(in);
   const UnitStates units = BuildUnitStates(in, table);
   std::array<std::vector<LineItem>, CaseCount> lines;

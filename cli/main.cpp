@@ -41,30 +41,13 @@ static constexpr const char* Example =
     "  karkas-cli --name \"Петров ПП\" --group 3ПГ311 --Hl 10 --Il 8 --bl 1 --Hu 4 --Iu 2 \\\n"
     "    --bu 0.5 --L 24 --Ig 5 --qr 10 --qs 5 --Fw 3 --qw 2 --Dmax 100 --Dmin 40 --T 10\n";
 
-// What each box holds, with the unit its label names.
-static constexpr std::pair<std::string_view, const char*> BoxHelp[] = {
-    {"name", "Surname and initials"},
-    {"group", "Group"},
-    {"Hl", "Height of the lower column part, m"},
-    {"Il", "Moment of inertia of the lower column part"},
-    {"bl", "Width of the lower column part, m"},
-    {"Hu", "Height of the upper column part, m"},
-    {"Iu", "Moment of inertia of the upper column part"},
-    {"bu", "Width of the upper column part, m"},
-    {"L", "Span of the frame, m"},
-    {"Ig", "Moment of inertia of the girder"},
-    {"qr", "Roof self-weight load, kN/m"},
-    {"qs", "Snow load, kN/m"},
-    {"Fw", "Concentrated wind load (coefficient 1), kN"},
-    {"qw", "Distributed wind load (coefficient 1), kN/m"},
-    {"Dmax", "Maximum vertical crane load, kN"},
-    {"Dmin", "Minimum vertical crane load, kN"},
-    {"T", "Horizontal crane load, kN"},
-};
-
-static const char* HelpFor(std::string_view key) {
-  for (const auto& [k, text] : BoxHelp)
-    if (k == key) return text;
+// What a box holds: the quantity with its unit for a number box.
+static std::string HelpFor(std::string_view key) {
+  if (key == "name") return "Surname and initials";
+  if (key == "group") return "Group";
+  for (const NumberBox& box : NumberBoxes)
+    if (box.Symbol == key)
+      return std::string(box.Quantity) + (box.Unit.empty() ? "" : ", " + std::string(box.Unit));
   return "";
 }
 

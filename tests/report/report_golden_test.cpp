@@ -5,6 +5,7 @@
 
 #include "tests/report/iconv_1251.h"
 #include "tests/report/sample_report.h"
+#include "tests/support/file_bytes.h"
 
 static std::string Spaces(int n) { return std::string(n, ' '); }
 
@@ -93,7 +94,7 @@ static std::vector<std::string> ExpectedSampleLines() {
 class SampleReport : public testing::Test {
  protected:
   const std::string bytes = WriteSampleReport().Bytes;
-  const std::vector<std::string> lines = SplitLines(bytes);
+  const std::vector<std::string> lines = SplitCrLfLines(bytes);
   // 1-based, as the layout numbers the lines.
   const std::string& Line(int n) const { return lines.at(n - 1); }
 };

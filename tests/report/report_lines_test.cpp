@@ -6,6 +6,7 @@
 #include "report/report_head.h"
 #include "tests/report/iconv_1251.h"
 #include "tests/report/sample_report.h"
+#include "tests/support/file_bytes.h"
 
 class UnsolvedCase : public testing::TestWithParam<int> {};
 
@@ -13,8 +14,8 @@ class UnsolvedCase : public testing::TestWithParam<int> {};
 // the report changes.
 TEST_P(UnsolvedCase, AddsOneLineToItsBlock) {
   const int c = GetParam();
-  std::vector<std::string> lines = SplitLines(WriteSampleReport(c).Bytes);
-  const std::vector<std::string> solved = SplitLines(WriteSampleReport().Bytes);
+  std::vector<std::string> lines = SplitCrLfLines(WriteSampleReport(c).Bytes);
+  const std::vector<std::string> solved = SplitCrLfLines(WriteSampleReport().Bytes);
   ASSERT_EQ(lines.size(), solved.size() + 1);
 
   const std::size_t loadLine = 18 + 5 * c;  // 0-based index of the case's first line
@@ -45,7 +46,7 @@ TEST_P(StudentLine, JoinsNameAndGroupAsTyped) {
   const StudentCase& c = GetParam();
   ReportFile f;
   WriteReportHead(f, c.student, c.group, InputEcho{12, 4.5, 24, 1, 0.5, 4.8, 1, 3.6});
-  EXPECT_EQ(SplitLines(f.Bytes).at(9), *Utf8To1251(c.line));
+  EXPECT_EQ(SplitCrLfLines(f.Bytes).at(9), *Utf8To1251(c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +82,7 @@ TEST_P(InputEchoZones, PlacesValuesByZone) {
   const EchoCase& c = GetParam();
   ReportFile f;
   WriteReportHead(f, "И", "Г", InputEcho{12, 4.5, 24, 1, 0.5, c.Il, 2.75, 3.625});
-  const std::string line = SplitLines(f.Bytes).at(14);  // one byte per column
+  const std::string line = SplitCrLfLines(f.Bytes).at(14);  // one byte per column
   EXPECT_EQ(line.find(" 2.75 "), static_cast<std::size_t>(c.upperColumn - 1));
   EXPECT_EQ(line.find(" 3.625 "), static_cast<std::size_t>(c.girderColumn - 1));
   EXPECT_EQ(line.size(), static_cast<std::size_t>(c.girderColumn - 1 + 7));
@@ -102,7 +103,7 @@ TEST(ResultRows, WideCellShiftsTheRestOfTheRow) {
   const SectionValues m{0, 1, 2, 10, 4, 5, 6, 7, 8};
   const SectionValues zero{};
   WriteResultRows(f, m, zero, zero);
-  const std::vector<std::string> lines = SplitLines(f.Bytes);
+  const std::vector<std::string> lines = SplitCrLfLines(f.Bytes);
   ASSERT_EQ(lines.size(), 5u);  // three rows and a blank line, each ended by CR LF
   EXPECT_EQ(lines[3], "");
   const std::string& row = lines[0];

@@ -45,12 +45,3 @@ ReportFile WriteSampleReport(int unsolvedCase) {
   WriteReportTail(f);
   return f;
 }
-
-std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  lines.push_back(bytes.substr(start));
-  return lines;
-}

@@ -59,7 +59,7 @@ TEST(ReportFileFailure, NamesThatCannotBeAFileInTheDirectory) {
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.Name + " / " + c.Group);
     FilledDir dir;
-    FormTexts form = ValidForm();
+    FormTexts form = ExampleFrameTexts();
     form.Text[1] = c.Name;
     form.Text[2] = c.Group;
     const RunOutcome outcome = RunCalculation(form, dir.Dir.Path);
@@ -71,7 +71,7 @@ TEST(ReportFileFailure, NamesThatCannotBeAFileInTheDirectory) {
 
 TEST(ReportFileFailure, MissingDirectory) {
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   const RunOutcome outcome = RunCalculation(form, dir.Path / "missing");
   ExpectNotWritten(outcome, form, "Файл отчета не записан: рабочая папка не найдена.");
   EXPECT_TRUE(SnapshotDirectory(dir.Path).empty());
@@ -112,7 +112,7 @@ TEST(ReportFileFailure, DirectoryNotWritable) {
   FilledDir dir;
   std::filesystem::permissions(dir.Dir.Path, std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::remove);
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   RunEnd end;
   if (!RunWithoutRoot(form, dir.Dir.Path, end))
     GTEST_SKIP() << "cannot run without root here: the directory's permissions would not apply";
@@ -130,7 +130,7 @@ TEST(ReportFileFailure, WriteFailingHalfwayKeepsTheEarlierReport) {
   small.rlim_cur = 1000;
   const sighandler_t savedHandler = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   const RunOutcome outcome = RunCalculation(form, dir.Dir.Path);
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, savedHandler);

@@ -32,7 +32,7 @@ TEST(PlaceholderChecks, SwapThePlaceholderAndStopTheRun) {
   for (const PlaceholderCase& c : cases) {
     SCOPED_TRACE(c.Name + " / " + c.Group);
     ScratchDirectory dir;
-    FormTexts form = ValidForm();
+    FormTexts form = ExampleFrameTexts();
     form.Text[1] = c.Name;
     form.Text[2] = c.Group;
     if (!c.Message.empty()) form.Text[17] = "";  // it would be marked if numbers were read
@@ -107,7 +107,7 @@ TEST(ReadInputs, MarksEveryBoxThatReadsAsZeroInOnePress) {
       {",5", "Нет значения"},      {" 7", " 7"},            {"", "Нет значения"},
   };
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   for (int k = 0; k < 15; ++k) form.Text[3 + k] = boxes[k].Text;
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   for (int k = 0; k < 15; ++k) {
@@ -124,7 +124,7 @@ TEST(ReadInputs, AnyZeroStopsTheRunWhateverItsPlace) {
   for (const NumberBox& box : NumberBoxes) {
     SCOPED_TRACE(box.Symbol);
     ScratchDirectory dir;
-    FormTexts form = ValidForm();
+    FormTexts form = ExampleFrameTexts();
     form.Text[box.Box] = "0";
     const RunOutcome outcome = RunCalculation(form, dir.Path);
     EXPECT_EQ(form.Text[box.Box], "Нет значения");

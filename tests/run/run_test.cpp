@@ -9,6 +9,7 @@
 #include "report/case_blocks.h"
 #include "report/report_file.h"
 #include "run_fixture.h"
+#include "tests/support/example_results.h"
 #include "ui/run/run.h"
 
 static const std::string ValidFileName = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
@@ -29,7 +30,7 @@ static std::string InReportBytes(const std::string& utf8) {
 
 TEST(RunCalculation, WritesTheReportUnderItsNameAndSaysSo) {
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   const FormTexts typed = form;
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
@@ -48,39 +49,25 @@ TEST(RunCalculation, WritesTheReportUnderItsNameAndSaysSo) {
 
 TEST(RunCalculation, ReportIsWhatTheReportModuleMakesOfTheSameInput) {
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   ASSERT_EQ(outcome.Results.Cases.size(), LoadCasesInRunOrder.size());
   for (size_t k = 0; k < LoadCasesInRunOrder.size(); ++k)
     EXPECT_EQ(outcome.Results.Cases[k].Case, LoadCasesInRunOrder[k]);
-  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(ValidInput(), outcome.Results.Cases));
+  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(ExampleFrame(), outcome.Results.Cases));
 }
 
-struct SectionTable {
-  LoadCase Case;
-  double M[8], N[8], Q[8];
-};
-
-// Whole-chain results of the frame in ValidForm, to three decimals, as worked out by hand.
-TEST(RunCalculation, ComputesTheWorkedExamplesFromTheBoxes) {
-  const SectionTable tables[] = {
-      {LoadCase::SelfWeight,
-       {228.909, -140.564, -171.189, -318.978, -318.978, -171.189, -140.564, 228.909},
-       {-120, -120, -120, -120, -120, -120, -120, -120},
-       {-36.947, -36.947, -36.947, -36.947, 36.947, 36.947, 36.947, 36.947}},
-      {LoadCase::CraneVertical,
-       {0.496, -26.672, 13.403, 2.536, -4.812, 6.055, -9.870, 17.298},
-       {-99.700, -99.700, 0.300, 0.300, -0.300, -0.300, -40.300, -40.300},
-       {-2.717, -2.717, -2.717, -2.717, 2.717, 2.717, 2.717, 2.717}},
-  };
+// The run computes the example frame's whole chain from the typed boxes.
+TEST(RunCalculation, ComputesTheExampleFrameFromTheBoxes) {
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   ASSERT_EQ(outcome.Results.Cases.size(), 5u);
-  for (const SectionTable& t : tables) {
+  for (const ExampleCaseResults& t : ExampleResults) {
     const CaseResult& r = outcome.Results.Cases[static_cast<size_t>(t.Case)];
     ASSERT_EQ(r.Case, t.Case);
     EXPECT_TRUE(r.Solved);
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(r.Used.X[i], t.X[i - 1], 5e-7) << "X" << i;
     for (int s = 1; s <= 8; ++s) {
       EXPECT_NEAR(r.Forces.M[s], t.M[s - 1], 0.0005) << "M, section " << s;
       EXPECT_NEAR(r.Forces.N[s], t.N[s - 1], 0.0005) << "N, section " << s;
@@ -88,7 +75,7 @@ TEST(RunCalculation, ComputesTheWorkedExamplesFromTheBoxes) {
     }
   }
   // Formed is kept as formed, before the solver reduced it.
-  const FrameInput in = ValidInput();
+  const FrameInput in = ExampleFrame();
   const ElementTable table = BuildElementTable(in);
   const UnitStates units = BuildUnitStates(in, table);
   for (const CaseResult& r : outcome.Results.Cases) {
@@ -103,13 +90,13 @@ TEST(RunCalculation, ComputesTheWorkedExamplesFromTheBoxes) {
 
 TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   form.Text[17] = "-5";  // T
   form.Text[11] = "-10";  // qr
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
   EXPECT_EQ(form.Text[17], "-5");
-  FrameInput in = ValidInput();
+  FrameInput in = ExampleFrame();
   in.T = -5;
   in.qr = -10;
   EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(in, outcome.Results.Cases));
@@ -119,13 +106,13 @@ TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
 
 TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   RunCalculation(form, dir.Path);
   const std::string first = ReadBytes(dir.Path / ValidFileName);
   form.Text[11] = "20";  // qr
   const RunOutcome second = RunCalculation(form, dir.Path);
   ASSERT_EQ(second.End, RunEnd::ReportWritten);
-  FrameInput in = ValidInput();
+  FrameInput in = ExampleFrame();
   in.qr = 20;
   const auto files = SnapshotDirectory(dir.Path);
   ASSERT_EQ(files.size(), 1u);
@@ -135,7 +122,7 @@ TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
 
 TEST(RunCalculation, EmptyNameAndGroupPass) {
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   form.Text[1] = "";
   form.Text[2] = "";
   const RunOutcome outcome = RunCalculation(form, dir.Path);
@@ -149,7 +136,7 @@ TEST(RunCalculation, EmptyNameAndGroupPass) {
 TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
   // Members so stiff and steps so narrow that every coefficient is below the pivot threshold.
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   form.Text[4] = "1e12";
   form.Text[7] = "1e12";
   form.Text[10] = "1e12";
@@ -173,7 +160,7 @@ TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
        at = report.find(noSolution, at + 1))
     ++found;
   EXPECT_EQ(found, 5);
-  FrameInput in = ValidInput();
+  FrameInput in = ExampleFrame();
   in.Iu = in.Il = in.Ig = 1e12;
   in.bl = 0.001;
   in.bu = 0.0005;
@@ -183,7 +170,7 @@ TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
 TEST(RunCalculation, TinyValuesInEveryBoxStillGiveAReport) {
   // Their product underflows to zero, yet no box is empty.
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   for (const NumberBox& box : NumberBoxes) form.Text[box.Box] = "1e-25";
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
@@ -209,7 +196,7 @@ TEST(RunCalculation, ResultsBeyondTheRangeOfDoublesWriteNoFile) {
   for (const OutOfRange& c : cases) {
     SCOPED_TRACE(c.Name);
     ScratchDirectory dir;
-    FormTexts form = ValidForm();
+    FormTexts form = ExampleFrameTexts();
     form.SurfaceLines = {"нет решения"};  // drawn by an earlier press
     for (const auto& [box, text] : c.Boxes) form.Text[box] = text;
     const RunOutcome outcome = RunCalculation(form, dir.Path);
@@ -225,7 +212,7 @@ TEST(RunCalculation, ResultsBeyondTheRangeOfDoublesWriteNoFile) {
 
 TEST(RunCalculation, CharactersOutsideTheCodePageBecomeQuestionMarksOnlyInTheReport) {
   ScratchDirectory dir;
-  FormTexts form = ValidForm();
+  FormTexts form = ExampleFrameTexts();
   form.Text[1] = "Ли 李 😀";
   form.Text[2] = "Ω-1";
   const RunOutcome outcome = RunCalculation(form, dir.Path);

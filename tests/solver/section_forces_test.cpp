@@ -1,38 +1,37 @@
 #include <gtest/gtest.h>
 
 #include "tests/solver/solver_test_frame.h"
+#include "tests/support/example_results.h"
 
 static void ExpectRow(const PerSection& actual, const PerSection& expected, const char* row) {
   for (int s = 1; s <= SectionCount; ++s)
     EXPECT_NEAR(actual[s], expected[s], 0.0005) << row << "(" << s << ")";
 }
 
-TEST(SectionForces, SelfWeightWholeChain) {
-  const SolvedCase r = RunCase(ExampleFrame(), LoadCase::SelfWeight);
-  ASSERT_TRUE(r.Solved);
-  EXPECT_NEAR(r.X.X[1], 0, 1e-9);
-  EXPECT_NEAR(r.X.X[2], -36.947325, 5e-7);
-  EXPECT_NEAR(r.X.X[3], 431.334109, 5e-7);
-  ExpectRow(r.Forces.M,
-            {0, 228.909, -140.564, -171.189, -318.978, -318.978, -171.189, -140.564, 228.909}, "M");
-  ExpectRow(r.Forces.N, {0, -120, -120, -120, -120, -120, -120, -120, -120}, "N");
-  ExpectRow(r.Forces.Q, {0, -36.947, -36.947, -36.947, -36.947, 36.947, 36.947, 36.947, 36.947},
-            "Q");
+static PerSection FromSection1(const std::array<double, 8>& values) {
+  PerSection row{};
+  for (int s = 1; s <= SectionCount; ++s) row[s] = values[s - 1];
+  return row;
 }
 
-TEST(SectionForces, CraneVerticalWholeChain) {
+TEST(SectionForces, ExampleFrameWholeChain) {
+  for (const ExampleCaseResults& t : ExampleResults) {
+    const SolvedCase r = RunCase(ExampleFrame(), t.Case);
+    ASSERT_TRUE(r.Solved);
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(r.X.X[i], t.X[i - 1], 5e-7) << "X" << i;
+    ExpectRow(r.Forces.M, FromSection1(t.M), "M");
+    ExpectRow(r.Forces.N, FromSection1(t.N), "N");
+    ExpectRow(r.Forces.Q, FromSection1(t.Q), "Q");
+  }
+}
+
+// The steps add the console moments and X1 on the axis offset; the column tops carry the
+// girder-end moments.
+TEST(SectionForces, CraneVerticalStepsAndColumnTops) {
   const FrameInput in = ExampleFrame();
   const SolvedCase r = RunCase(in, LoadCase::CraneVertical);
   ASSERT_TRUE(r.Solved);
-  EXPECT_NEAR(r.X.X[1], 0.299913, 5e-7);
-  EXPECT_NEAR(r.X.X[2], -2.716841, 5e-7);
-  EXPECT_NEAR(r.X.X[3], -1.138377, 5e-7);
   const SectionForces& f = r.Forces;
-  ExpectRow(f.M, {0, 0.496, -26.672, 13.403, 2.536, -4.812, 6.055, -9.870, 17.298}, "M");
-  ExpectRow(f.N, {0, -99.700, -99.700, 0.300, 0.300, -0.300, -0.300, -40.300, -40.300}, "N");
-  ExpectRow(f.Q, {0, -2.717, -2.717, -2.717, -2.717, 2.717, 2.717, 2.717, 2.717}, "Q");
-  // The steps add the console moments and X1 on the axis offset; the column tops carry the
-  // girder-end moments.
   const double X1 = r.X.X[1], X3 = r.X.X[3], e = 0.25;
   EXPECT_NEAR(f.M[3] - f.M[2], 40.075, 0.0005);
   EXPECT_NEAR(f.M[3] - f.M[2], in.Dmax * 0.4 + X1 * e, 1e-9);
@@ -45,15 +44,15 @@ TEST(SectionForces, CraneVerticalWholeChain) {
 TEST(SectionForces, WindBaseShears) {
   const SolvedCase r = RunCase(ExampleFrame(), LoadCase::Wind);
   ASSERT_TRUE(r.Solved);
-  EXPECT_NEAR(r.Forces.Q[1], 33.623, 0.0005);
-  EXPECT_NEAR(r.Forces.Q[8], 29.377, 0.0005);
+  EXPECT_NEAR(r.Forces.Q[1], ExampleWindQ1, 0.0005);
+  EXPECT_NEAR(r.Forces.Q[8], ExampleWindQ8, 0.0005);
 }
 
 // The left lower column carries the upper column's shear minus T.
 TEST(SectionForces, CraneHorizontalShears) {
   const SolvedCase r = RunCase(ExampleFrame(), LoadCase::CraneHorizontal);
   ASSERT_TRUE(r.Solved);
-  ExpectRow(r.Forces.Q, {0, -6.933, -6.933, 3.067, 3.067, -3.067, -3.067, -3.067, -3.067}, "Q");
+  ExpectRow(r.Forces.Q, FromSection1(ExampleCraneHorizontalQ), "Q");
 }
 
 // Before any case is solved the redundants are zero and the load state comes through as is.
@@ -69,4 +68,27 @@ TEST(SectionForces, ZeroRedundantsGiveTheLoadState) {
     EXPECT_EQ(f.N[s], load.SectionN[s]) << s;
     EXPECT_EQ(f.Q[s], load.SectionQ[s]) << s;
   }
+}
+
+// The final diagram is continuous at the mid-span cut, where both half-girders carry X3, and
+// the section moments are its ordinates at the column element ends.
+TEST(FinalMoments, MeetAtTheCutAndGiveTheSectionMoments) {
+  const FrameInput in = ExampleFrame();
+  const ElementTable table = BuildElementTable(in);
+  const UnitStates units = BuildUnitStates(in, table);
+  for (LoadCase c : LoadCasesInRunOrder) {
+    const SolvedCase r = RunCase(in, c);
+    LoadState load;
+    BuildLoadState(c, in, table, load);
+    const ElementDiagrams m = ComputeFinalMoments(r.X, units, load);
+    EXPECT_EQ(m[5].MEnd, r.X.X[3]);
+    EXPECT_EQ(m[6].MEnd, r.X.X[3]);
+    for (int s = 1; s <= SectionCount; ++s)
+      EXPECT_EQ(OrdinateAt(m[SectionOrdinates[s].Element], SectionOrdinates[s].End), r.Forces.M[s]);
+  }
+  // Self weight: the girder's middle ordinate is X3 plus the cantilever's a*a/8 term.
+  const SolvedCase r = RunCase(in, LoadCase::SelfWeight);
+  LoadState load;
+  BuildLoadState(LoadCase::SelfWeight, in, table, load);
+  EXPECT_NEAR(ComputeFinalMoments(r.X, units, load)[5].MMid, 431.334109 - 187.578125, 5e-7);
 }

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "model/frame_input.h"
+#include <array>
 
-// The frame of the worked examples: e = 0.25, ek = 0.4.
-inline FrameInput ExampleFrame() {
-  FrameInput in;
-  in.Hl = 10;
-  in.Il = 8;
-  in.bl = 1;
-  in.Hu = 4;
-  in.Iu = 2;
-  in.bu = 0.5;
-  in.L = 24;
-  in.Ig = 5;
-  in.qr = 10;
-  in.qs = 7;
-  in.Fw = 10;
-  in.qw = 2.5;
-  in.Dmax = 100;
-  in.Dmin = 40;
-  in.T = 10;
-  return in;
-}
+#include "model/frame_input.h"
+#include "ui/run/form_texts.h"
+
+// The example frame of the tests and the benchmarks: 10 m + 4 m columns, a 24 m span,
+// e = 0.25 and ek = 0.4, 100/40 kN cranes; every load case of it has a solution. Its fifteen
+// values in the order of NumberBoxes: Hl, Il, bl, Hu, Iu, bu, L, Ig, qr, qs, Fw, qw, Dmax,
+// Dmin, T.
+inline constexpr std::array<double, 15> ExampleValues = {10, 8,  1,   4,   2,  0.5, 24, 5,
+                                                         10, 7, 10, 2.5, 100, 40, 10};
+
+// The window's texts after the student Петров ПП of group 3ПГ311 typed the example frame.
+FormTexts ExampleFrameTexts();
+// The example frame with that student's name and group, as the run reads it.
+FrameInput ExampleFrame();

@@ -2,7 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A whole file as bytes, and a file made of exactly these bytes.
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+
+// Lines split at CR LF; the text after the last CR LF comes last (empty when the bytes end
+// with a line end).
+std::vector<std::string> SplitCrLfLines(const std::string& bytes);

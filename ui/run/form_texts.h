@@ -27,27 +27,30 @@ inline constexpr std::string_view NoValueMark = "Нет значения";
 // The texts of a freshly opened window.
 FormTexts InitialFormTexts();
 
-// The fifteen number boxes in reading order, with the symbol of each value and the field of
-// FrameInput it fills.
+// The fifteen number boxes in reading order: the symbol of each value, its box, the field of
+// FrameInput it fills, and the quantity with the unit its label names (none for the moments
+// of inertia, which take any one unit).
 struct NumberBox {
   std::string_view Symbol;
   int Box;  // index into FormTexts::Text
   double FrameInput::*Field;
+  std::string_view Quantity;
+  std::string_view Unit;
 };
 inline constexpr std::array<NumberBox, 15> NumberBoxes = {{
-    {"Hl", 6, &FrameInput::Hl},
-    {"Il", 7, &FrameInput::Il},
-    {"bl", 8, &FrameInput::bl},
-    {"Hu", 3, &FrameInput::Hu},
-    {"Iu", 4, &FrameInput::Iu},
-    {"bu", 5, &FrameInput::bu},
-    {"L", 9, &FrameInput::L},
-    {"Ig", 10, &FrameInput::Ig},
-    {"qr", 11, &FrameInput::qr},
-    {"qs", 12, &FrameInput::qs},
-    {"Fw", 13, &FrameInput::Fw},
-    {"qw", 14, &FrameInput::qw},
-    {"Dmax", 15, &FrameInput::Dmax},
-    {"Dmin", 16, &FrameInput::Dmin},
-    {"T", 17, &FrameInput::T},
+    {"Hl", 6, &FrameInput::Hl, "Высота нижней части колонны", "м"},
+    {"Il", 7, &FrameInput::Il, "Момент инерции нижней части колонны", ""},
+    {"bl", 8, &FrameInput::bl, "Ширина нижней части колонны", "м"},
+    {"Hu", 3, &FrameInput::Hu, "Высота верхней части колонны", "м"},
+    {"Iu", 4, &FrameInput::Iu, "Момент инерции верхней части колонны", ""},
+    {"bu", 5, &FrameInput::bu, "Ширина верхней части колонны", "м"},
+    {"L", 9, &FrameInput::L, "Пролет рамы", "м"},
+    {"Ig", 10, &FrameInput::Ig, "Момент инерции ригеля рамы", ""},
+    {"qr", 11, &FrameInput::qr, "Нагрузка от собственного веса шатра", "кН/м"},
+    {"qs", 12, &FrameInput::qs, "Снеговая нагрузка", "кН/м"},
+    {"Fw", 13, &FrameInput::Fw, "Сосредоточенная ветровая нагрузка (с=1)", "кН"},
+    {"qw", 14, &FrameInput::qw, "Распределенная ветровая нагрузка (с=1)", "кН/м"},
+    {"Dmax", 15, &FrameInput::Dmax, "Максимальная вертикальная крановая нагрузка", "кН"},
+    {"Dmin", 16, &FrameInput::Dmin, "Минимальная вертикальная крановая нагрузка", "кН"},
+    {"T", 17, &FrameInput::T, "Горизонтальная крановая нагрузка", "кН"},
 }};
