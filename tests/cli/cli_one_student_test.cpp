@@ -15,7 +15,7 @@ static const std::string MissingData =
     "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.";
 static const std::string PetrovFile = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 
-// The worked examples' frame, typed with units and a sign as a student might type them.
+// The example frame, typed with units and a sign as a student might type them.
 static Boxes Frame() {
   return {{"Hl", "10"},  {"Il", "8"},   {"bl", "1 м"},   {"Hu", "4"},    {"Iu", "2"},
           {"bu", "0.5"}, {"L", "24 м"}, {"Ig", "5"},     {"qr", "10"},   {"qs", "5.5 кН/м"},

@@ -1,6 +1,6 @@
 #include "tests/loads/load_test_frame.h"
 
-TEST(CraneLoads, VerticalWorkedExample) {
+TEST(CraneLoads, VerticalHandChecked) {
   const LoadState s = Build(LoadCase::CraneVertical, ExampleFrame());
   ExpectOrdinates(s.ElementMoments[1], -40, -40, -40);
   ExpectOrdinates(s.ElementMoments[3], -40, -20, 0);
@@ -24,7 +24,7 @@ TEST(CraneLoads, VerticalPressuresKeepTheirSides) {
   ExpectSections(s.SectionN, {0, -20, -20, 0, 0, 0, 0, -50, -50});
 }
 
-TEST(CraneLoads, HorizontalWorkedExample) {
+TEST(CraneLoads, HorizontalHandChecked) {
   const LoadState s = Build(LoadCase::CraneHorizontal, ExampleFrame());
   ExpectOrdinates(s.ElementMoments[1], 100, 50, 0);
   for (int k = 2; k <= ElementCount; ++k) ExpectOrdinates(s.ElementMoments[k], 0, 0, 0);

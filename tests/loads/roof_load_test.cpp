@@ -1,7 +1,7 @@
 #include "tests/loads/load_test_frame.h"
 
 // Every intermediate of the example is a short binary fraction, so the ordinates are exact.
-TEST(RoofLoad, WorkedExample) {
+TEST(RoofLoad, HandCheckedFrame) {
   const LoadState s = Build(LoadCase::SelfWeight, ExampleFrame());
   for (int k : {1, 10}) ExpectOrdinates(s.ElementMoments[k], -719.6875, -719.6875, -719.6875);
   for (int k : {2, 8}) ExpectOrdinates(s.ElementMoments[k], -719.6875, -735, -750.3125);

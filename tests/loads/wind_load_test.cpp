@@ -3,7 +3,7 @@
 #include "tests/loads/load_test_frame.h"
 
 // The factored loads 8, 2, 6 and 1.5 round to exact values, so the example is exact.
-TEST(WindLoad, WorkedExample) {
+TEST(WindLoad, HandCheckedFrame) {
   const LoadState s = Build(LoadCase::Wind, ExampleFrame());
   ExpectOrdinates(s.ElementMoments[1], -308, -153, -48);
   ExpectOrdinates(s.ElementMoments[2], -48, -48, -48);

@@ -45,7 +45,8 @@ class WindowLocaleTest : public QObject {
  private slots:
   void ReadsAndPrintsPointsInRussianLocale() {
     // Without a decimal comma in force this test would prove nothing.
-    QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
+    if (QByteArray(std::localeconv()->decimal_point) != ",")
+      QSKIP("the locale ru_RU.UTF-8 is not installed (scripts/install-deps generates it)");
 
     QTemporaryDir windowDir, plainDir;
     QVERIFY(windowDir.isValid() && plainDir.isValid());

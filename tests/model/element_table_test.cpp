@@ -15,7 +15,7 @@ static FrameInput Frame(double bl, double bu) {
   return in;
 }
 
-TEST(ElementTable, WorkedExample) {
+TEST(ElementTable, HandCheckedFrame) {
   const ElementTable t = BuildElementTable(Frame(1, 0.5));
   EXPECT_EQ(t.ek, 0.4);
   EXPECT_EQ(t.e, 0.25);

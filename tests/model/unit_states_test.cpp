@@ -27,7 +27,7 @@ static void ExpectOrdinates(const MomentOrdinates& m, double a, double b, double
   EXPECT_EQ(m.MEnd, c) << what;
 }
 
-TEST(UnitStates, WorkedExample) {
+TEST(UnitStates, HandCheckedFrame) {
   const UnitStates u = Build(Frame(10, 4, 1, 0.5, 24));  // e = 0.25
   ExpectOrdinates(u.ElementMoments[1][1], 12, 12, 12, "X1 on 1");
   ExpectOrdinates(u.ElementMoments[2][1], 12, 12.125, 12.25, "X1 on 2");

@@ -36,7 +36,7 @@ TEST(ReportLocale, SameBytesUnderADecimalCommaLocale) {
   const std::string expected = WriteSampleReport().Bytes;
   GlobalLocale locale;
   if (!locale.Switch("ru_RU.UTF-8") && !locale.Switch("ru_RU.utf8"))
-    GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed (generate it with locale-gen)";
+    GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed (scripts/install-deps generates it)";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   ASSERT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',');
   EXPECT_EQ(WriteSampleReport().Bytes, expected);

@@ -14,12 +14,8 @@
 
 static const std::string ValidFileName = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 
-static int CountLines(const std::string& bytes) {
-  int lines = 0;
-  for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
-    ++lines;
-  return lines;
-}
+// Lines ended by CR LF; the report ends with one, so nothing follows the last.
+static std::size_t CountLines(const std::string& bytes) { return SplitCrLfLines(bytes).size() - 1; }
 
 // `utf8` as the report file holds it.
 static std::string InReportBytes(const std::string& utf8) {
@@ -44,7 +40,7 @@ TEST(RunCalculation, WritesTheReportUnderItsNameAndSaysSo) {
   const auto files = SnapshotDirectory(dir.Path);
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files.begin()->first, ValidFileName);
-  EXPECT_EQ(CountLines(files.begin()->second), 71);
+  EXPECT_EQ(CountLines(files.begin()->second), 71u);
 }
 
 TEST(RunCalculation, ReportIsWhatTheReportModuleMakesOfTheSameInput) {
@@ -120,17 +116,34 @@ TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
   EXPECT_NE(files.begin()->second, first);
 }
 
-TEST(RunCalculation, EmptyNameAndGroupPass) {
-  ScratchDirectory dir;
-  FormTexts form = ExampleFrameTexts();
-  form.Text[1] = "";
-  form.Text[2] = "";
-  const RunOutcome outcome = RunCalculation(form, dir.Path);
-  ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
-  EXPECT_EQ(outcome.FileName, "Статический расчет рамы  гр .txt");
-  EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл Статический расчет рамы  гр .txt");
-  const std::string report = ReadBytes(dir.Path / outcome.FileName);
-  EXPECT_NE(report.find(InReportBytes("подготовил студент  группа \r\n")), std::string::npos);
+// The name and the group go into the file name as typed and into the student line through the
+// code page: an empty name leaves two spaces, characters outside the code page become "?".
+TEST(RunCalculation, NameAndGroupAsTypedInTheFileNameAndThroughTheCodePageInTheReport) {
+  struct Case {
+    const char* Name;
+    const char* Group;
+    const char* FileName;
+    const char* StudentLine;
+  };
+  const Case cases[] = {
+      {"", "", "Статический расчет рамы  гр .txt",
+       "\r\nИсходные данные для расчета подготовил студент  группа \r\n"},
+      {"Ли 李 😀", "Ω-1", "Статический расчет рамы Ли 李 😀 гр Ω-1.txt",
+       "\r\nИсходные данные для расчета подготовил студент Ли ? ? группа ?-1\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.FileName);
+    ScratchDirectory dir;
+    FormTexts form = ExampleFrameTexts();
+    form.Text[1] = c.Name;
+    form.Text[2] = c.Group;
+    const RunOutcome outcome = RunCalculation(form, dir.Path);
+    ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
+    EXPECT_EQ(outcome.FileName, c.FileName);
+    EXPECT_EQ(form.Label25, std::string("Расчет успешно выполнен. Сформирован файл ") + c.FileName);
+    const std::string report = ReadBytes(dir.Path / c.FileName);
+    EXPECT_NE(report.find(InReportBytes(c.StudentLine)), std::string::npos);
+  }
 }
 
 TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
@@ -153,7 +166,7 @@ TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(r.Used.X, (std::array<double, 4>{})) << "no case solved: redundants stay zero";
   }
   const std::string report = ReadBytes(dir.Path / ValidFileName);
-  EXPECT_EQ(CountLines(report), 71 + 5);
+  EXPECT_EQ(CountLines(report), 71u + 5);
   const std::string noSolution = InReportBytes("\r\nнет решения\r\n");
   int found = 0;
   for (size_t at = report.find(noSolution); at != std::string::npos;
@@ -208,20 +221,4 @@ TEST(RunCalculation, ResultsBeyondTheRangeOfDoublesWriteNoFile) {
     // A refused run draws nothing on the window.
     EXPECT_EQ(form.SurfaceLines, std::vector<std::string>{"нет решения"});
   }
-}
-
-TEST(RunCalculation, CharactersOutsideTheCodePageBecomeQuestionMarksOnlyInTheReport) {
-  ScratchDirectory dir;
-  FormTexts form = ExampleFrameTexts();
-  form.Text[1] = "Ли 李 😀";
-  form.Text[2] = "Ω-1";
-  const RunOutcome outcome = RunCalculation(form, dir.Path);
-  ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
-  const std::string fileName = "Статический расчет рамы Ли 李 😀 гр Ω-1.txt";
-  EXPECT_EQ(outcome.FileName, fileName);
-  EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл " + fileName);
-  const std::string report = ReadBytes(dir.Path / fileName);
-  EXPECT_NE(report.find(InReportBytes(
-                "\r\nИсходные данные для расчета подготовил студент Ли ? ? группа ?-1\r\n")),
-            std::string::npos);
 }

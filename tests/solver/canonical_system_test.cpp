@@ -22,7 +22,7 @@ static CanonicalSystem Form(const FrameInput& in, const LoadState& load) {
   return g;
 }
 
-TEST(CanonicalSystem, WorkedExampleCoefficients) {
+TEST(CanonicalSystem, HandCheckedCoefficients) {
   const FrameInput in = TableExample();
   const CanonicalSystem g = Form(in, LoadState{});
   EXPECT_EQ(g.RedundantCount, 3);

@@ -22,7 +22,7 @@ TEST(SolveCanonicalSystem, ReducesAsDescribed) {
     std::array<double, 3> x;
   };
   const Case cases[] = {
-      {"worked example",
+      {"three equations solved by hand",
        {{{4, 2, 0, 6}, {2, 5, 1, 8}, {0, 1, 3, 4}}},
        {{{176, 0, 0, 176}, {0, -88, 0, -88}, {0, 0, 22, 22}}},
        {1, 1, 1}},
