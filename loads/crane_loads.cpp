@@ -1,4 +1,4 @@
-#include "loads/load_cases.h"
+#include "loads/crane_loads.h"
 
 // Each pressure loads its console as a cantilever and puts the console's root moment on the
 // lower column below. Dmax is always on the left, Dmin on the right, as entered.

@@ -1,6 +1,8 @@
 #include "loads/load_state.h"
 
-#include "loads/load_cases.h"
+#include "loads/crane_loads.h"
+#include "loads/roof_load.h"
+#include "loads/wind_load.h"
 
 void BuildLoadState(LoadCase c, const FrameInput& in, const ElementTable& table, LoadState& state) {
   // Start from zero so that nothing of the previous case survives in the entries this case

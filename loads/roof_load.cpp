@@ -1,4 +1,4 @@
-#include "loads/load_cases.h"
+#include "loads/roof_load.h"
 
 // The roof load q hangs on each half-girder from the upper-column axis to the cut, over the
 // arm a = L/2 + e; each half is a cantilever, so both halves carry the same diagram.

@@ -1,4 +1,4 @@
-#include "loads/load_cases.h"
+#include "loads/wind_load.h"
 
 // Moment of a column's wind loads (F at the top, p along the height) at depth y below the top.
 static double WindMoment(double F, double p, double y) { return F * y + ((p * y) * y) / 2; }
