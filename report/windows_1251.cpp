@@ -57,7 +57,6 @@ static int DecodeUtf8(std::string_view s, char32_t& c) {
   return length;
 }
 
-
 int AppendWindows1251(std::string& out, std::string_view utf8) {
   int characters = 0;
   while (!utf8.empty()) {
@@ -68,4 +67,32 @@ int AppendWindows1251(std::string& out, std::string_view utf8) {
     ++characters;
   }
   return characters;
+}
+
+static void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string DecodeWindows1251(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (const char byte : bytes) {
+    const auto b = static_cast<std::uint8_t>(byte);
+    char32_t c = b;
+    if (b >= 0xC0)
+      c = 0x0410 + (b - 0xC0);
+    else if (b >= 0x80)
+      c = CodePointsOf80ToBF[b - 0x80] != 0 ? CodePointsOf80ToBF[b - 0x80] : U'\uFFFD';
+    AppendUtf8(out, c);
+  }
+  return out;
 }

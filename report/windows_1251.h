@@ -7,3 +7,7 @@
 // A character the code page cannot hold becomes "?", and so does every byte that is not part
 // of a well-formed UTF-8 sequence; everything else is kept as it is.
 int AppendWindows1251(std::string& out, std::string_view utf8);
+
+// The UTF-8 text of Windows-1251 bytes: the inverse of AppendWindows1251 for every byte the
+// code page defines. The unassigned byte 0x98 becomes U+FFFD, the replacement character.
+std::string DecodeWindows1251(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "report/report_file.h"
+#include "report/windows_1251.h"
 #include "tests/report/iconv_1251.h"
 
 // Every byte the code page defines, given as UTF-8, comes back as that byte, one column each.
@@ -61,3 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"AboveUnicodeRange", "\xF4\x90\x80\x80", "????"},
         EncodingCase{"InvalidLeadByte", "\xFF\xFE", "??"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every byte decodes as the C library's converter decodes it, and encodes back to itself; the
+// unassigned 0x98 becomes the replacement character. NUL and CR LF pass through.
+TEST(DecodeWindows1251, EveryByteAsTheCLibraryReadsIt) {
+  std::string all;
+  for (int b = 0x00; b <= 0xFF; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const std::string decoded = DecodeWindows1251(byte);
+    if (b == 0x98) {
+      EXPECT_EQ(decoded, "\xEF\xBF\xBD");
+      continue;
+    }
+    const auto reference = ConvertByIconv(byte, "CP1251", "UTF-8");
+    ASSERT_TRUE(reference) << "byte " << b;
+    EXPECT_EQ(decoded, *reference) << "byte " << b;
+    all += byte;
+  }
+  std::string back;
+  AppendWindows1251(back, DecodeWindows1251(all));
+  EXPECT_EQ(back, all);
+}
+
+TEST(DecodeWindows1251, ReportLikeText) {
+  EXPECT_EQ(DecodeWindows1251(""), "");
+  EXPECT_EQ(DecodeWindows1251("M \xCC+ \xB9\xA8\xB8\r\n\r\n"), "M М+ №Ёё\r\n\r\n");
+  EXPECT_EQ(DecodeWindows1251(std::string("a\0b", 3)), std::string("a\0b", 3));
+}
