@@ -31,6 +31,11 @@ static void RecordFailure(PendingReport& report, int error) {
   }
 }
 
+std::filesystem::path ReportPathIn(const std::filesystem::path& directory,
+                                   std::string_view fileName) {
+  return directory / std::string(fileName);
+}
+
 bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
                        PendingReport& report) {
   report = PendingReport{};
@@ -44,7 +49,7 @@ bool OpenPendingReport(const std::filesystem::path& directory, std::string_view 
     report.Failure = FileFailure::ForbiddenCharacter;
     return false;
   }
-  report.Target = directory / std::string(fileName);
+  report.Target = ReportPathIn(directory, fileName);
   // A short name of our own, so a long report name fails only at the rename, with the file
   // system's own verdict on its length.
   const std::string stem = ".karkas-" + std::to_string(getpid()) + "-";

@@ -25,6 +25,9 @@ struct PendingReport {
   int Error = 0;  // errno of the call that failed
 };
 
+// The report file `fileName` (UTF-8) in `directory`.
+std::filesystem::path ReportPathIn(const std::filesystem::path& directory,
+                                   std::string_view fileName);
 // Creates the temporary file for `fileName` in `directory` itself.
 bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
                        PendingReport& report);
