@@ -16,48 +16,13 @@
 #include <memory>
 
 #include "report/case_blocks.h"
+#include "tests/window/form1_driver.h"
 #include "ui/run/run.h"
 #include "ui/window/form1.h"
 
 static const QString ZeroProductMessage = QStringLiteral(
     "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.");
 static const QString SuccessMessage = QStringLiteral("Расчет успешно выполнен. Сформирован файл ");
-
-static QLineEdit* Box(const Form1& form, int box) {
-  return form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box));
-}
-static QPushButton* Command1(const Form1& form) {
-  return form.findChild<QPushButton*>(QStringLiteral("Command1"));
-}
-static QString Label25(const Form1& form) {
-  return form.findChild<QLabel*>(QStringLiteral("Label25"))->text();
-}
-
-// Replaces the box's text keystroke by keystroke. QTest::keyClicks only takes Latin-1, so
-// other characters go in as key events carrying their text, as a keyboard layout sends them.
-static void TypeInto(QLineEdit* box, const QString& text) {
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box, Qt::Key_Delete);
-  for (QChar c : text) {
-    if (c.unicode() < 0x80)
-      QTest::keyClick(box, c.toLatin1());
-    else
-      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
-
-static void Click(const Form1& form) { QTest::mouseClick(Command1(form), Qt::LeftButton); }
-
-// The whole caption is drawn inside the label, in a font that has all of its letters.
-static bool CaptionFits(const QLabel* label) {
-  const QFontMetrics metrics(label->font());
-  for (QChar c : label->text())
-    if (!metrics.inFont(c)) return false;
-  const QRect room = label->contentsRect();
-  const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-  return room.contains(metrics.boundingRect(room, flags | label->alignment(), label->text()));
-}
 
 static QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -201,14 +166,10 @@ class Form1Test : public QObject {
  private slots:
   // Every test runs in a fresh working directory of its own, where the reports land.
   void init() {
-    WorkDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(WorkDir->isValid());
-    QVERIFY(QDir::setCurrent(WorkDir->path()));
+    WorkDir = std::make_unique<ScratchWorkingDirectory>();
+    QVERIFY(WorkDir->Entered());
   }
-  void cleanup() {
-    QDir::setCurrent(QDir::tempPath());
-    WorkDir.reset();
-  }
+  void cleanup() { WorkDir.reset(); }
 
   void typedTextsRunAndWriteTheReport() {
     Form1 form;
@@ -392,7 +353,7 @@ class Form1Test : public QObject {
     Box(form, 1)->setText(QStringLiteral("Петров ПП"));
     Box(form, 2)->setText(QStringLiteral("ПГС-31"));
     for (int box = 3; box <= 17; ++box) Box(form, box)->setText("2");
-    const QString gone = WorkDir->filePath("gone");
+    const QString gone = WorkDir->FilePath("gone");
     QVERIFY(QDir().mkdir(gone));
     QVERIFY(QDir::setCurrent(gone));
     QVERIFY(QDir().rmdir(gone));
@@ -511,7 +472,7 @@ class Form1Test : public QObject {
   }
 
  private:
-  std::unique_ptr<QTemporaryDir> WorkDir;
+  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
 };
 
 QTEST_MAIN(Form1Test)

@@ -1,16 +1,25 @@
-// Renders Form1 after one press with a student's data into the PNG file named on the command
-// line. The press writes its report into the current directory: run it in a scratch one.
+// Renders Form1 after one press with a student's data into the first PNG file named on the
+// command line, and the results window of that press at its opening size into the second.
+// A third file gets the results window at the smallest size it allows. The press writes its
+// report into the current directory: run it in a scratch one.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
 
 #include "ui/window/form1.h"
+#include "ui/window/results_window.h"
+
+static bool Save(QWidget& window, const char* file) {
+  if (window.grab().save(QString::fromLocal8Bit(file))) return true;
+  std::fprintf(stderr, "window_screenshot: cannot write %s\n", file);
+  return false;
+}
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fputs("usage: window_screenshot OUTPUT.png\n", stderr);
+  if (argc < 2 || argc > 4) {
+    std::fputs("usage: window_screenshot FORM1.png [RESULTS.png [RESULTS_SMALLEST.png]]\n", stderr);
     return 2;
   }
   Form1 form;
@@ -25,9 +34,18 @@ int main(int argc, char* argv[]) {
     form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box))->setText(QString::fromUtf8(text));
   form.show();
   form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-  if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "window_screenshot: cannot write %s\n", argv[1]);
+  if (!Save(form, argv[1])) return 1;
+
+  ResultsWindow* results = form.Results();
+  if (argc < 3) return 0;
+  if (!results) {
+    std::fputs("window_screenshot: the sample press opened no results window\n", stderr);
     return 1;
   }
-  return 0;
+  // The offscreen screen is smaller than a desktop's: show the size the window asks for.
+  results->resize(results->sizeHint());
+  if (!Save(*results, argv[2])) return 1;
+  if (argc < 4) return 0;
+  results->resize(results->minimumSize());
+  return Save(*results, argv[3]) ? 0 : 1;
 }

@@ -8,10 +8,20 @@
 #include <system_error>
 
 #include "ui/run/run.h"
+#include "ui/window/focus_mark.h"
+#include "ui/window/results_window.h"
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent), Texts(InitialFormTexts()), Controls(BuildForm1(this, Texts)) {
   connect(Controls.Command1, &QPushButton::clicked, this, &Form1::PressCommand1);
+  // Enter in any box presses the button, as a dialog's default button does; the cursor stays
+  // in the box.
+  for (int i = 1; i < int(Controls.Text.size()); ++i)
+    connect(Controls.Text[i], &QLineEdit::returnPressed, Controls.Command1, &QPushButton::click);
+  AddFocusMark(Controls.Command1);
+  // The cursor starts in the name box with the placeholder selected: typing replaces it.
+  // Tabbing into a box selects its text by itself.
+  Controls.Text[1]->selectAll();
 }
 
 void Form1::PressCommand1() {
@@ -22,7 +32,8 @@ void Form1::PressCommand1() {
   // Without a working directory (it was removed under us) the path stays empty and the run
   // reports that it cannot create the report, instead of an exception ending the program.
   std::error_code error;
-  RunCalculation(Texts, std::filesystem::current_path(error));
+  const std::filesystem::path directory = std::filesystem::current_path(error);
+  RunOutcome outcome = RunCalculation(Texts, directory);
 
   // Only boxes the run rewrote are set, so the others keep their cursor and undo history.
   for (int i = 1; i < int(Texts.Text.size()); ++i) {
@@ -31,6 +42,11 @@ void Form1::PressCommand1() {
   }
   Controls.Label25->setText(QString::fromStdString(Texts.Label25));
   if (Texts.SurfaceLines.size() != drawn) update();
+
+  // A press that wrote nothing leaves the results of the last one that did.
+  if (outcome.End != RunEnd::ReportWritten) return;
+  if (!ResultsView) ResultsView = new ResultsWindow(this);
+  ResultsView->ShowPress({std::move(outcome), directory});
 }
 
 // The surface lines are painted again on every paint event, so they outlast covering and

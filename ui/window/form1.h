@@ -5,7 +5,9 @@
 #include "ui/run/form_texts.h"
 #include "ui/window/form1_layout.h"
 
-// The program's only window. It holds no logic of its own: a press copies the boxes into the
+class ResultsWindow;
+
+// The input window. It holds no logic of its own: a press copies the boxes into the
 // record, lets the run update the record, and shows the record again.
 class Form1 : public QWidget {
   Q_OBJECT
@@ -15,6 +17,8 @@ class Form1 : public QWidget {
 
   // What the window holds between presses, including the lines drawn on its surface.
   const FormTexts& Record() const { return Texts; }
+  // The results window, once a press has written a report; null before that.
+  ResultsWindow* Results() const { return ResultsView; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,4 +28,5 @@ class Form1 : public QWidget {
 
   FormTexts Texts;
   Form1Controls Controls;
+  ResultsWindow* ResultsView = nullptr;  // a child window: it closes with Form1
 };

@@ -1,0 +1,256 @@
+// The results window on the offscreen platform, opened by presses of the real Form1.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "tests/report/iconv_1251.h"
+#include "tests/support/example_frame.h"
+#include "tests/support/file_bytes.h"
+#include "tests/window/form1_driver.h"
+#include "ui/run/run.h"
+#include "ui/window/form1.h"
+#include "ui/window/results_placement.h"
+#include "ui/window/results_window.h"
+
+static QPlainTextEdit* ReportText(const ResultsWindow& results) {
+  return results.findChild<QPlainTextEdit*>(QStringLiteral("ReportText"));
+}
+static QString ReportPathShown(const ResultsWindow& results) {
+  return results.findChild<QLineEdit*>(QStringLiteral("ReportPath"))->text();
+}
+
+// The report file as an independent decoder reads it, with "\n" line ends.
+static QString DecodedByIconv(const QString& file) {
+  const std::optional<std::string> utf8 =
+      ConvertByIconv(ReadBytes(file.toStdString()), "CP1251", "UTF-8");
+  return utf8 ? QString::fromStdString(*utf8).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+              : QString();
+}
+
+static QString ReportFileOf(const FormTexts& texts) {
+  return QString::fromStdString(ReportFileName(texts.Text[1], texts.Text[2]));
+}
+
+// Shows the form and presses with the example frame typed in.
+static bool OpenAndPressTheExample(Form1& form) {
+  form.show();
+  if (!QTest::qWaitForWindowActive(&form)) return false;
+  FillBoxes(form, ExampleFrameTexts());
+  Click(form);
+  return form.Results() != nullptr;
+}
+
+// Lets the platform deliver what the press set going: showing, exposing, activating.
+static void LetEventsSettle() { QTest::qWait(50); }
+
+class ResultsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    WorkDir = std::make_unique<ScratchWorkingDirectory>();
+    QVERIFY(WorkDir->Entered());
+  }
+  void cleanup() { WorkDir.reset(); }
+
+  void opensOnlyAfterAPressThatWroteTheReport() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // The placeholders, a missing value and a name that cannot make a file name each stop
+    // the press before a report is written.
+    Click(form);
+    FormTexts texts = ExampleFrameTexts();
+    texts.Text[9].clear();
+    FillBoxes(form, texts);
+    Click(form);
+    QCOMPARE(Box(form, 9)->text(), QString::fromUtf8(NoValueMark));
+    texts = ExampleFrameTexts();
+    texts.Text[1] = "Петров/ПП";
+    FillBoxes(form, texts);
+    Click(form);
+    LetEventsSettle();
+    QVERIFY(QDir::current().isEmpty());
+    QVERIFY(!form.Results() || !form.Results()->isVisible());
+
+    FillBoxes(form, ExampleFrameTexts());
+    Click(form);
+    QVERIFY(form.Results());
+    ResultsWindow& results = *form.Results();
+    QVERIFY(QTest::qWaitForWindowExposed(&results));
+    QVERIFY(results.isWindow());
+    QCOMPARE(results.windowTitle(), QStringLiteral("Результаты расчета"));
+    QCOMPARE(results.findChild<QTabWidget*>()->tabText(0), QStringLiteral("Отчет"));
+    QCOMPARE(results.Press().Outcome.End, RunEnd::ReportWritten);
+    QCOMPARE(results.Press().Outcome.Input.T, 10.0);
+  }
+
+  // The student presses with Enter in a box and goes on typing in that box.
+  void keepsTheKeyboardOnForm1() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FillBoxes(form, ExampleFrameTexts());
+    Box(form, 17)->setFocus();
+    QTest::keyClick(Box(form, 17), Qt::Key_Return);
+    QVERIFY(form.Results());
+    QVERIFY(QTest::qWaitForWindowExposed(form.Results()));
+    LetEventsSettle();
+    QCOMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QGuiApplication::focusWindow(), form.windowHandle());
+    QCOMPARE(QApplication::focusWidget(), Box(form, 17));
+
+    // Keys sent to the window the keyboard is on land in the box.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Backspace);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_5);
+    QCOMPARE(Box(form, 17)->text(), QStringLiteral("15"));
+
+    // A user's click on the results window later on does activate it.
+    QTest::qWait(600);
+    form.Results()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), form.Results());
+  }
+
+  void updatesOnEachReportAndOnlyThen() {
+    Form1 form;
+    QVERIFY(OpenAndPressTheExample(form));
+    FormTexts texts = ExampleFrameTexts();
+    const ResultsWindow& results = *form.Results();
+    const QString file = ReportFileOf(texts);
+    const QString first = DecodedByIconv(file);
+    QCOMPARE(ReportText(results)->toPlainText(), first);
+
+    // A new roof load and a new student: the page shows the new report, at its own path.
+    texts.Text[1] = "Сидоров СС";
+    texts.Text[11] = "12.5";
+    FillBoxes(form, texts);
+    Click(form);
+    LetEventsSettle();
+    const QString second = ReportFileOf(texts);
+    QCOMPARE(results.Press().Outcome.Input.qr, 12.5);
+    QCOMPARE(ReportText(results)->toPlainText(), DecodedByIconv(second));
+    QCOMPARE(ReportPathShown(results), QDir::current().absoluteFilePath(second));
+    QVERIFY(ReportText(results)->toPlainText() != first);
+
+    // A refused press leaves the window as it was.
+    Box(form, 11)->setText(QStringLiteral("0"));
+    Click(form);
+    QCOMPARE(Label25(form), QStringLiteral("Расчет не выполнен, не все данные введены. "
+                                           "Внимательно посмотрите заполяемые поля."));
+    QVERIFY(results.isVisible());
+    QCOMPARE(results.Press().Outcome.Input.qr, 12.5);
+    QCOMPARE(ReportText(results)->toPlainText(), DecodedByIconv(second));
+  }
+
+  void reopensAtTheNextReportAfterBeingClosed() {
+    Form1 form;
+    QVERIFY(OpenAndPressTheExample(form));
+    FormTexts texts = ExampleFrameTexts();
+    ResultsWindow* results = form.Results();
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    const QPoint place = results->pos();
+    QVERIFY(results->close());
+    QVERIFY(!results->isVisible());
+
+    Box(form, 1)->setText(QString::fromUtf8(NamePlaceholder));
+    Click(form);
+    LetEventsSettle();
+    QVERIFY(!results->isVisible());
+
+    texts.Text[12] = "9";
+    FillBoxes(form, texts);
+    Box(form, 12)->setFocus();
+    QTest::keyClick(Box(form, 12), Qt::Key_Enter);
+    QCOMPARE(form.Results(), results);
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    LetEventsSettle();
+    QCOMPARE(results->pos(), place);
+    QCOMPARE(results->Press().Outcome.Input.qs, 9.0);
+    QCOMPARE(QApplication::focusWidget(), Box(form, 12));
+  }
+
+  void reportPageShowsTheFileAsWritten() {
+    Form1 form;
+    QVERIFY(OpenAndPressTheExample(form));
+    const FormTexts texts = ExampleFrameTexts();
+    ResultsWindow& results = *form.Results();
+    QVERIFY(QTest::qWaitForWindowExposed(&results));
+
+    const QString file = ReportFileOf(texts);
+    QCOMPARE(ReportPathShown(results), QDir::current().absoluteFilePath(file));
+    QPlainTextEdit* text = ReportText(results);
+    const QString shown = text->toPlainText();
+    QCOMPARE(shown, DecodedByIconv(file));
+    QVERIFY(shown.contains(QStringLiteral("Нагрузка от собственного веса шатра (qс.в.= 10 кН/м)")));
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QFontInfo font(text->font());
+    QVERIFY(font.fixedPitch());
+    QVERIFY2(font.family() == "Courier" || font.family() == "Liberation Mono",
+             qPrintable(font.family()));
+
+    // Selected with the keyboard and copied whole.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), shown);
+    // Typing changes nothing.
+    QTest::keyClick(text, Qt::Key_X);
+    QTest::keyClick(text, Qt::Key_Delete);
+    QCOMPARE(text->toPlainText(), shown);
+  }
+
+  // Frames in screen pixels: owner, preferred and minimum size, screen, and the place taken.
+  void placedBesideItsOwner_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("preferred");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("place");
+    const QSize size(800, 600);
+    QTest::newRow("right of the owner") << QRect(100, 50, 1000, 700) << size
+                                        << QRect(0, 0, 2560, 1400) << QRect(1108, 50, 800, 600);
+    QTest::newRow("left where the right has no room")
+        << QRect(1500, 0, 1000, 700) << size << QRect(0, 0, 2560, 1400)
+        << QRect(692, 0, 800, 600);
+    QTest::newRow("narrowed to the room on the right")
+        << QRect(0, 0, 1330, 780) << size << QRect(0, 0, 1920, 1040) << QRect(1338, 0, 582, 600);
+    QTest::newRow("narrowed to the room on the left")
+        << QRect(590, 0, 1330, 780) << size << QRect(0, 0, 1920, 1040) << QRect(0, 0, 582, 600);
+    QTest::newRow("over the owner on a small screen")
+        << QRect(20, 0, 1330, 780) << size << QRect(0, 0, 1366, 768) << QRect(566, 0, 800, 600);
+    QTest::newRow("lifted to stay on the screen")
+        << QRect(100, 500, 1000, 700) << size << QRect(0, 0, 2560, 1000)
+        << QRect(1108, 400, 800, 600);
+    QTest::newRow("cut to a screen smaller than itself")
+        << QRect(0, 0, 700, 500) << QSize(1200, 900) << QRect(0, 0, 1024, 768)
+        << QRect(0, 0, 1024, 768);
+    QTest::newRow("second screen with a panel on top")
+        << QRect(2000, 40, 900, 700) << size << QRect(1920, 30, 1920, 1050)
+        << QRect(2908, 40, 800, 600);
+  }
+  void placedBesideItsOwner() {
+    QFETCH(QRect, owner);
+    QFETCH(QSize, preferred);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, place);
+    const QRect placed = PlaceBeside(owner, preferred, QSize(420, 300), screen);
+    QCOMPARE(placed, place);
+    QVERIFY(screen.contains(placed));
+  }
+
+ private:
+  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
+};
+
+QTEST_MAIN(ResultsWindowTest)
+#include "results_window_test.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <vector>
+
+#include "ui/window/results_page.h"
+
+class QTabWidget;
+
+// The window "Результаты расчета": the results of the last press that wrote its report, one
+// tab per page. Form1 owns it and hands it every such press; it opens beside Form1 the first
+// time and after it was closed, and never takes the keyboard focus from Form1.
+//
+// Adding a page is one local step:
+//   1. write a ResultsPage subclass in files of its own beside this one (name_page.h/.cpp,
+//      listed in ui/window/CMakeLists.txt). Its ShowPress gets the press: the RunOutcome
+//      (press.Outcome: inputs as read, element table, unit states, each case's load state,
+//      equations, redundants, moment diagram and section forces) and the directory the
+//      report was written into (press.Directory; ReportPath(press) is the file). It shows
+//      what a Qt-free library computes from them and computes nothing itself;
+//   2. add it with one AddPage line in the ResultsWindow constructor, in the order of the tabs.
+class ResultsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ResultsWindow(QWidget* owner);
+
+  // Shows `press` on every page, and opens the window if it is closed.
+  void ShowPress(PressResults press);
+
+  // The press on show; every page was given this one.
+  const PressResults& Press() const { return Shown; }
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void AddPage(ResultsPage* page, const QString& title);
+  void Open();
+
+  QTabWidget* Tabs;
+  std::vector<ResultsPage*> Pages;
+  PressResults Shown;
+  bool Placed = false;         // it opened once: later openings keep the place the user left
+  QElapsedTimer JustOpened;    // since the program opened it, for a platform that activates it
+};
