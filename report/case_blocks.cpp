@@ -24,7 +24,7 @@ std::string ValueCell(double v) {
   if (!(magnitude > 1000)) cell += ' ';
   if (!(magnitude > 100)) cell += ' ';
   if (!(magnitude > 10)) cell += ' ';
-  return cell + ApplyDigitPattern(v, " ##0.000 ");
+  return cell + ApplyDigitPattern(v, ValuePattern);
 }
 
 static void PutResultRow(ReportFile& f, std::string_view label, const SectionValues& values) {

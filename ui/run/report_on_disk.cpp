@@ -100,8 +100,8 @@ void DiscardPendingReport(PendingReport& report) {
   report.Temporary.clear();
 }
 
-std::string FileFailureMessage(const PendingReport& report) {
-  std::string message = "Файл отчета не записан: ";
+std::string FileFailureMessage(const PendingReport& report, std::string_view file) {
+  const std::string message = std::string(file) + " не записан: ";
   switch (report.Failure) {
     case FileFailure::ForbiddenCharacter:
       return message +

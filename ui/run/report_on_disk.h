@@ -36,5 +36,5 @@ bool OpenPendingReport(const std::filesystem::path& directory, std::string_view 
 bool CommitPendingReport(PendingReport& report, std::string_view bytes);
 // Closes and removes the temporary file of a report that will not be completed.
 void DiscardPendingReport(PendingReport& report);
-// The Label25 text for a failed report.
-std::string FileFailureMessage(const PendingReport& report);
+// The Label25 text for a failed report; `file` names the kind of file in other messages.
+std::string FileFailureMessage(const PendingReport& report, std::string_view file = "Файл отчета");

@@ -1,0 +1,89 @@
+#include "diagrams/case_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+CaseSheet DrawCaseSheet(const CaseSource& source) {
+  CaseSheet sheet;
+  sheet.Title = CaseTitle(source.Case);
+  sheet.Student = source.Input.StudentName + ", группа " + source.Input.GroupName;
+  for (std::size_t i = 0; i < DiagramKinds.size(); ++i)
+    sheet.Panels[i] = DrawDiagramPanel(source, DiagramKinds[i]);
+  return sheet;
+}
+
+std::string CaseTitle(LoadCase c) {
+  switch (c) {
+    case LoadCase::SelfWeight:
+      return "Нагрузка от собственного веса шатра";
+    case LoadCase::Snow:
+      return "Снеговая нагрузка";
+    case LoadCase::Wind:
+      return "Ветровая нагрузка";
+    case LoadCase::CraneVertical:
+      return "Вертикальная крановая нагрузка";
+    case LoadCase::CraneHorizontal:
+      return "Горизонтальная крановая нагрузка";
+  }
+  return {};
+}
+
+std::string PanelCaption(DiagramKind kind) {
+  switch (kind) {
+    case DiagramKind::M:
+      return "Эпюра M, кН·м";
+    case DiagramKind::N:
+      return "Эпюра N, кН";
+    case DiagramKind::Q:
+      return "Эпюра Q, кН";
+  }
+  return {};
+}
+
+static bool IsUsable(double size) { return size > 0 && std::isfinite(size); }
+
+PageMapping FitView(const Box& view, const PageRect& rect) {
+  const double width = view.Right - view.Left, height = view.Top - view.Bottom;
+  PageMapping m{view, 1, rect.X, rect.Y};
+  if (!IsUsable(width) || !IsUsable(height)) return m;
+  m.Scale = std::min(rect.Width / width, rect.Height / height);
+  if (!IsUsable(m.Scale)) m.Scale = 1;
+  m.Left = rect.X + (rect.Width - width * m.Scale) / 2;
+  m.Top = rect.Y + (rect.Height - height * m.Scale) / 2;
+  return m;
+}
+
+SheetLayout LayOutSheet(const CaseSheet& sheet, double width) {
+  const double margin = width / 36;
+  const double inner = width - 2 * margin;
+  SheetLayout layout;
+  layout.Width = width;
+  layout.TitleSize = width / 40;
+  layout.CaptionSize = width / 50;
+  double y = margin;
+  layout.Title = {margin, y, inner, 1.4 * layout.TitleSize};
+  y += layout.Title.Height;
+  layout.Student = {margin, y, inner, 1.4 * layout.CaptionSize};
+  y += layout.Student.Height + layout.CaptionSize;
+
+  // The three drawings share their width and scale, so the frame stands in the same place and
+  // size in each, one under the other.
+  double left = sheet.Panels[0].View.Left, right = sheet.Panels[0].View.Right;
+  for (const DiagramPanel& p : sheet.Panels) {
+    left = std::min(left, p.View.Left);
+    right = std::max(right, p.View.Right);
+  }
+  double scale = inner / (right - left);
+  if (!IsUsable(scale)) scale = 1;
+  for (std::size_t i = 0; i < sheet.Panels.size(); ++i) {
+    const Box view{left, sheet.Panels[i].View.Bottom, right, sheet.Panels[i].View.Top};
+    layout.Captions[i] = {margin, y, inner, 1.6 * layout.CaptionSize};
+    y += layout.Captions[i].Height;
+    const double drawn = (view.Top - view.Bottom) * scale;
+    const double height = IsUsable(drawn) ? drawn : inner / 2;
+    layout.Drawings[i] = FitView(view, {margin, y, inner, height});
+    y += height + layout.CaptionSize;
+  }
+  layout.Height = y + margin;
+  return layout;
+}

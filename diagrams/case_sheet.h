@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "diagrams/diagram_panel.h"
+
+// The diagrams of one load case on one sheet: a heading, then M, N and Q one under the other.
+struct CaseSheet {
+  std::string Title;    // the load case
+  std::string Student;  // who computed it
+  std::array<DiagramPanel, 3> Panels;  // in the order of DiagramKinds
+};
+
+CaseSheet DrawCaseSheet(const CaseSource& source);
+
+std::string CaseTitle(LoadCase c);
+std::string PanelCaption(DiagramKind kind);
+
+// Page coordinates: CSS pixels (1/96 inch), y downward.
+struct PageRect {
+  double X = 0;
+  double Y = 0;
+  double Width = 0;
+  double Height = 0;
+};
+
+// A panel's view fitted into a rectangle of the page: one scale for x and y, centred.
+struct PageMapping {
+  Box View;
+  double Scale = 1;  // page units per metre
+  double Left = 0;   // page position of View.Left
+  double Top = 0;    // page position of View.Top
+  double X(double x) const { return Left + (x - View.Left) * Scale; }
+  double Y(double y) const { return Top + (View.Top - y) * Scale; }
+};
+
+// Never divides by an empty view or page: a degenerate one maps at scale 1.
+PageMapping FitView(const Box& view, const PageRect& rect);
+
+// Where everything of a sheet stands on a page of the given width.
+struct SheetLayout {
+  double Width = 0;
+  double Height = 0;
+  double TitleSize = 0;    // font sizes, page units
+  double CaptionSize = 0;
+  PageRect Title;
+  PageRect Student;
+  std::array<PageRect, 3> Captions;
+  std::array<PageMapping, 3> Drawings;
+};
+
+inline constexpr double SheetWidth = 900;
+
+SheetLayout LayOutSheet(const CaseSheet& sheet, double width);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagrams/diagram_panel.h"
+#include "ui/run/run.h"
+
+// What the drawings of case `index` (0-based, run order) of a computed run are made from.
+CaseSource SourceOf(const RunOutcome& outcome, std::size_t index);
+
+// "Эпюры <n> <case> <name> гр <group>.<extension>", built like the report's name: the case's
+// number in run order keeps the five files in order.
+std::string DiagramFileName(LoadCase c, std::string_view studentName, std::string_view groupName,
+                            std::string_view extension);
+
+struct DiagramFiles {
+  std::vector<std::string> Written;  // file names, in run order
+  std::string Failure;               // the message of the file that failed, or empty
+};
+
+// One SVG per load case of a run that wrote its report, each written whole or not at all,
+// under the report's name checks. Stops at the first file that fails.
+DiagramFiles WriteDiagramFiles(const RunOutcome& outcome, const std::filesystem::path& directory);
+
+// The message of a diagram file that could not be written.
+inline constexpr std::string_view DiagramFileKind = "Файл эпюр";

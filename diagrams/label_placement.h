@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "diagrams/frame_outline.h"
+
+// Average advance of a character of the labels' fixed-pitch font, in font heights.
+inline constexpr double CharacterAdvance = 0.6;
+
+Box BoxAround(Point centre, double width, double height);
+bool BoxesOverlap(const Box& a, const Box& b);
+bool SegmentCrossesBox(const Segment& s, const Box& b);
+Box Grow(const Box& b, double margin);
+Box Union(const Box& a, const Box& b);
+Box Union(const Box& a, Point p);
+
+// What a new label must keep clear of: the frame's outline and the boxes already placed, and
+// where it can, the diagrams' own lines.
+struct Obstacles {
+  std::span<const Segment> Outline;
+  std::vector<Segment> Curves;
+  std::vector<Box> Taken;
+};
+
+struct LabelRequest {
+  Point Anchor;      // the point the label belongs to
+  Point Away;        // unit vector: the label stands beyond the anchor this way
+  Point Along;       // unit vector along the element, into it
+  double Width = 0;
+  double Height = 0;
+  double Gap = 0;        // between the anchor and the box, both ways
+  double Clearance = 0;  // kept from every obstacle
+  // A section value stands beside its end of the element, shifted into the element; a sign
+  // mark is centred on its anchor and may move either way along.
+  bool BothWaysAlong = false;
+};
+
+// Places a label next to its anchor: tries positions ever further away and along the element,
+// nearest first, and takes the first whose box is clear of everything, or failing that the
+// first clear of the outline and the labels; the box is then added to the taken ones.
+// Deterministic: the same inputs give the same place. Returns the first candidate if none is
+// clear.
+Box PlaceLabel(const LabelRequest& request, Obstacles& obstacles);

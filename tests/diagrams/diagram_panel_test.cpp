@@ -1,0 +1,256 @@
+// The geometry of the diagrams against the report's values, on the example frame, on a frame
+// whose upper column parts stand inward of the lower ones (e < 0) and on an inexact frame.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "diagrams/diagram_files.h"
+#include "diagrams/label_placement.h"
+#include "report/case_blocks.h"
+#include "tests/diagrams/computed_run.h"
+#include "tests/support/inexact_frame.h"
+
+namespace {
+
+struct FrameCase {
+  const char* Name;
+  FrameInput Input;
+};
+
+void PrintTo(const FrameCase& f, std::ostream* out) { *out << f.Name; }
+
+const FrameCase Frames[] = {
+    {"example", ExampleFrame()},
+    {"narrow step", NarrowStepFrame()},
+    {"inexact", InexactFrame()},
+};
+
+double ValueOf(const SectionForces& f, DiagramKind kind, int s) {
+  return kind == DiagramKind::M ? f.M[s] : kind == DiagramKind::N ? f.N[s] : f.Q[s];
+}
+
+double Dot(Point a, Point b) { return a.X * b.X + a.Y * b.Y; }
+Point Minus(Point a, Point b) { return {a.X - b.X, a.Y - b.Y}; }
+bool Same(Point a, Point b) { return a.X == b.X && a.Y == b.Y; }
+
+// The side a positive value is drawn on: inside the contour for M, outside for N and Q.
+Point PositiveSide(DiagramKind kind, int element) {
+  const Point inner = InnerSide(element);
+  return kind == DiagramKind::M ? inner : Point{-inner.X, -inner.Y};
+}
+
+// Whether p lies inside the frame's contour: columns with their steps, girder, ground.
+bool InsideContour(const FrameInput& in, const ElementTable& t, Point p) {
+  const double e = t.e, top = in.Hl + in.Hu;
+  const Point contour[] = {{0, 0},           {0, in.Hl},   {-e, in.Hl}, {-e, top},
+                           {in.L + e, top}, {in.L + e, in.Hl}, {in.L, in.Hl}, {in.L, 0}};
+  bool inside = false;
+  for (std::size_t i = 0, j = std::size(contour) - 1; i < std::size(contour); j = i++) {
+    const Point a = contour[i], b = contour[j];
+    if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X)
+      inside = !inside;
+  }
+  return inside;
+}
+
+// The drawn ordinate at a section: the curve's end over the section's point, as a value.
+struct Drawn {
+  bool Found = false;
+  double Value = 0;
+  Point Tip;  // nudged into the element
+};
+
+Drawn DrawnAt(const DiagramPanel& panel, Point at, int element) {
+  for (const DiagramArea& a : panel.Areas) {
+    if (a.Element != element) continue;
+    const Point* tip = Same(a.BaseStart, at) ? &a.Curve.front()
+                       : Same(a.BaseEnd, at) ? &a.Curve.back()
+                                             : nullptr;
+    if (!tip) continue;
+    // The tip nudged into the element, off the girder line and the ground that bound the
+    // contour at the column tops and bases.
+    const Point other = Same(a.BaseStart, at) ? a.BaseEnd : a.BaseStart;
+    const Point nudged{tip->X + (other.X - at.X) * 1e-6, tip->Y + (other.Y - at.Y) * 1e-6};
+    return {true, Dot(Minus(*tip, at), PositiveSide(panel.Kind, element)) / panel.Scale, nudged};
+  }
+  return {};
+}
+
+class EveryCase : public ::testing::TestWithParam<FrameCase> {};
+
+}  // namespace
+
+// At every section of every case the ordinate drawn is the report's value through the scale,
+// and a non-zero value stands on its own side: a positive M inside the contour, where its
+// stretched fibres are, a positive N or Q outside it.
+TEST_P(EveryCase, OrdinateAtEachSectionIsTheReportsValueOnItsSide) {
+  const RunOutcome run = ComputedRun(GetParam().Input);
+  for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
+    const CaseSource source = SourceOf(run, i);
+    const FrameMembers members = PlaceMembers(source.Input, source.Table);
+    for (DiagramKind kind : DiagramKinds) {
+      const DiagramPanel panel = DrawDiagramPanel(source, kind);
+      ASSERT_GT(panel.Scale, 0);
+      for (int s = 1; s <= SectionCount; ++s) {
+        SCOPED_TRACE(::testing::Message() << "case " << i << " kind " << int(kind) << " s" << s);
+        const auto [k, end] = SectionOrdinates[s];
+        const Point at = end == ElementEnd::Start ? members[k].Start : members[k].End;
+        const double value = ValueOf(source.Forces, kind, s);
+        const Drawn drawn = DrawnAt(panel, at, k);
+        if (std::fabs(value) < ZeroAtReport) {
+          EXPECT_TRUE(!drawn.Found || std::fabs(drawn.Value) < ZeroAtReport);
+          continue;
+        }
+        ASSERT_TRUE(drawn.Found);
+        EXPECT_NEAR(drawn.Value, value, 1e-9 * std::fabs(value));
+        EXPECT_EQ(InsideContour(source.Input, source.Table, drawn.Tip),
+                  (value > 0) == (kind == DiagramKind::M));
+      }
+    }
+  }
+}
+
+// The middle ordinate of every moment diagram lies on its curve: the parabola's middle sample
+// where the element carries a distributed load (girder under roof loads, columns under wind),
+// the middle of a straight line elsewhere.
+TEST_P(EveryCase, MiddleOrdinateLiesOnTheCurve) {
+  const RunOutcome run = ComputedRun(GetParam().Input);
+  for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
+    const CaseSource source = SourceOf(run, i);
+    const DiagramPanel panel = DrawDiagramPanel(source, DiagramKind::M);
+    for (const DiagramArea& a : panel.Areas) {
+      SCOPED_TRACE(::testing::Message() << "case " << i << " element " << a.Element);
+      const bool roof = source.Case == LoadCase::SelfWeight || source.Case == LoadCase::Snow;
+      const bool girder = a.Element == 5 || a.Element == 6;
+      const bool curved = roof ? girder : source.Case == LoadCase::Wind && !girder;
+      ASSERT_EQ(a.Curve.size() > 2, curved);
+      ASSERT_EQ(a.Curve.size() % 2, curved ? 1u : 0u);
+      const Point base{(a.BaseStart.X + a.BaseEnd.X) / 2, (a.BaseStart.Y + a.BaseEnd.Y) / 2};
+      const Point middle =
+          curved ? a.Curve[a.Curve.size() / 2]
+                 : Point{(a.Curve.front().X + a.Curve.back().X) / 2,
+                         (a.Curve.front().Y + a.Curve.back().Y) / 2};
+      const double mid = source.Moments[a.Element].MMid;
+      EXPECT_NEAR(Dot(Minus(middle, base), InnerSide(a.Element)) / panel.Scale, mid,
+                  1e-9 * (1 + std::fabs(mid)));
+    }
+  }
+}
+
+// Each section carries its value as the report prints it, and no label touches another label
+// or the outline.
+TEST_P(EveryCase, LabelsShowTheReportsDigitsAndStayClear) {
+  const RunOutcome run = ComputedRun(GetParam().Input);
+  for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
+    const CaseSource source = SourceOf(run, i);
+    for (DiagramKind kind : DiagramKinds) {
+      SCOPED_TRACE(::testing::Message() << "case " << i << " kind " << int(kind));
+      const DiagramPanel panel = DrawDiagramPanel(source, kind);
+      int sectionLabels = 0;
+      for (const Label& label : panel.Labels) {
+        if (label.Kind != LabelKind::SectionValue) continue;
+        ++sectionLabels;
+        std::string cell = ValueCell(ValueOf(source.Forces, kind, label.Section));
+        cell.erase(0, cell.find_first_not_of(' '));
+        cell.erase(cell.find_last_not_of(' ') + 1);
+        if (cell[0] == '-') cell.replace(0, 1, "\u2212");
+        EXPECT_EQ(label.Text, cell);
+      }
+      EXPECT_EQ(sectionLabels, SectionCount);
+      for (std::size_t a = 0; a < panel.Labels.size(); ++a) {
+        const Box& box = panel.Labels[a].Bounds;
+        for (const Segment& s : panel.Outline) EXPECT_FALSE(SegmentCrossesBox(s, box)) << a;
+        for (std::size_t b = 0; b < a; ++b)
+          EXPECT_FALSE(BoxesOverlap(box, panel.Labels[b].Bounds)) << a << " " << b;
+        EXPECT_TRUE(box.Left >= panel.View.Left && box.Right <= panel.View.Right &&
+                    box.Bottom >= panel.View.Bottom && box.Top <= panel.View.Top);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, EveryCase, ::testing::ValuesIn(Frames),
+                         [](const auto& info) {
+                           std::string name = info.param.Name;
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
+// The frame's outline: lower parts on their axes, upper parts e further out, the step links and
+// crane consoles as short offsets at the step, the half-girders meeting at mid-span.
+TEST(PlaceMembers, StepsOffsetsAndGirderOfTheNarrowStepFrame) {
+  const FrameInput in = NarrowStepFrame();  // e = -0.25, ek = 0.4
+  const FrameMembers m = PlaceMembers(in, BuildElementTable(in));
+  EXPECT_DOUBLE_EQ(m[4].Start.X, 0.25);    // upper axis inward of the lower one
+  EXPECT_DOUBLE_EQ(m[7].Start.X, 23.75);
+  EXPECT_DOUBLE_EQ(m[2].End.X, 0.25);      // the step link joins the two axes
+  EXPECT_DOUBLE_EQ(m[3].End.X, 0.4);       // the console points into the span
+  EXPECT_DOUBLE_EQ(m[9].End.X, 23.6);
+  EXPECT_DOUBLE_EQ(m[5].End.X, 12);
+  EXPECT_DOUBLE_EQ(m[6].End.X, 12);
+  EXPECT_DOUBLE_EQ(m[5].Start.Y, 14);
+  EXPECT_DOUBLE_EQ(m[8].Start.Y, 10);
+}
+
+// N and Q change sign inside a column part where the wind's shear passes zero: the stretch is
+// split at the zero, each part with its own sign and sign mark.
+TEST(DrawDiagramPanel, ShearThroughZeroIsSplitAtItsZero) {
+  const RunOutcome run = ComputedRun(ExampleFrame());
+  CaseSource source = SourceOf(run, 2);
+  SectionForces forces = source.Forces;
+  forces.Q[1] = -10;  // base of the left column
+  forces.Q[2] = 30;   // below the step: zero a quarter of the way up
+  const CaseSource changed{source.Input, source.Table, source.Case, source.Moments, forces};
+  const DiagramPanel panel = DrawDiagramPanel(changed, DiagramKind::Q);
+  std::vector<const DiagramArea*> lower;
+  for (const DiagramArea& a : panel.Areas)
+    if (a.Element == 1) lower.push_back(&a);
+  ASSERT_EQ(lower.size(), 2u);
+  EXPECT_EQ(lower[0]->Sign, -1);
+  EXPECT_EQ(lower[1]->Sign, 1);
+  EXPECT_DOUBLE_EQ(lower[0]->BaseEnd.Y, 2.5);
+  EXPECT_DOUBLE_EQ(lower[1]->BaseStart.Y, 2.5);
+  EXPECT_NEAR(lower[0]->Curve.back().X, 0, 1e-12);  // the curve meets the axis at the zero
+  int minus = 0, plus = 0;
+  for (const Label& l : panel.Labels) {
+    if (l.Kind != LabelKind::SignMark) continue;
+    minus += l.Text == "\u2212";
+    plus += l.Text == "+";
+  }
+  // The two parts of the left lower column; the other three column parts are positive.
+  EXPECT_EQ(minus, 1);
+  EXPECT_EQ(plus, 4);
+}
+
+// A case whose values all print as zero is an empty diagram: no area, no stroke, no division by
+// zero anywhere, and its labels say 0.000.
+TEST(DrawDiagramPanel, ValuesThatPrintAsZeroGiveAnEmptyDiagram) {
+  const FrameInput in = ExampleFrame();
+  const ElementTable table = BuildElementTable(in);
+  for (double v : {0.0, 0.0004, -0.0004}) {
+    ElementDiagrams moments{};
+    SectionForces forces;
+    for (int k = 1; k <= ElementCount; ++k) moments[k] = {v, v, v};
+    for (int s = 1; s <= SectionCount; ++s) forces.M[s] = forces.N[s] = forces.Q[s] = v;
+    for (DiagramKind kind : DiagramKinds) {
+      const DiagramPanel panel =
+          DrawDiagramPanel({in, table, LoadCase::SelfWeight, moments, forces}, kind);
+      EXPECT_EQ(panel.Scale, 0);
+      EXPECT_TRUE(panel.Areas.empty());
+      ASSERT_EQ(panel.Labels.size(), std::size_t(SectionCount));
+      for (const Label& l : panel.Labels)
+        EXPECT_EQ(l.Text, v < 0 ? "\u22120.000" : "0.000");
+      EXPECT_TRUE(std::isfinite(panel.View.Left) && std::isfinite(panel.View.Top));
+      EXPECT_GT(panel.View.Right, panel.View.Left);
+    }
+  }
+}
+
+// The parabola through three ordinates passes through each of them.
+TEST(ParabolaOrdinate, PassesThroughItsThreeOrdinates) {
+  const MomentOrdinates m{-750.3125, -187.578125, 0.1};
+  EXPECT_EQ(ParabolaOrdinate(m, 0), m.MStart);
+  EXPECT_EQ(ParabolaOrdinate(m, 0.5), m.MMid);
+  EXPECT_EQ(ParabolaOrdinate(m, 1), m.MEnd);
+}

@@ -1,0 +1,88 @@
+// The SVG of a sheet: a well-formed XML document holding the drawing's every label, whatever
+// the student's name holds and whatever the process's locale.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+#include "diagrams/case_sheet.h"
+#include "diagrams/diagram_files.h"
+#include "diagrams/sheet_svg.h"
+#include "tests/diagrams/computed_run.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_directory.h"
+
+static bool IsWellFormedXml(const std::string& document) {
+  const ScratchDirectory scratch;
+  const auto file = scratch.Path / "sheet.svg";
+  WriteBytes(file, document);
+  const std::string command =
+      std::string(XMLLINT_PATH) + " --noout '" + file.string() + "' 2>/dev/null";
+  return std::system(command.c_str()) == 0;
+}
+
+TEST(RenderSheetSvg, EveryCaseIsWellFormedAndCarriesEveryLabel) {
+  const RunOutcome run = ComputedRun(ExampleFrame());
+  for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
+    const CaseSheet sheet = DrawCaseSheet(SourceOf(run, i));
+    const std::string svg = RenderSheetSvg(sheet);
+    EXPECT_TRUE(IsWellFormedXml(svg)) << i;
+    EXPECT_NE(svg.find(">" + sheet.Title + "<"), std::string::npos);
+    EXPECT_NE(svg.find(">Петров ПП, группа 3ПГ311<"), std::string::npos);
+    for (const DiagramPanel& panel : sheet.Panels) {
+      EXPECT_NE(svg.find(">" + PanelCaption(panel.Kind) + "<"), std::string::npos);
+      for (const Label& label : panel.Labels)
+        EXPECT_NE(svg.find(">" + label.Text + "<"), std::string::npos) << label.Text;
+    }
+  }
+}
+
+TEST(RenderSheetSvg, NamesWithMarkupOrControlCharactersStayText) {
+  FrameInput in = ExampleFrame();
+  in.StudentName = "<b>Ли & \"Ко\"</b>";
+  in.GroupName = std::string("3ПГ\x01") + "311";
+  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(ComputedRun(in), 0)));
+  EXPECT_TRUE(IsWellFormedXml(svg));
+  EXPECT_NE(svg.find("&lt;b&gt;Ли &amp; &quot;Ко&quot;&lt;/b&gt;, группа 3ПГ\uFFFD311"),
+            std::string::npos);
+}
+
+// Coordinates keep "." under a Russian locale, whose decimal separator is a comma.
+TEST(RenderSheetSvg, SameDocumentUnderARussianLocale) {
+  const RunOutcome run = ComputedRun(ExampleFrame());
+  const std::string plain = RenderSheetSvg(DrawCaseSheet(SourceOf(run, 2)));
+  if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
+  const std::string russian = RenderSheetSvg(DrawCaseSheet(SourceOf(run, 2)));
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(russian, plain);
+}
+
+// The sheet fits every panel into its width, one under the other, at one scale.
+TEST(LayOutSheet, PanelsShareTheirScaleAndStandOneUnderTheOther) {
+  const CaseSheet sheet = DrawCaseSheet(SourceOf(ComputedRun(NarrowStepFrame()), 3));
+  const SheetLayout layout = LayOutSheet(sheet, SheetWidth);
+  for (std::size_t i = 0; i < sheet.Panels.size(); ++i) {
+    const PageMapping& m = layout.Drawings[i];
+    EXPECT_DOUBLE_EQ(m.Scale, layout.Drawings[0].Scale);
+    EXPECT_DOUBLE_EQ(m.X(m.View.Left), layout.Drawings[0].X(layout.Drawings[0].View.Left));
+    EXPECT_GE(m.X(sheet.Panels[i].View.Left), 0);
+    EXPECT_LE(m.X(sheet.Panels[i].View.Right), layout.Width);
+    EXPECT_GE(m.Y(sheet.Panels[i].View.Top), layout.Captions[i].Y + layout.Captions[i].Height);
+    EXPECT_LE(m.Y(sheet.Panels[i].View.Bottom), layout.Height);
+    if (i > 0) {
+      const PageMapping& above = layout.Drawings[i - 1];
+      EXPECT_GT(m.Y(sheet.Panels[i].View.Top), above.Y(sheet.Panels[i - 1].View.Bottom));
+    }
+  }
+}
+
+// An empty view or page never divides by zero.
+TEST(FitView, DegenerateViewsAndPagesMapAtScaleOne) {
+  EXPECT_EQ(FitView({1, 1, 1, 1}, {0, 0, 100, 100}).Scale, 1);
+  EXPECT_EQ(FitView({0, 0, 10, 10}, {0, 0, 0, 0}).Scale, 1);
+  const PageMapping m = FitView({0, 0, 20, 10}, {0, 0, 100, 100});
+  EXPECT_EQ(m.Scale, 5);
+  EXPECT_EQ(m.Y(10), 25);  // centred: 25 units above and below
+  EXPECT_EQ(m.Y(0), 75);
+}
