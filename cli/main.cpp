@@ -13,10 +13,10 @@
 #include "cli/one_run.h"
 
 static constexpr const char* Synopsis =
-    "Usage: karkas-cli [--dir DIR] [--json] --name TEXT --group TEXT [--Hl TEXT] [--Il TEXT]\n"
-    "                  [--bl TEXT] [--Hu TEXT] [--Iu TEXT] [--bu TEXT] [--L TEXT] [--Ig TEXT]\n"
-    "                  [--qr TEXT] [--qs TEXT] [--Fw TEXT] [--qw TEXT] [--Dmax TEXT]\n"
-    "                  [--Dmin TEXT] [--T TEXT]\n"
+    "Usage: karkas-cli [--dir DIR] [--json] [--diagrams DIR] --name TEXT --group TEXT\n"
+    "                  [--Hl TEXT] [--Il TEXT] [--bl TEXT] [--Hu TEXT] [--Iu TEXT] [--bu TEXT]\n"
+    "                  [--L TEXT] [--Ig TEXT] [--qr TEXT] [--qs TEXT] [--Fw TEXT] [--qw TEXT]\n"
+    "                  [--Dmax TEXT] [--Dmin TEXT] [--T TEXT]\n"
     "       karkas-cli --batch FILE [--dir DIR]\n";
 
 static constexpr const char* Description =
@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
   app.add_option("--dir", directory, "Directory for the reports")->type_name("DIR");
   bool json = false;
   app.add_flag("--json", json, "Print the whole run as one JSON object");
+  std::string diagramsDir;
+  CLI::Option* diagrams = app.add_option(
+      "--diagrams", diagramsDir,
+      "Записать в папку DIR эпюры M, N и Q (SVG, файл на загружение)")
+      ->type_name("DIR");
   std::string batchFile;
   CLI::Option* batch =
       app.add_option("--batch", batchFile, "Run every student of a CSV file")->type_name("FILE");
@@ -81,8 +86,11 @@ int main(int argc, char** argv) {
     if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
     return ReportUsageError(e.what());
   }
-  if (!*batch) return RunOneStudent(form, directory, json, std::cout);
-  if (json || std::any_of(boxOptions.begin(), boxOptions.end(),
+  if (!*batch)
+    return RunOneStudent(form, directory, json, std::cout,
+                         *diagrams ? std::optional<std::filesystem::path>(diagramsDir)
+                                   : std::nullopt);
+  if (json || *diagrams || std::any_of(boxOptions.begin(), boxOptions.end(),
                           [](CLI::Option* o) { return o->count() > 0; }))
     return ReportUsageError("--batch takes its texts from the file: only --dir goes with it");
   return RunBatch(batchFile, directory, std::cout, std::cerr);

@@ -2,6 +2,7 @@
 
 #include "cli/box_fields.h"
 #include "cli/run_json.h"
+#include "diagrams/diagram_files.h"
 
 int ExitStatusFor(RunEnd end) {
   switch (end) {
@@ -24,12 +25,18 @@ static void PrintWindowState(const FormTexts& before, const FormTexts& after, st
 }
 
 int RunOneStudent(FormTexts form, const std::filesystem::path& directory, bool json,
-                  std::ostream& out) {
+                  std::ostream& out, const std::optional<std::filesystem::path>& diagrams) {
   const FormTexts before = form;
   const RunOutcome outcome = RunCalculation(form, directory);
   if (json)
     out << DumpRunJson(BuildRunJson(before, form, outcome)) << '\n';
   else
     PrintWindowState(before, form, out);
-  return ExitStatusFor(outcome.End);
+  if (!diagrams || outcome.End != RunEnd::ReportWritten) return ExitStatusFor(outcome.End);
+  const DiagramFiles files = WriteDiagramFiles(outcome, *diagrams);
+  if (!json) {
+    for (const std::string& name : files.Written) out << "Эпюры: " << name << '\n';
+    if (!files.Failure.empty()) out << files.Failure << '\n';
+  }
+  return files.Failure.empty() ? ExitReportWritten : ExitFileNotWritten;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "ui/run/form_texts.h"
@@ -15,6 +16,9 @@ inline constexpr int ExitFileNotWritten = 3;
 int ExitStatusFor(RunEnd end);
 
 // One press of Command1 with `form` as the window's texts; prints what the window would show
-// (or, with `json`, one JSON object of the whole run) and returns the exit status.
+// (or, with `json`, one JSON object of the whole run) and returns the exit status. With
+// `diagrams`, a run that wrote its report also writes its diagrams there, one SVG per load
+// case, and names each file (or the one that failed) on a line of its own.
 int RunOneStudent(FormTexts form, const std::filesystem::path& directory, bool json,
-                  std::ostream& out);
+                  std::ostream& out,
+                  const std::optional<std::filesystem::path>& diagrams = std::nullopt);

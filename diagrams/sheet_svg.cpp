@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "diagrams/sheet_style.h"
+#include "report/windows_1251.h"
 
 // Page units with two decimals and ".", whatever the process's locale.
 static std::string Number(double x) {
@@ -13,19 +14,20 @@ static std::string Number(double x) {
   return end.ec == std::errc() ? std::string(buffer, end.ptr) : std::string("0");
 }
 
-// Text as XML character data; control characters, which XML cannot hold, become U+FFFD.
-static std::string Escaped(const std::string& text) {
+// Text as XML character data. Control characters, which XML cannot hold, and bytes that are
+// not well-formed UTF-8 (a name from a command line can hold any) become U+FFFD.
+static std::string Escaped(std::string_view text) {
   std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) out += "\uFFFD";
-        else out += c;
-    }
+  while (!text.empty()) {
+    char32_t c = 0;
+    const int length = DecodeUtf8(text, c);
+    if (length == 0 || c < 0x20 || c == 0x7F || c == 0xFFFE || c == 0xFFFF) out += "\uFFFD";
+    else if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '"') out += "&quot;";
+    else out.append(text.substr(0, length));
+    text.remove_prefix(length > 0 ? length : 1);
   }
   return out;
 }

@@ -23,9 +23,7 @@ static char ToWindows1251(char32_t c) {
   return '?';
 }
 
-// Length of the well-formed UTF-8 sequence at the start of `s` (0 if there is none) and its
-// code point. Overlong forms, surrogates and values above U+10FFFF are not well-formed.
-static int DecodeUtf8(std::string_view s, char32_t& c) {
+int DecodeUtf8(std::string_view s, char32_t& c) {
   const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
   const std::uint8_t b0 = byte(0);
   if (b0 < 0x80) {

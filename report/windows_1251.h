@@ -11,3 +11,7 @@ int AppendWindows1251(std::string& out, std::string_view utf8);
 // The UTF-8 text of Windows-1251 bytes: the inverse of AppendWindows1251 for every byte the
 // code page defines. The unassigned byte 0x98 becomes U+FFFD, the replacement character.
 std::string DecodeWindows1251(std::string_view bytes);
+
+// Length of the well-formed UTF-8 sequence at the start of `s` (0 if there is none) and its
+// code point. Overlong forms, surrogates and values above U+10FFFF are not well-formed.
+int DecodeUtf8(std::string_view s, char32_t& c);

@@ -41,10 +41,10 @@ TEST(RenderSheetSvg, EveryCaseIsWellFormedAndCarriesEveryLabel) {
 TEST(RenderSheetSvg, NamesWithMarkupOrControlCharactersStayText) {
   FrameInput in = ExampleFrame();
   in.StudentName = "<b>Ли & \"Ко\"</b>";
-  in.GroupName = std::string("3ПГ\x01") + "311";
+  in.GroupName = std::string("3ПГ\x01") + "311\xD0";  // a control character, a cut letter
   const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(ComputedRun(in), 0)));
   EXPECT_TRUE(IsWellFormedXml(svg));
-  EXPECT_NE(svg.find("&lt;b&gt;Ли &amp; &quot;Ко&quot;&lt;/b&gt;, группа 3ПГ\uFFFD311"),
+  EXPECT_NE(svg.find("&lt;b&gt;Ли &amp; &quot;Ко&quot;&lt;/b&gt;, группа 3ПГ\uFFFD311\uFFFD<"),
             std::string::npos);
 }
 
