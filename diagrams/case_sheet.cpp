@@ -5,25 +5,25 @@
 
 CaseSheet DrawCaseSheet(const CaseSource& source) {
   CaseSheet sheet;
-  sheet.Title = CaseTitle(source.Case);
+  sheet.Title = NamesOf(source.Case).Title;
   sheet.Student = source.Input.StudentName + ", группа " + source.Input.GroupName;
   for (std::size_t i = 0; i < DiagramKinds.size(); ++i)
     sheet.Panels[i] = DrawDiagramPanel(source, DiagramKinds[i]);
   return sheet;
 }
 
-std::string CaseTitle(LoadCase c) {
+CaseNames NamesOf(LoadCase c) {
   switch (c) {
     case LoadCase::SelfWeight:
-      return "Нагрузка от собственного веса шатра";
+      return {"Нагрузка от собственного веса шатра", "1 собственный вес"};
     case LoadCase::Snow:
-      return "Снеговая нагрузка";
+      return {"Снеговая нагрузка", "2 снег"};
     case LoadCase::Wind:
-      return "Ветровая нагрузка";
+      return {"Ветровая нагрузка", "3 ветер"};
     case LoadCase::CraneVertical:
-      return "Вертикальная крановая нагрузка";
+      return {"Вертикальная крановая нагрузка", "4 вертикальная крановая"};
     case LoadCase::CraneHorizontal:
-      return "Горизонтальная крановая нагрузка";
+      return {"Горизонтальная крановая нагрузка", "5 горизонтальная крановая"};
   }
   return {};
 }

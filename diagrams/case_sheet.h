@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "diagrams/diagram_panel.h"
 
@@ -14,7 +15,13 @@ struct CaseSheet {
 
 CaseSheet DrawCaseSheet(const CaseSource& source);
 
-std::string CaseTitle(LoadCase c);
+// How a load case is named: on its sheet, and in its file names after its number in run order.
+struct CaseNames {
+  std::string_view Title;
+  std::string_view FileWords;
+};
+CaseNames NamesOf(LoadCase c);
+
 std::string PanelCaption(DiagramKind kind);
 
 // Page coordinates: CSS pixels (1/96 inch), y downward.

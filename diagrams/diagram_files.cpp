@@ -9,25 +9,9 @@ CaseSource SourceOf(const RunOutcome& outcome, std::size_t index) {
   return {outcome.Input, outcome.Results.Table, r.Case, r.Moments, r.Forces};
 }
 
-static std::string_view FileWords(LoadCase c) {
-  switch (c) {
-    case LoadCase::SelfWeight:
-      return "1 собственный вес";
-    case LoadCase::Snow:
-      return "2 снег";
-    case LoadCase::Wind:
-      return "3 ветер";
-    case LoadCase::CraneVertical:
-      return "4 вертикальная крановая";
-    case LoadCase::CraneHorizontal:
-      return "5 горизонтальная крановая";
-  }
-  return {};
-}
-
 std::string DiagramFileName(LoadCase c, std::string_view studentName, std::string_view groupName,
                             std::string_view extension) {
-  return "Эпюры " + std::string(FileWords(c)) + " " + std::string(studentName) + " гр " +
+  return "Эпюры " + std::string(NamesOf(c).FileWords) + " " + std::string(studentName) + " гр " +
          std::string(groupName) + "." + std::string(extension);
 }
 
