@@ -13,10 +13,10 @@
 #include "cli/one_run.h"
 
 static constexpr const char* Synopsis =
-    "Usage: karkas-cli [--dir DIR] [--json] [--diagrams DIR] --name TEXT --group TEXT\n"
-    "                  [--Hl TEXT] [--Il TEXT] [--bl TEXT] [--Hu TEXT] [--Iu TEXT] [--bu TEXT]\n"
-    "                  [--L TEXT] [--Ig TEXT] [--qr TEXT] [--qs TEXT] [--Fw TEXT] [--qw TEXT]\n"
-    "                  [--Dmax TEXT] [--Dmin TEXT] [--T TEXT]\n"
+    "Usage: karkas-cli [--dir DIR] [--json] [--diagrams DIR] [--combinations] --name TEXT\n"
+    "                  --group TEXT [--Hl TEXT] [--Il TEXT] [--bl TEXT] [--Hu TEXT] [--Iu TEXT]\n"
+    "                  [--bu TEXT] [--L TEXT] [--Ig TEXT] [--qr TEXT] [--qs TEXT] [--Fw TEXT]\n"
+    "                  [--qw TEXT] [--Dmax TEXT] [--Dmin TEXT] [--T TEXT]\n"
     "       karkas-cli --batch FILE [--dir DIR]\n";
 
 static constexpr const char* Description =
@@ -76,6 +76,11 @@ int main(int argc, char** argv) {
       "--diagrams", diagramsDir,
       "Записать в папку DIR эпюры M, N и Q (SVG, файл на загружение)")
       ->type_name("DIR");
+  bool combinations = false;
+  app.add_flag("--combinations", combinations,
+               "Записать рядом с отчетом таблицу расчетных сочетаний усилий левой колонны, файл "
+               "\"Расчетные сочетания <фамилия> гр <группа>.txt\"; если он не записан, код "
+               "выхода 3");
   std::string batchFile;
   CLI::Option* batch =
       app.add_option("--batch", batchFile, "Run every student of a CSV file")->type_name("FILE");
@@ -89,8 +94,9 @@ int main(int argc, char** argv) {
   if (!*batch)
     return RunOneStudent(form, directory, json, std::cout,
                          *diagrams ? std::optional<std::filesystem::path>(diagramsDir)
-                                   : std::nullopt);
-  if (json || *diagrams || std::any_of(boxOptions.begin(), boxOptions.end(),
+                                   : std::nullopt,
+                         combinations);
+  if (json || *diagrams || combinations || std::any_of(boxOptions.begin(), boxOptions.end(),
                           [](CLI::Option* o) { return o->count() > 0; }))
     return ReportUsageError("--batch takes its texts from the file: only --dir goes with it");
   return RunBatch(batchFile, directory, std::cout, std::cerr);

@@ -2,6 +2,7 @@
 
 #include "cli/box_fields.h"
 #include "cli/run_json.h"
+#include "combinations/combinations_file.h"
 #include "diagrams/diagram_files.h"
 
 int ExitStatusFor(RunEnd end) {
@@ -25,18 +26,30 @@ static void PrintWindowState(const FormTexts& before, const FormTexts& after, st
 }
 
 int RunOneStudent(FormTexts form, const std::filesystem::path& directory, bool json,
-                  std::ostream& out, const std::optional<std::filesystem::path>& diagrams) {
+                  std::ostream& out, const std::optional<std::filesystem::path>& diagrams,
+                  bool combinations) {
   const FormTexts before = form;
   const RunOutcome outcome = RunCalculation(form, directory);
-  if (json)
-    out << DumpRunJson(BuildRunJson(before, form, outcome)) << '\n';
-  else
+  int status = ExitStatusFor(outcome.End);
+  std::string combinationsCaption;
+  if (combinations && outcome.End == RunEnd::ReportWritten &&
+      !SaveCombinationsFile(outcome, directory, combinationsCaption))
+    status = ExitFileNotWritten;
+  if (json) {
+    nlohmann::ordered_json run = BuildRunJson(before, form, outcome);
+    if (!combinationsCaption.empty())
+      run["combinations_file"] = {{"written", status != ExitFileNotWritten},
+                                  {"caption", combinationsCaption}};
+    out << DumpRunJson(run) << '\n';
+  } else {
     PrintWindowState(before, form, out);
-  if (!diagrams || outcome.End != RunEnd::ReportWritten) return ExitStatusFor(outcome.End);
+    if (!combinationsCaption.empty()) out << combinationsCaption << '\n';
+  }
+  if (!diagrams || outcome.End != RunEnd::ReportWritten) return status;
   const DiagramFiles files = WriteDiagramFiles(outcome, *diagrams);
   if (!json) {
     for (const std::string& name : files.Written) out << "Эпюры: " << name << '\n';
     if (!files.Failure.empty()) out << files.Failure << '\n';
   }
-  return files.Failure.empty() ? ExitReportWritten : ExitFileNotWritten;
+  return files.Failure.empty() ? status : ExitFileNotWritten;
 }

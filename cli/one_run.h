@@ -19,6 +19,9 @@ int ExitStatusFor(RunEnd end);
 // (or, with `json`, one JSON object of the whole run) and returns the exit status. With
 // `diagrams`, a run that wrote its report also writes its diagrams there, one SVG per load
 // case, and names each file (or the one that failed) on a line of its own.
+// With `combinations`, it also writes the file of design combinations beside the report.
+// A diagram or combinations file that cannot be written makes the status ExitFileNotWritten.
 int RunOneStudent(FormTexts form, const std::filesystem::path& directory, bool json,
                   std::ostream& out,
-                  const std::optional<std::filesystem::path>& diagrams = std::nullopt);
+                  const std::optional<std::filesystem::path>& diagrams = std::nullopt,
+                  bool combinations = false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/box_fields.h"
+#include "cli/combinations_json.h"
 
 using nlohmann::ordered_json;
 
@@ -58,6 +59,7 @@ ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
       {"file", outcome.FileName.empty() ? ordered_json() : ordered_json(outcome.FileName)},
       {"written", outcome.End == RunEnd::ReportWritten},
       {"cases", cases},
+      {"combinations", BuildCombinationsJson(outcome)},
   };
 }
 

@@ -66,13 +66,17 @@ static void PutSectionNumberRow(ReportFile& f) {
   EndLine(f);
 }
 
+void WriteStudentLine(ReportFile& f, std::string_view studentName, std::string_view groupName) {
+  std::string student = "Исходные данные для расчета подготовил студент ";
+  student.append(studentName).append(" группа ").append(groupName);
+  PutLine(f, student);
+}
+
 void WriteReportHead(ReportFile& f, std::string_view studentName, std::string_view groupName,
                      const InputEcho& echo) {
   PutBanner(f);
   EndLine(f);
-  std::string student = "Исходные данные для расчета подготовил студент ";
-  student.append(studentName).append(" группа ").append(groupName);
-  PutLine(f, student);
+  WriteStudentLine(f, studentName, groupName);
   EndLine(f);
   PutInputEcho(f, echo);
   EndLine(f);

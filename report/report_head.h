@@ -11,6 +11,10 @@ struct InputEcho {
   double Il, Iu, Ig;
 };
 
+// "Исходные данные для расчета подготовил студент <name> группа <group>", name and group as
+// typed, and its line end.
+void WriteStudentLine(ReportFile& f, std::string_view studentName, std::string_view groupName);
+
 // Banner, student line, input echo and section-number row (lines 1 to 18).
 void WriteReportHead(ReportFile& f, std::string_view studentName, std::string_view groupName,
                      const InputEcho& echo);

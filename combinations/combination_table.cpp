@@ -1,0 +1,45 @@
+#include "combinations/combination_table.h"
+
+static std::string_view CaseName(LoadCase c) {
+  switch (c) {
+    case LoadCase::SelfWeight:
+      return "собственный вес шатра";
+    case LoadCase::Snow:
+      return "снеговая нагрузка";
+    case LoadCase::Wind:
+      return "ветровая нагрузка";
+    case LoadCase::CraneVertical:
+      return "вертикальная крановая нагрузка";
+    case LoadCase::CraneHorizontal:
+      return "горизонтальная крановая нагрузка";
+  }
+  return "";
+}
+
+CombinationTable BuildCombinationTable(std::span<const CaseResult> cases) {
+  CombinationTable table;
+  std::string unsolved;
+  CaseForces forces;
+  for (const CaseResult& r : cases) {
+    forces[static_cast<int>(r.Case)] = r.Forces;
+    if (!r.Solved) unsolved += (unsolved.empty() ? "" : ", ") + std::string(CaseName(r.Case));
+  }
+  if (cases.size() != forces.size()) {
+    table.WhyNotMade = "Таблица расчетных сочетаний не составлена: расчет не выполнен.";
+    return table;
+  }
+  if (!unsolved.empty()) {
+    table.WhyNotMade = "Таблица расчетных сочетаний не составлена: нет решения (" + unsolved + ").";
+    return table;
+  }
+  table.Loads = BuildDesignLoadForces(forces);
+  bool finite = true;
+  for (CombinationKind kind : CombinationKinds)
+    table.Rows[static_cast<int>(kind)] = FindDesignCombinations(table.Loads, kind, finite);
+  table.Made = finite;
+  if (!finite)
+    table.WhyNotMade =
+        "Таблица расчетных сочетаний не составлена: суммы усилий выходят за пределы допустимого "
+        "диапазона.";
+  return table;
+}

@@ -1,0 +1,67 @@
+#include "combinations/combinations_file.h"
+
+#include "ui/run/report_on_disk.h"
+
+std::string CombinationsFileName(std::string_view studentName, std::string_view groupName) {
+  std::string name = "Расчетные сочетания ";
+  name.append(studentName).append(" гр ").append(groupName).append(".txt");
+  return name;
+}
+
+// The values of a load at one factor, as the table's sums take them: factor times force.
+static LoadForcesRow MakeLoadRow(const DesignLoadForces& loads, int index, double factor) {
+  LoadForcesRow row{.Load = DesignLoadLabel(index), .Factor = factor};
+  const SectionForces& f = loads[index];
+  for (int section = 1; section <= 4; ++section) {
+    row.M[section] = factor * f.M[section];
+    row.N[section] = factor * f.N[section];
+  }
+  row.Q1 = factor * f.Q[1];
+  return row;
+}
+
+CombinationsSheet MakeCombinationsSheet(const CombinationTable& table) {
+  CombinationsSheet sheet;
+  const double several = ShortTermFactor(CombinationKind::SeveralShortTerm);
+  for (int index = 0; index < static_cast<int>(DesignLoads.size()); ++index) {
+    sheet.Loads.push_back(MakeLoadRow(table.Loads, index, 1));
+    if (index != PermanentLoad) sheet.Loads.push_back(MakeLoadRow(table.Loads, index, several));
+  }
+  for (CombinationKind kind : CombinationKinds) {
+    CombinationBlock& block = sheet.Blocks[static_cast<int>(kind)];
+    block.Factor = ShortTermFactor(kind);
+    for (const DesignCombination& c : table.Rows[static_cast<int>(kind)])
+      block.Rows.push_back({.Section = c.Section,
+                            .Criterion = std::string(CriterionName(c.What)),
+                            .Loads = LoadListText(c.Forces.Loads),
+                            .M = c.Forces.M,
+                            .N = c.Forces.N,
+                            .Q = c.Forces.Q});
+  }
+  return sheet;
+}
+
+ReportFile LayOutCombinations(const RunOutcome& outcome) {
+  ReportFile file;
+  WriteCombinationsHead(file, outcome.Input.StudentName, outcome.Input.GroupName);
+  const CombinationTable table = BuildCombinationTable(outcome.Results.Cases);
+  if (table.Made)
+    WriteCombinationsSheet(file, MakeCombinationsSheet(table));
+  else
+    WriteNoCombinations(file, table.WhyNotMade);
+  return file;
+}
+
+bool SaveCombinationsFile(const RunOutcome& outcome, const std::filesystem::path& directory,
+                          std::string& message) {
+  const std::string name =
+      CombinationsFileName(outcome.Input.StudentName, outcome.Input.GroupName);
+  PendingReport file;
+  if (!OpenPendingReport(directory, name, file) ||
+      !CommitPendingReport(file, LayOutCombinations(outcome).Bytes)) {
+    message = FileFailureMessage(file, "Файл сочетаний");
+    return false;
+  }
+  message = "Сформирован файл " + name;
+  return true;
+}

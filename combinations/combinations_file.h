@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "combinations/combination_table.h"
+#include "report/combinations_sheet.h"
+#include "report/report_file.h"
+#include "ui/run/run.h"
+
+// "Расчетные сочетания <name> гр <group>.txt", the name and the group as typed.
+std::string CombinationsFileName(std::string_view studentName, std::string_view groupName);
+
+// The table's values and texts as the file lays them out.
+CombinationsSheet MakeCombinationsSheet(const CombinationTable& table);
+
+// The whole file of a run that computed its cases: the table, or the line that says why
+// there is none.
+ReportFile LayOutCombinations(const RunOutcome& outcome);
+
+// Writes the file into `directory` as the report is written: under a temporary name first,
+// then renamed over the target, with the report's checks on the name. `message` gets the
+// Russian line to show: the file's name or why it was not written.
+bool SaveCombinationsFile(const RunOutcome& outcome, const std::filesystem::path& directory,
+                          std::string& message);
