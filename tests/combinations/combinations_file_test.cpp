@@ -1,0 +1,121 @@
+// The file of design combinations: its whole text for the example frame, the run without a
+// solution, and writing it to disk.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "combinations/combinations_file.h"
+#include "tests/report/iconv_1251.h"
+#include "tests/support/example_frame.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+RunOutcome ComputedOutcome(const FrameInput& in) {
+  RunOutcome outcome;
+  outcome.End = RunEnd::ReportWritten;
+  outcome.Input = in;
+  ReportFile report;
+  std::vector<std::string> lines;
+  outcome.Results = ComputeReport(in, report, lines);
+  return outcome;
+}
+
+// The golden text is kept in UTF-8 with LF line ends, so that it reads in any editor; the file
+// must be exactly it in Windows-1251 with CR LF.
+std::string GoldenBytes() {
+  std::ifstream in(KARKAS_COMBINATIONS_GOLDEN, std::ios::binary);
+  std::string bytes, line;
+  while (std::getline(in, line)) {
+    const std::optional<std::string> converted = Utf8To1251(line);
+    EXPECT_TRUE(converted) << line;
+    bytes += converted.value_or("") + "\r\n";
+  }
+  return bytes;
+}
+
+TEST(CombinationsFile, TheExampleFramesTableAsFrozen) {
+  const std::string golden = GoldenBytes();
+  ASSERT_GT(golden.size(), 1000u);
+  EXPECT_EQ(LayOutCombinations(ComputedOutcome(ExampleFrame())).Bytes, golden);
+}
+
+// Line k of the file (from 1) in UTF-8.
+std::string ExpectedLine(const std::string& utf8) {
+  return Utf8To1251(utf8).value_or("?") + "\r\n";
+}
+
+TEST(CombinationsFile, ARunWithoutASolutionSaysWhyInOneLine) {
+  RunOutcome outcome = ComputedOutcome(ExampleFrame());
+  outcome.Results.Cases[1].Solved = false;  // snow
+  outcome.Results.Cases[3].Solved = false;  // vertical crane loads
+  const std::string expected =
+      ExpectedLine("ТАБЛИЦА РАСЧЕТНЫХ УСИЛИЙ И ИХ СОЧЕТАНИЙ В СЕЧЕНИЯХ ЛЕВОЙ КОЛОННЫ") + "\r\n" +
+      ExpectedLine("Исходные данные для расчета подготовил студент Петров ПП группа 3ПГ311") +
+      "\r\n" +
+      ExpectedLine("Таблица расчетных сочетаний не составлена: нет решения (снеговая нагрузка, "
+                   "вертикальная крановая нагрузка).");
+  EXPECT_EQ(LayOutCombinations(outcome).Bytes, expected);
+}
+
+TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
+  // Members so stiff and steps so narrow that no case has a usable pivot.
+  FrameInput in = ExampleFrame();
+  in.Il = in.Iu = in.Ig = 1e12;
+  in.bu = 0.999;
+  const std::string bytes = LayOutCombinations(ComputedOutcome(in)).Bytes;
+  EXPECT_NE(bytes.find(ExpectedLine(
+                "Таблица расчетных сочетаний не составлена: нет решения (собственный вес шатра, "
+                "снеговая нагрузка, ветровая нагрузка, вертикальная крановая нагрузка, "
+                "горизонтальная крановая нагрузка).")),
+            std::string::npos);
+  EXPECT_EQ(SplitCrLfLines(bytes).size(), 5u + 1);
+}
+
+TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {
+  ScratchDirectory dir;
+  const RunOutcome outcome = ComputedOutcome(ExampleFrame());
+  const std::string name = "Расчетные сочетания Петров ПП гр 3ПГ311.txt";
+  EXPECT_EQ(CombinationsFileName("Петров ПП", "3ПГ311"), name);
+  WriteBytes(dir.Path / name, "older");
+  std::string message;
+  ASSERT_TRUE(SaveCombinationsFile(outcome, dir.Path, message));
+  EXPECT_EQ(message, "Сформирован файл " + name);
+  EXPECT_EQ(ReadBytes(dir.Path / name), LayOutCombinations(outcome).Bytes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "no temporary file is left";
+}
+
+TEST(CombinationsFile, FailuresLeaveNoFileAndSayWhy) {
+  struct Failure {
+    const char* Title;
+    std::string Name;
+    bool DirectoryExists;
+    std::string Message;
+  };
+  const Failure failures[] = {
+      {"slash in the name", "Пет/ров", true,
+       "Файл сочетаний не записан: фамилия или группа содержит знак, недопустимый в имени файла "
+       "(например, / или \\)."},
+      {"no such directory", "Петров ПП", false,
+       "Файл сочетаний не записан: рабочая папка не найдена."},
+  };
+  for (const Failure& f : failures) {
+    SCOPED_TRACE(f.Title);
+    ScratchDirectory dir;
+    const std::filesystem::path target = f.DirectoryExists ? dir.Path : dir.Path / "missing";
+    FrameInput in = ExampleFrame();
+    in.StudentName = f.Name;
+    std::string message;
+    EXPECT_FALSE(SaveCombinationsFile(ComputedOutcome(in), target, message));
+    EXPECT_EQ(message, f.Message);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path));
+  }
+}
+
+}  // namespace
