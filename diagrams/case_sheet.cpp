@@ -42,7 +42,7 @@ std::string PanelCaption(DiagramKind kind) {
 
 static bool IsUsable(double size) { return size > 0 && std::isfinite(size); }
 
-PageMapping FitView(const Box& view, const PageRect& rect) {
+PageMapping FitView(const Rectangle& view, const PageRect& rect) {
   const double width = view.Right - view.Left, height = view.Top - view.Bottom;
   PageMapping m{view, 1, rect.X, rect.Y};
   if (!IsUsable(width) || !IsUsable(height)) return m;
@@ -51,6 +51,22 @@ PageMapping FitView(const Box& view, const PageRect& rect) {
   m.Left = rect.X + (rect.Width - width * m.Scale) / 2;
   m.Top = rect.Y + (rect.Height - height * m.Scale) / 2;
   return m;
+}
+
+FittedPanel FitPanel(const CaseSource& source, DiagramKind kind, const PageRect& rect,
+                     double smallestText) {
+  FittedPanel fitted{DrawDiagramPanel(source, kind), {}};
+  fitted.Mapping = FitView(fitted.Panel.View, rect);
+  // Larger labels widen the view and so shrink the scale: a few rounds settle it.
+  double textScale = 1;
+  for (int round = 0; round < 4 && textScale < MostTextScale; ++round) {
+    const double shown = fitted.Panel.TextHeight * fitted.Mapping.Scale;
+    if (!(shown < smallestText) || !IsUsable(shown)) break;
+    textScale = std::min(MostTextScale, textScale * (smallestText / shown) * 1.02);
+    fitted.Panel = DrawDiagramPanel(source, kind, textScale);
+    fitted.Mapping = FitView(fitted.Panel.View, rect);
+  }
+  return fitted;
 }
 
 SheetLayout LayOutSheet(const CaseSheet& sheet, double width) {
@@ -76,7 +92,7 @@ SheetLayout LayOutSheet(const CaseSheet& sheet, double width) {
   double scale = inner / (right - left);
   if (!IsUsable(scale)) scale = 1;
   for (std::size_t i = 0; i < sheet.Panels.size(); ++i) {
-    const Box view{left, sheet.Panels[i].View.Bottom, right, sheet.Panels[i].View.Top};
+    const Rectangle view{left, sheet.Panels[i].View.Bottom, right, sheet.Panels[i].View.Top};
     layout.Captions[i] = {margin, y, inner, 1.6 * layout.CaptionSize};
     y += layout.Captions[i].Height;
     const double drawn = (view.Top - view.Bottom) * scale;

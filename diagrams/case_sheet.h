@@ -34,7 +34,7 @@ struct PageRect {
 
 // A panel's view fitted into a rectangle of the page: one scale for x and y, centred.
 struct PageMapping {
-  Box View;
+  Rectangle View;
   double Scale = 1;  // page units per metre
   double Left = 0;   // page position of View.Left
   double Top = 0;    // page position of View.Top
@@ -43,7 +43,19 @@ struct PageMapping {
 };
 
 // Never divides by an empty view or page: a degenerate one maps at scale 1.
-PageMapping FitView(const Box& view, const PageRect& rect);
+PageMapping FitView(const Rectangle& view, const PageRect& rect);
+
+// One diagram fitted into a page rectangle of its own, its labels at least `smallestText` page
+// units high where the frame would be drawn too small for them: they are made larger, up to
+// MostTextScale times their usual size (beyond it they would crowd out the frame), and placed
+// again for their new size.
+inline constexpr double MostTextScale = 1.5;
+struct FittedPanel {
+  DiagramPanel Panel;
+  PageMapping Mapping;
+};
+FittedPanel FitPanel(const CaseSource& source, DiagramKind kind, const PageRect& rect,
+                     double smallestText);
 
 // Where everything of a sheet stands on a page of the given width.
 struct SheetLayout {

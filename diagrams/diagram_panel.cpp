@@ -148,17 +148,17 @@ struct Drawing {
 
 }  // namespace
 
-DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind) {
+DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double textScale) {
   Drawing d{source, kind, PlaceMembers(source.Input, source.Table), 1, {}};
-  const Box frame = FrameExtent(d.Members);
+  const Rectangle frame = FrameExtent(d.Members);
   const double width = frame.Right - frame.Left, height = frame.Top - frame.Bottom;
   d.Extent = std::max(width, height);
   if (!(d.Extent > 0) || !std::isfinite(d.Extent)) d.Extent = 1;
   DiagramPanel& panel = d.Panel;
   panel.Kind = kind;
-  panel.TextHeight = TextHeightPart * d.Extent;
+  panel.TextHeight = TextHeightPart * d.Extent * textScale;
   panel.LineWidth = LineWidthPart * d.Extent;
-  panel.Outline = FrameOutline(d.Members, 2 * panel.TextHeight);
+  panel.Outline = FrameOutline(d.Members, 2 * TextHeightPart * d.Extent);
 
   // The scale: the largest value the drawing shows (the parabolas' samples included) gets the
   // longest ordinate; a diagram whose every value prints as zero stays empty.

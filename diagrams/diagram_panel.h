@@ -42,7 +42,7 @@ struct Label {
   LabelKind Kind = LabelKind::SectionValue;
   int Section = 0;  // 1..8 for a section value, 0 for a sign mark
   std::string Text;  // UTF-8, the minus sign as U+2212
-  Box Bounds;
+  Rectangle Bounds;
 };
 
 // The drawing of one diagram of one load case, in frame coordinates.
@@ -54,10 +54,12 @@ struct DiagramPanel {
   double Scale = 0;       // metres of ordinate per kN·m (M) or kN (N, Q); 0: an empty diagram
   double TextHeight = 0;  // font height of the labels, metres
   double LineWidth = 0;   // width of the outline, metres
-  Box View;               // everything drawn, with a margin
+  Rectangle View;               // everything drawn, with a margin
 };
 
-DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind);
+// Labels `textScale` times their usual height (a drawing fitted into a small page wants them
+// larger to stay readable); every label is placed for that height.
+DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double textScale = 1);
 
 // Whether element k carries a distributed load in the case, so that its moment diagram is a
 // parabola through its three ordinates rather than a straight line.

@@ -54,8 +54,8 @@ std::vector<Segment> FrameOutline(const FrameMembers& members, double supportWid
   return outline;
 }
 
-Box FrameExtent(const FrameMembers& members) {
-  Box b{members[1].Start.X, members[1].Start.Y, members[1].Start.X, members[1].Start.Y};
+Rectangle FrameExtent(const FrameMembers& members) {
+  Rectangle b{members[1].Start.X, members[1].Start.Y, members[1].Start.X, members[1].Start.Y};
   for (int k = 1; k <= ElementCount; ++k)
     for (Point p : {members[k].Start, members[k].End}) {
       b.Left = std::min(b.Left, p.X);

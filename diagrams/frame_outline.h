@@ -19,7 +19,7 @@ struct Segment {
 };
 
 // An axis-aligned rectangle.
-struct Box {
+struct Rectangle {
   double Left = 0;
   double Bottom = 0;
   double Right = 0;
@@ -51,7 +51,7 @@ Point InnerSide(int element);
 std::vector<Segment> FrameOutline(const FrameMembers& members, double supportWidth);
 
 // The smallest box holding every member.
-Box FrameExtent(const FrameMembers& members);
+Rectangle FrameExtent(const FrameMembers& members);
 
 Point PointAlong(const Member& m, double t);  // t = 0 at the start, 1 at the end
 Point Offset(Point p, Point direction, double distance);

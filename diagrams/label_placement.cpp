@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-Box BoxAround(Point centre, double width, double height) {
+Rectangle BoxAround(Point centre, double width, double height) {
   return {centre.X - width / 2, centre.Y - height / 2, centre.X + width / 2,
           centre.Y + height / 2};
 }
 
-bool BoxesOverlap(const Box& a, const Box& b) {
+bool BoxesOverlap(const Rectangle& a, const Rectangle& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Bottom < b.Top && b.Bottom < a.Top;
 }
 
 // Liang-Barsky: clips the segment's parameter range to the box, one edge pair at a time.
-bool SegmentCrossesBox(const Segment& s, const Box& b) {
+bool SegmentCrossesBox(const Segment& s, const Rectangle& b) {
   double low = 0, high = 1;
   const double dx = s.B.X - s.A.X, dy = s.B.Y - s.A.Y;
   const auto clip = [&](double p, double q) {
@@ -27,16 +27,16 @@ bool SegmentCrossesBox(const Segment& s, const Box& b) {
          clip(dy, b.Top - s.A.Y);
 }
 
-Box Grow(const Box& b, double margin) {
+Rectangle Grow(const Rectangle& b, double margin) {
   return {b.Left - margin, b.Bottom - margin, b.Right + margin, b.Top + margin};
 }
 
-Box Union(const Box& a, const Box& b) {
+Rectangle Union(const Rectangle& a, const Rectangle& b) {
   return {std::min(a.Left, b.Left), std::min(a.Bottom, b.Bottom), std::max(a.Right, b.Right),
           std::max(a.Top, b.Top)};
 }
 
-Box Union(const Box& a, Point p) { return Union(a, Box{p.X, p.Y, p.X, p.Y}); }
+Rectangle Union(const Rectangle& a, Point p) { return Union(a, Rectangle{p.X, p.Y, p.X, p.Y}); }
 
 // Half the box's extent in a direction (for the unit axis vectors used here, half its width or
 // half its height).
@@ -44,17 +44,17 @@ static double HalfExtent(Point direction, double width, double height) {
   return (std::fabs(direction.X) * width + std::fabs(direction.Y) * height) / 2;
 }
 
-static bool IsFree(const Box& box, double clearance, const Obstacles& obstacles, bool curves) {
-  const Box kept = Grow(box, clearance);
+static bool IsFree(const Rectangle& box, double clearance, const Obstacles& obstacles, bool curves) {
+  const Rectangle kept = Grow(box, clearance);
   const auto crosses = [&](const Segment& s) { return SegmentCrossesBox(s, kept); };
   if (std::any_of(obstacles.Outline.begin(), obstacles.Outline.end(), crosses)) return false;
   if (curves && std::any_of(obstacles.Curves.begin(), obstacles.Curves.end(), crosses))
     return false;
   return std::none_of(obstacles.Taken.begin(), obstacles.Taken.end(),
-                      [&](const Box& t) { return BoxesOverlap(kept, t); });
+                      [&](const Rectangle& t) { return BoxesOverlap(kept, t); });
 }
 
-Box PlaceLabel(const LabelRequest& r, Obstacles& obstacles) {
+Rectangle PlaceLabel(const LabelRequest& r, Obstacles& obstacles) {
   constexpr int StepsAway = 16;
   constexpr int StepsAlong = 3;
   const double alongShift =
@@ -80,11 +80,11 @@ Box PlaceLabel(const LabelRequest& r, Obstacles& obstacles) {
                             c.Along * (r.Height + 2 * r.Clearance)),
                      r.Width, r.Height);
   };
-  Box chosen = boxOf(candidates.front());
+  Rectangle chosen = boxOf(candidates.front());
   bool found = false;
   for (bool curves : {true, false}) {
     for (std::size_t n = 0; n < candidates.size() && !found; ++n) {
-      const Box box = boxOf(candidates[n]);
+      const Rectangle box = boxOf(candidates[n]);
       if (IsFree(box, r.Clearance, obstacles, curves)) {
         chosen = box;
         found = true;

@@ -8,19 +8,19 @@
 // Average advance of a character of the labels' fixed-pitch font, in font heights.
 inline constexpr double CharacterAdvance = 0.6;
 
-Box BoxAround(Point centre, double width, double height);
-bool BoxesOverlap(const Box& a, const Box& b);
-bool SegmentCrossesBox(const Segment& s, const Box& b);
-Box Grow(const Box& b, double margin);
-Box Union(const Box& a, const Box& b);
-Box Union(const Box& a, Point p);
+Rectangle BoxAround(Point centre, double width, double height);
+bool BoxesOverlap(const Rectangle& a, const Rectangle& b);
+bool SegmentCrossesBox(const Segment& s, const Rectangle& b);
+Rectangle Grow(const Rectangle& b, double margin);
+Rectangle Union(const Rectangle& a, const Rectangle& b);
+Rectangle Union(const Rectangle& a, Point p);
 
 // What a new label must keep clear of: the frame's outline and the boxes already placed, and
 // where it can, the diagrams' own lines.
 struct Obstacles {
   std::span<const Segment> Outline;
   std::vector<Segment> Curves;
-  std::vector<Box> Taken;
+  std::vector<Rectangle> Taken;
 };
 
 struct LabelRequest {
@@ -41,4 +41,4 @@ struct LabelRequest {
 // first clear of the outline and the labels; the box is then added to the taken ones.
 // Deterministic: the same inputs give the same place. Returns the first candidate if none is
 // clear.
-Box PlaceLabel(const LabelRequest& request, Obstacles& obstacles);
+Rectangle PlaceLabel(const LabelRequest& request, Obstacles& obstacles);

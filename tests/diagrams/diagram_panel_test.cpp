@@ -159,7 +159,7 @@ TEST_P(EveryCase, LabelsShowTheReportsDigitsAndStayClear) {
       }
       EXPECT_EQ(sectionLabels, SectionCount);
       for (std::size_t a = 0; a < panel.Labels.size(); ++a) {
-        const Box& box = panel.Labels[a].Bounds;
+        const Rectangle& box = panel.Labels[a].Bounds;
         for (const Segment& s : panel.Outline) EXPECT_FALSE(SegmentCrossesBox(s, box)) << a;
         for (std::size_t b = 0; b < a; ++b)
           EXPECT_FALSE(BoxesOverlap(box, panel.Labels[b].Bounds)) << a << " " << b;

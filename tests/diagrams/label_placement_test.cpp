@@ -5,7 +5,7 @@
 #include "diagrams/label_placement.h"
 
 TEST(SegmentCrossesBox, ByTheSegmentsPlaceAgainstAUnitBox) {
-  const Box unit{0, 0, 1, 1};
+  const Rectangle unit{0, 0, 1, 1};
   struct Case {
     const char* What;
     Segment S;
@@ -28,7 +28,7 @@ TEST(SegmentCrossesBox, ByTheSegmentsPlaceAgainstAUnitBox) {
 }
 
 TEST(BoxesOverlap, SharingAnEdgeIsNotOverlapping) {
-  const Box a{0, 0, 1, 1};
+  const Rectangle a{0, 0, 1, 1};
   EXPECT_TRUE(BoxesOverlap(a, {0.9, 0.9, 2, 2}));
   EXPECT_TRUE(BoxesOverlap(a, {0.2, 0.2, 0.4, 0.4}));
   EXPECT_FALSE(BoxesOverlap(a, {1, 0, 2, 1}));
@@ -42,14 +42,14 @@ TEST(PlaceLabel, CrowdedLabelsStayClearOfEachOtherAndOfTheOutline) {
   const LabelRequest request{.Anchor = {0, 10}, .Away = {1, 0}, .Along = {0, -1}, .Width = 3,
                              .Height = 1, .Gap = 0.2, .Clearance = 0.1};
   Obstacles obstacles{outline, {}, {}};
-  std::vector<Box> placed;
+  std::vector<Rectangle> placed;
   for (int i = 0; i < 10; ++i) placed.push_back(PlaceLabel(request, obstacles));
   for (std::size_t i = 0; i < placed.size(); ++i) {
     for (const Segment& s : outline) EXPECT_FALSE(SegmentCrossesBox(s, placed[i])) << i;
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(BoxesOverlap(placed[i], placed[j])) << i << j;
   }
   Obstacles again{outline, {}, {}};
-  const Box first = PlaceLabel(request, again);
+  const Rectangle first = PlaceLabel(request, again);
   EXPECT_EQ(first.Left, placed[0].Left);
   EXPECT_EQ(first.Top, placed[0].Top);
   // The first one stands right beside its anchor: beyond it by the gap and below the girder.

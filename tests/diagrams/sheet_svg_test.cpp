@@ -8,6 +8,7 @@
 
 #include "diagrams/case_sheet.h"
 #include "diagrams/diagram_files.h"
+#include "diagrams/label_placement.h"
 #include "diagrams/sheet_svg.h"
 #include "tests/diagrams/computed_run.h"
 #include "tests/support/file_bytes.h"
@@ -85,4 +86,34 @@ TEST(FitView, DegenerateViewsAndPagesMapAtScaleOne) {
   EXPECT_EQ(m.Scale, 5);
   EXPECT_EQ(m.Y(10), 25);  // centred: 25 units above and below
   EXPECT_EQ(m.Y(0), 75);
+}
+
+// A diagram fitted into a small page gets labels large enough to read (up to a limit), placed
+// again for their size: still clear of each other and inside the page.
+TEST(FitPanel, SmallPagesGetLargerLabelsPlacedAgain) {
+  const RunOutcome run = ComputedRun(ExampleFrame());
+  const CaseSource source = SourceOf(run, 2);
+  const double smallest = 10;
+  for (PageRect rect : {PageRect{0, 0, 900, 600}, PageRect{8, 8, 260, 200}, PageRect{0, 0, 120, 90}}) {
+    for (DiagramKind kind : DiagramKinds) {
+      const FittedPanel usual{DrawDiagramPanel(source, kind), {}};
+      const FittedPanel fitted = FitPanel(source, kind, rect, smallest);
+      const double usualShown = usual.Panel.TextHeight * FitView(usual.Panel.View, rect).Scale;
+      const double shown = fitted.Panel.TextHeight * fitted.Mapping.Scale;
+      if (usualShown < smallest)
+        EXPECT_GT(shown, std::min(smallest, usualShown * 1.2)) << rect.Width;
+      else
+        EXPECT_EQ(shown, usualShown) << rect.Width;
+      EXPECT_LE(fitted.Panel.TextHeight, usual.Panel.TextHeight * MostTextScale * 1.000001);
+      const PageMapping& m = fitted.Mapping;
+      EXPECT_GE(m.X(fitted.Panel.View.Left), rect.X - 1e-9);
+      EXPECT_LE(m.X(fitted.Panel.View.Right), rect.X + rect.Width + 1e-9);
+      EXPECT_GE(m.Y(fitted.Panel.View.Top), rect.Y - 1e-9);
+      EXPECT_LE(m.Y(fitted.Panel.View.Bottom), rect.Y + rect.Height + 1e-9);
+      const auto& labels = fitted.Panel.Labels;
+      for (std::size_t a = 0; a < labels.size(); ++a)
+        for (std::size_t b = 0; b < a; ++b)
+          EXPECT_FALSE(BoxesOverlap(labels[a].Bounds, labels[b].Bounds)) << rect.Width;
+    }
+  }
 }

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/window/diagrams_page.h"
 #include "ui/window/report_page.h"
 #include "ui/window/results_placement.h"
 
@@ -28,6 +29,7 @@ ResultsWindow::ResultsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   layout->addWidget(Tabs);
 
   AddPage(new ReportPage, QStringLiteral("Отчет"));
+  AddPage(new DiagramsPage, QStringLiteral("Эпюры"));
 }
 
 void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {

@@ -1,0 +1,164 @@
+// The page "Эпюры" of the results window on the offscreen platform, after presses of the real
+// Form1: it draws every diagram of every case, saves the chosen case as SVG (the same file as
+// karkas-cli --diagrams), PNG and PDF, prints, and a save that fails leaves no file.
+#include <QImage>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <set>
+
+#include "diagrams/diagram_files.h"
+#include "tests/support/example_frame.h"
+#include "tests/support/file_bytes.h"
+#include "tests/window/form1_driver.h"
+#include "ui/window/diagrams_page.h"
+#include "ui/window/form1.h"
+#include "ui/window/results_window.h"
+
+static DiagramsPage* PageOf(const Form1& form) {
+  return form.Results() ? form.Results()->findChild<DiagramsPage*>() : nullptr;
+}
+
+static int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
+}
+
+// Page objects of a PDF, not counting the page tree's "/Type /Pages".
+static int PageCount(const std::string& pdf) {
+  return Count(pdf, "/Type /Page") - Count(pdf, "/Type /Pages");
+}
+
+static std::string Bytes(const QString& file) { return ReadBytes(file.toStdString()); }
+
+class DiagramsPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    WorkDir = std::make_unique<ScratchWorkingDirectory>();
+    QVERIFY(WorkDir->Entered());
+    Form = std::make_unique<Form1>();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    FillBoxes(*Form, ExampleFrameTexts());
+    Click(*Form);
+    QVERIFY(PageOf(*Form));
+    QTabWidget* tabs = Form->Results()->findChild<QTabWidget*>();
+    QCOMPARE(tabs->tabText(tabs->indexOf(PageOf(*Form))), QStringLiteral("Эпюры"));
+    tabs->setCurrentWidget(PageOf(*Form));
+    QVERIFY(QTest::qWaitForWindowExposed(Form->Results()));
+  }
+  void cleanup() {
+    Form.reset();
+    WorkDir.reset();
+  }
+
+  // Every diagram of every case is painted, and each differs from every other.
+  void drawsEveryDiagramOfEveryCase() {
+    DiagramsPage& page = *PageOf(*Form);
+    DiagramView* view = page.findChild<DiagramView*>();
+    std::set<QByteArray> pictures;
+    for (int c = 0; c < int(LoadCasesInRunOrder.size()); ++c) {
+      page.ChooseCase(c);
+      QCOMPARE(page.Sheet().Title, std::string(NamesOf(LoadCasesInRunOrder[c]).Title));
+      for (DiagramKind kind : DiagramKinds) {
+        page.ChooseDiagram(kind);
+        const QImage image = view->grab().toImage();
+        int inked = 0;
+        for (int y = 0; y < image.height(); y += 2)
+          for (int x = 0; x < image.width(); x += 2) inked += image.pixel(x, y) != qRgb(255, 255, 255);
+        QVERIFY2(inked > 500, qPrintable(QString("case %1 kind %2").arg(c).arg(int(kind))));
+        pictures.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()),
+                                   image.sizeInBytes()));
+      }
+    }
+    QCOMPARE(pictures.size(), std::size_t(15));
+  }
+
+  // The chosen case stays chosen through a later press, and shows that press's values.
+  void keepsTheChosenCaseThroughTheNextPress() {
+    DiagramsPage& page = *PageOf(*Form);
+    page.ChooseCase(4);
+    page.ChooseDiagram(DiagramKind::Q);
+    const std::string before = page.Sheet().Panels[2].Labels[0].Text;
+    FormTexts texts = ExampleFrameTexts();
+    texts.Text[17] = "20";  // T doubled: the horizontal crane case's shears double
+    FillBoxes(*Form, texts);
+    Click(*Form);
+    QCOMPARE(page.Sheet().Title, std::string(NamesOf(LoadCase::CraneHorizontal).Title));
+    QCOMPARE(before, std::string("\u22126.933"));
+    QCOMPARE(QString::fromStdString(page.Sheet().Panels[2].Labels[0].Text), QStringLiteral("\u221213.865"));
+  }
+
+  void savesSvgPngAndPdf() {
+    DiagramsPage& page = *PageOf(*Form);
+    page.ChooseCase(2);
+    const QString svg = WorkDir->FilePath(QStringLiteral("ветер.svg"));
+    const QString png = WorkDir->FilePath(QStringLiteral("ветер.png"));
+    const QString pdf = WorkDir->FilePath(QStringLiteral("ветер.pdf"));
+    QCOMPARE(page.SaveSheetAs(svg.toStdString(), SheetFormat::Svg), std::string());
+    QCOMPARE(page.SaveSheetAs(png.toStdString(), SheetFormat::Png), std::string());
+    QCOMPARE(page.SaveSheetAs(pdf.toStdString(), SheetFormat::Pdf), std::string());
+
+    // The window's SVG is the command line's file of that case.
+    const DiagramFiles files = WriteDiagramFiles(Form->Results()->Press().Outcome,
+                                                 WorkDir->FilePath(QString()).toStdString());
+    QCOMPARE(files.Failure, std::string());
+    QCOMPARE(Bytes(svg), Bytes(WorkDir->FilePath(QString::fromStdString(files.Written[2]))));
+    QVERIFY(Bytes(svg).rfind("<?xml", 0) == 0);
+
+    const std::string pngBytes = Bytes(png);
+    QVERIFY(pngBytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0);
+    const QImage image(png);
+    QCOMPARE(image.width(), 2 * int(SheetWidth));
+    QVERIFY(image.height() > image.width());
+
+    const std::string pdfBytes = Bytes(pdf);
+    QVERIFY(pdfBytes.rfind("%PDF-", 0) == 0);
+    QCOMPARE(PageCount(pdfBytes), 1);
+  }
+
+  void printsOnePage() {
+    DiagramsPage& page = *PageOf(*Form);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = WorkDir->FilePath(QStringLiteral("печать.pdf"));
+    printer.setOutputFileName(file);
+    page.PrintSheetOn(printer);
+    const std::string bytes = Bytes(file);
+    QVERIFY(bytes.rfind("%PDF-", 0) == 0);
+    QCOMPARE(PageCount(bytes), 1);
+  }
+
+  // A folder that does not exist, and a name taken by a folder: the message says the diagram
+  // file was not written, and nothing is left behind, not even a temporary file.
+  void aFailedSaveGivesItsMessageAndNoFile() {
+    DiagramsPage& page = *PageOf(*Form);
+    const QDir dir(WorkDir->FilePath(QString()));
+    const QStringList before = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const std::string missing =
+        page.SaveSheetAs(WorkDir->FilePath(QStringLiteral("нет/эпюры.svg")).toStdString(),
+                         SheetFormat::Svg);
+    QVERIFY2(missing.rfind("Файл эпюр не записан: ", 0) == 0, missing.c_str());
+    QVERIFY(dir.mkdir(QStringLiteral("занято.png")));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("занято.png"))).mkdir(QStringLiteral("x")));
+    const std::string taken =
+        page.SaveSheetAs(WorkDir->FilePath(QStringLiteral("занято.png")).toStdString(),
+                         SheetFormat::Png);
+    QVERIFY2(taken.rfind("Файл эпюр не записан: ", 0) == 0, taken.c_str());
+    QStringList after = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    after.removeOne(QStringLiteral("занято.png"));
+    QCOMPARE(after, before);
+  }
+
+ private:
+  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
+  std::unique_ptr<Form1> Form;
+};
+
+QTEST_MAIN(DiagramsPageTest)
+#include "diagrams_page_test.moc"

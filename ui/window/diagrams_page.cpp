@@ -1,0 +1,168 @@
+#include "ui/window/diagrams_page.h"
+
+#include <QButtonGroup>
+#include <algorithm>
+#include <array>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "diagrams/diagram_files.h"
+#include "diagrams/sheet_style.h"
+#include "ui/window/diagram_painting.h"
+
+void DiagramView::Show(const std::optional<CaseSource>& source, DiagramKind kind) {
+  Source.reset();
+  if (source) Source.emplace(*source);
+  Kind = kind;
+  update();
+}
+
+void DiagramView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (!Source) return;
+  const double margin = 8;
+  PaintText(painter, margin, margin + CaptionSize / 2, CaptionSize,
+            QString::fromLatin1(TitleFace.data(), TitleFace.size()), PanelCaption(Kind), false);
+  const double top = margin + 1.6 * CaptionSize;
+  const FittedPanel fitted =
+      FitPanel(*Source, Kind, {margin, top, width() - 2 * margin, height() - top - margin},
+               SmallestText);
+  PaintPanel(painter, fitted.Panel, fitted.Mapping);
+}
+
+DiagramsPage::DiagramsPage(QWidget* parent)
+    : ResultsPage(parent),
+      Cases(new QListWidget),
+      Kinds(new QButtonGroup(this)),
+      Side(new QWidget),
+      View(new DiagramView),
+      SaveButton(new QPushButton(QStringLiteral("Сохранить…"))),
+      PrintButton(new QPushButton(QStringLiteral("Печать…"))) {
+  for (LoadCase c : LoadCasesInRunOrder) Cases->addItem(QString::fromUtf8(NamesOf(c).Title.data(),
+                                                                          NamesOf(c).Title.size()));
+  Cases->setCurrentRow(0);
+  // The five cases without scrolling; a narrow window elides their titles.
+  Cases->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Cases->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Cases->setTextElideMode(Qt::ElideRight);
+  Cases->setFixedHeight(Cases->sizeHintForRow(0) * Cases->count() + 2 * Cases->frameWidth());
+  Cases->setMaximumWidth(Cases->sizeHintForColumn(0) + 2 * Cases->frameWidth() + 4);
+
+  auto* side = new QVBoxLayout(Side);
+  side->setContentsMargins(0, 0, 0, 0);
+  side->addWidget(Cases);
+  for (DiagramKind kind : DiagramKinds) {
+    auto* button = new QRadioButton(QString::fromStdString(PanelCaption(kind)));
+    Kinds->addButton(button, static_cast<int>(kind));
+    side->addWidget(button);
+  }
+  Kinds->button(static_cast<int>(DiagramKind::M))->setChecked(true);
+  side->addSpacing(8);
+  side->addWidget(SaveButton);
+  side->addWidget(PrintButton);
+  side->addStretch(1);
+
+  View->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  View->setMinimumSize(160, 160);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(Side);
+  layout->addWidget(View, 1);
+
+  connect(Cases, &QListWidget::currentRowChanged, this, [this] { Redraw(); });
+  connect(Kinds, &QButtonGroup::idClicked, this, [this] { Redraw(); });
+  connect(SaveButton, &QPushButton::clicked, this, [this] { Save(); });
+  connect(PrintButton, &QPushButton::clicked, this, [this] { Print(); });
+  SaveButton->setEnabled(false);
+  PrintButton->setEnabled(false);
+}
+
+QSize DiagramsPage::sizeHint() const { return {900, 620}; }
+
+// The drawing keeps most of a narrow page; the list then elides the cases' titles.
+void DiagramsPage::resizeEvent(QResizeEvent* event) {
+  Side->setMaximumWidth(std::max(120, width() / 3));
+  ResultsPage::resizeEvent(event);
+}
+
+void DiagramsPage::ShowPress(const PressResults& press) {
+  Press = &press;
+  SaveButton->setEnabled(true);
+  PrintButton->setEnabled(true);
+  Redraw();
+}
+
+void DiagramsPage::ChooseCase(int index) { Cases->setCurrentRow(index); }
+
+void DiagramsPage::ChooseDiagram(DiagramKind kind) {
+  Kinds->button(static_cast<int>(kind))->setChecked(true);
+  Redraw();
+}
+
+void DiagramsPage::Redraw() {
+  const int index = Cases->currentRow();
+  if (!Press || index < 0 ||
+      static_cast<std::size_t>(index) >= Press->Outcome.Results.Cases.size()) {
+    View->Show(std::nullopt, DiagramKind::M);
+    return;
+  }
+  const CaseSource source = SourceOf(Press->Outcome, index);
+  Shown = DrawCaseSheet(source);
+  View->Show(source, DiagramKinds[Kinds->checkedId()]);
+}
+
+std::string DiagramsPage::SaveSheetAs(const std::filesystem::path& file, SheetFormat format) const {
+  return SaveSheet(Shown, format, file);
+}
+
+void DiagramsPage::PrintSheetOn(QPrinter& printer) const { PrintSheet(Shown, printer); }
+
+// The format follows the name's extension; a name without one of the three takes the
+// chosen filter's and its extension.
+void DiagramsPage::Save() {
+  if (!Press) return;
+  const std::array<std::pair<SheetFormat, QString>, 3> formats = {{
+      {SheetFormat::Svg, QStringLiteral("svg")},
+      {SheetFormat::Png, QStringLiteral("png")},
+      {SheetFormat::Pdf, QStringLiteral("pdf")},
+  }};
+  const QStringList filters = {QStringLiteral("Рисунок SVG (*.svg)"),
+                               QStringLiteral("Изображение PNG (*.png)"),
+                               QStringLiteral("Документ PDF (*.pdf)")};
+  const FrameInput& in = Press->Outcome.Input;
+  const std::string name = DiagramFileName(Press->Outcome.Results.Cases[Cases->currentRow()].Case,
+                                           in.StudentName, in.GroupName, "svg");
+  QString filter = filters[0];
+  QString chosen = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Сохранить эпюры"),
+      QString::fromStdString((Press->Directory / name).string()), filters.join(";;"), &filter);
+  if (chosen.isEmpty()) return;
+  std::size_t format = std::max<qsizetype>(0, filters.indexOf(filter));
+  const QString suffix = QFileInfo(chosen).suffix().toLower();
+  const auto named = std::find_if(formats.begin(), formats.end(),
+                                  [&](const auto& f) { return f.second == suffix; });
+  if (named != formats.end()) format = named - formats.begin();
+  else chosen += "." + formats[format].second;
+  const std::string failure =
+      SaveSheetAs(std::filesystem::path(chosen.toStdString()), formats[format].first);
+  if (!failure.empty())
+    QMessageBox::warning(this, QStringLiteral("Эпюры не сохранены"), QString::fromStdString(failure));
+}
+
+void DiagramsPage::Print() {
+  if (!Press) return;
+  QPrinter printer;
+  printer.setDocName(QString::fromStdString(Shown.Title));
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("Печать эпюр"));
+  if (dialog.exec() == QDialog::Accepted) PrintSheetOn(printer);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "diagrams/case_sheet.h"
+#include "ui/window/diagram_export.h"
+#include "ui/window/results_page.h"
+
+class QButtonGroup;
+class QListWidget;
+class QPrinter;
+class QPushButton;
+
+// One diagram of a case, fitted into the widget with its caption above it; its labels keep a
+// readable size however small the widget is.
+class DiagramView : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+  // `source` must outlive the view's showing of it; nullopt shows nothing.
+  void Show(const std::optional<CaseSource>& source, DiagramKind kind);
+
+  // Label height on screen, and the caption's, in pixels.
+  static constexpr double SmallestText = 10;
+  static constexpr double CaptionSize = 17;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<CaseSource> Source;
+  DiagramKind Kind = DiagramKind::M;
+};
+
+// The page "Эпюры": the five load cases in a list, the M, N or Q diagram of the chosen one
+// (a switch picks which), and "Сохранить…" and "Печать…" for the chosen case's sheet of all
+// three. Everything it draws is computed by the diagrams library from the press.
+class DiagramsPage : public ResultsPage {
+  Q_OBJECT
+
+ public:
+  explicit DiagramsPage(QWidget* parent = nullptr);
+  void ShowPress(const PressResults& press) override;
+  QSize sizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ public:
+  // 0-based, in run order; the choice stays from press to press.
+  void ChooseCase(int index);
+  void ChooseDiagram(DiagramKind kind);
+  const CaseSheet& Sheet() const { return Shown; }
+
+  // What the buttons do once a file or a printer is chosen; a failed save returns its
+  // message (shown in a message box by the button) and leaves no file.
+  std::string SaveSheetAs(const std::filesystem::path& file, SheetFormat format) const;
+  void PrintSheetOn(QPrinter& printer) const;
+
+ private:
+  void Redraw();
+  void Save();
+  void Print();
+
+  QListWidget* Cases;
+  QButtonGroup* Kinds;
+  QWidget* Side;
+  DiagramView* View;
+  QPushButton* SaveButton;
+  QPushButton* PrintButton;
+  const PressResults* Press = nullptr;
+  CaseSheet Shown;
+};
