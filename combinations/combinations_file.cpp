@@ -1,6 +1,7 @@
 #include "combinations/combinations_file.h"
 
 #include "ui/run/report_on_disk.h"
+#include "ui/run/report_text.h"
 
 std::string CombinationsFileName(std::string_view studentName, std::string_view groupName) {
   std::string name = "Расчетные сочетания ";
@@ -50,6 +51,10 @@ ReportFile LayOutCombinations(const RunOutcome& outcome) {
   else
     WriteNoCombinations(file, table.WhyNotMade);
   return file;
+}
+
+std::string CombinationsText(const RunOutcome& outcome) {
+  return ReportBytesAsText(LayOutCombinations(outcome).Bytes);
 }
 
 bool SaveCombinationsFile(const RunOutcome& outcome, const std::filesystem::path& directory,

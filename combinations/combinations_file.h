@@ -19,6 +19,9 @@ CombinationsSheet MakeCombinationsSheet(const CombinationTable& table);
 // there is none.
 ReportFile LayOutCombinations(const RunOutcome& outcome);
 
+// The file as a reader sees it: UTF-8, one "\n" per line.
+std::string CombinationsText(const RunOutcome& outcome);
+
 // Writes the file into `directory` as the report is written: under a temporary name first,
 // then renamed over the target, with the report's checks on the name. `message` gets the
 // Russian line to show: the file's name or why it was not written.

@@ -10,6 +10,10 @@ std::optional<std::string> ReadReportText(const std::filesystem::path& file) {
   if (!in) return std::nullopt;
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return std::nullopt;
+  return ReportBytesAsText(bytes);
+}
+
+std::string ReportBytesAsText(std::string_view bytes) {
   const std::string text = DecodeWindows1251(bytes);
   std::string lines;
   lines.reserve(text.size());

@@ -1,10 +1,7 @@
 #include "ui/window/report_page.h"
 
 #include <QFont>
-#include <QFontMetrics>
-#include <QLayout>
-#include <QStyle>
-#include <QTextDocument>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +10,7 @@
 #include <string>
 
 #include "ui/run/report_text.h"
+#include "ui/window/file_text_view.h"
 
 QFont ReportPage::ReportFont() {
   // The report's columns assume Courier; without it on the machine its metric twin stands in.
@@ -31,22 +29,9 @@ static constexpr int ReportLines = 44;
 ReportPage::ReportPage(QWidget* parent) : ResultsPage(parent) {
   auto* caption = new QLabel(QStringLiteral("Файл отчета:"), this);
   caption->setTextFormat(Qt::PlainText);
-  // A read-only line rather than a label: a long path scrolls in it instead of widening the
-  // window, and it can be selected and copied whole.
-  Path = new QLineEdit(this);
-  Path->setObjectName(QStringLiteral("ReportPath"));
-  Path->setReadOnly(true);
-  Path->setFrame(false);
-  Path->setFocusPolicy(Qt::ClickFocus);
+  Path = MakePathLine(this, QStringLiteral("ReportPath"));
   caption->setBuddy(Path);
-
-  Text = new QPlainTextEdit(this);
-  Text->setObjectName(QStringLiteral("ReportText"));
-  Text->setReadOnly(true);
-  Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  // The report's layout is its columns: lines are never wrapped.
-  Text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Text->setFont(ReportFont());
+  Text = MakeFileText(this, QStringLiteral("ReportText"));
 
   auto* pathRow = new QHBoxLayout;
   pathRow->addWidget(caption);
@@ -58,22 +43,11 @@ ReportPage::ReportPage(QWidget* parent) : ResultsPage(parent) {
 
 void ReportPage::ShowPress(const PressResults& press) {
   const std::filesystem::path file = ReportPath(press);
-  const std::u8string path = file.u8string();
-  Path->setText(QString::fromUtf8(reinterpret_cast<const char*>(path.data()),
-                                  qsizetype(path.size())));
-  Path->setCursorPosition(0);
+  ShowPath(Path, file);
   const std::optional<std::string> text = ReadReportText(file);
   Text->setPlainText(QString::fromStdString(text ? *text : std::string(ReportUnreadableMessage)));
 }
 
 QSize ReportPage::sizeHint() const {
-  const QFontMetrics metrics(Text->font());
-  const int chrome = 2 * Text->frameWidth() + 2 * qRound(Text->document()->documentMargin()) +
-                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const QSize text(metrics.horizontalAdvance(QLatin1Char('0')) * ReportColumns + chrome,
-                   metrics.lineSpacing() * ReportLines + chrome);
-  const QMargins margins = layout()->contentsMargins();
-  const QSize around = ResultsPage::sizeHint();
-  return QSize(std::max(around.width(), text.width() + margins.left() + margins.right()),
-               around.height() - Text->sizeHint().height() + text.height());
+  return FileTextPageHint(*this, *Text, ResultsPage::sizeHint(), ReportColumns, ReportLines);
 }

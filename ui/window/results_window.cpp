@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/window/combinations_page.h"
 #include "ui/window/diagrams_page.h"
 #include "ui/window/report_page.h"
 #include "ui/window/results_placement.h"
@@ -30,6 +31,7 @@ ResultsWindow::ResultsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
   AddPage(new ReportPage, QStringLiteral("Отчет"));
   AddPage(new DiagramsPage, QStringLiteral("Эпюры"));
+  AddPage(new CombinationsPage, QStringLiteral("Сочетания"));
 }
 
 void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
