@@ -1,25 +1,53 @@
 // Renders Form1 after one press with a student's data into the first PNG file named on the
 // command line, and the results window of that press at its opening size into the second.
-// A third file gets the results window at the smallest size it allows. The press writes its
-// report into the current directory: run it in a scratch one.
+// A third file gets the results window at the smallest size it allows. With --screen, the
+// first file shows the whole screen Form1 opened on, the window in its place and its frame
+// outlined. The press writes its report into the current directory: run it in a scratch one.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <cstdio>
+#include <cstring>
 
 #include "ui/window/form1.h"
 #include "ui/window/results_window.h"
 
-static bool Save(QWidget& window, const char* file) {
-  if (window.grab().save(QString::fromLocal8Bit(file))) return true;
+static bool Save(const QImage& shot, const char* file) {
+  if (shot.save(QString::fromLocal8Bit(file))) return true;
   std::fprintf(stderr, "window_screenshot: cannot write %s\n", file);
   return false;
 }
 
+static bool Save(QWidget& window, const char* file) { return Save(window.grab().toImage(), file); }
+
+// The screen's pixels, dark where no window is.
+static QImage ScreenWith(QWidget& form) {
+  const QScreen* screen = form.screen();
+  const qreal ratio = screen->devicePixelRatio();
+  QImage shot(screen->geometry().size() * ratio, QImage::Format_RGB32);
+  shot.setDevicePixelRatio(ratio);
+  shot.fill(QColor(60, 60, 60));
+  QPainter painter(&shot);
+  const QPoint origin = screen->geometry().topLeft();
+  painter.fillRect(form.frameGeometry().translated(-origin), QColor(160, 160, 160));
+  painter.drawPixmap(form.geometry().topLeft() - origin, form.grab());
+  return shot;
+}
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  const bool wholeScreen = argc > 1 && std::strcmp(argv[1], "--screen") == 0;
+  if (wholeScreen) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2 || argc > 4) {
-    std::fputs("usage: window_screenshot FORM1.png [RESULTS.png [RESULTS_SMALLEST.png]]\n", stderr);
+    std::fputs(
+        "usage: window_screenshot [--screen] FORM1.png [RESULTS.png [RESULTS_SMALLEST.png]]\n",
+        stderr);
     return 2;
   }
   Form1 form;
@@ -34,7 +62,7 @@ int main(int argc, char* argv[]) {
     form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box))->setText(QString::fromUtf8(text));
   form.show();
   form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-  if (!Save(form, argv[1])) return 1;
+  if (!(wholeScreen ? Save(ScreenWith(form), argv[1]) : Save(form, argv[1]))) return 1;
 
   ResultsWindow* results = form.Results();
   if (argc < 3) return 0;

@@ -9,6 +9,7 @@
 
 #include "ui/run/run.h"
 #include "ui/window/focus_mark.h"
+#include "ui/window/form1_screen_fit.h"
 #include "ui/window/results_window.h"
 
 Form1::Form1(QWidget* parent)
@@ -53,10 +54,20 @@ void Form1::PressCommand1() {
 // repainting; the child controls are drawn over them.
 void Form1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.translate(-ScrolledBy(this));
   const QFontMetrics metrics(font());
   int baseline = metrics.ascent();
   for (const std::string& line : Texts.SurfaceLines) {
     painter.drawText(0, baseline, QString::fromStdString(line));
     baseline += metrics.lineSpacing();
   }
+}
+
+// The window fits the screen it opens on, once: shown again, it keeps its size.
+void Form1::showEvent(QShowEvent* event) {
+  if (!FittedToScreen) {
+    FitForm1ToScreen(this);
+    FittedToScreen = true;
+  }
+  QWidget::showEvent(event);
 }

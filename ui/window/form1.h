@@ -22,6 +22,7 @@ class Form1 : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void PressCommand1();
@@ -29,4 +30,5 @@ class Form1 : public QWidget {
   FormTexts Texts;
   Form1Controls Controls;
   ResultsWindow* ResultsView = nullptr;  // a child window: it closes with Form1
+  bool FittedToScreen = false;
 };

@@ -12,10 +12,10 @@
 
 #include "ui/form1_table/form1_table.h"
 
-// At 96 dots per inch 15 twips make one device-independent pixel.
 static QRect ToPixels(TwipRect r) {
-  return QRect(qRound(r.Left / 15.0), qRound(r.Top / 15.0), qRound(r.Width / 15.0),
-               qRound(r.Height / 15.0));
+  const int dpi = DeviceIndependentDpi;
+  return QRect(TwipsToPixels(r.Left, dpi), TwipsToPixels(r.Top, dpi),
+               TwipsToPixels(r.Width, dpi), TwipsToPixels(r.Height, dpi));
 }
 
 static QString ToQString(std::string_view utf8) {
@@ -37,8 +37,6 @@ static Qt::Alignment ToQt(TextAlign align) {
 static QLineEdit* AddTextBox(QWidget* form, const ControlSpec& spec, const FormTexts& texts) {
   auto* box = new QLineEdit(QString::fromStdString(texts.Text[spec.Box]), form);
   box->setObjectName(ToQString(spec.Name));
-  box->setGeometry(ToPixels(spec.Place));
-  box->setFont(MakeFont(spec.Font));
   box->setAlignment(spec.Align == TextAlign::Centre ? Qt::AlignCenter : Qt::AlignLeft);
   return box;
 }
@@ -46,8 +44,6 @@ static QLineEdit* AddTextBox(QWidget* form, const ControlSpec& spec, const FormT
 static QPushButton* AddButton(QWidget* form, const ControlSpec& spec) {
   auto* button = new QPushButton(ToQString(spec.Caption), form);
   button->setObjectName(ToQString(spec.Name));
-  button->setGeometry(ToPixels(spec.Place));
-  button->setFont(MakeFont(spec.Font));
   // Enter presses the focused button as Space does.
   button->setAutoDefault(true);
   return button;
@@ -59,13 +55,6 @@ static QLabel* AddLabel(QWidget* form, const ControlSpec& spec) {
   label->setTextFormat(Qt::PlainText);
   label->setText(ToQString(spec.Caption));
   label->setObjectName(ToQString(spec.Name));
-  label->setFont(MakeFont(spec.Font));
-  // Label4, Label5 and Label13 were drawn 17 pixels high, less than one line of the serif
-  // substitute, which would cut off the descenders of р, у, ц and the brackets: a label
-  // lower than one line grows downwards to a full line.
-  QRect place = ToPixels(spec.Place);
-  place.setHeight(std::max(place.height(), qCeil(QFontMetricsF(label->font()).height())));
-  label->setGeometry(place);
   // The captions were laid out from the top of their labels, not centred in them.
   label->setAlignment(ToQt(spec.Align) | Qt::AlignTop);
   label->setWordWrap(spec.Wraps);
@@ -78,13 +67,45 @@ static QLabel* AddLabel(QWidget* form, const ControlSpec& spec) {
   return label;
 }
 
+// Label4, Label5 and Label13 were drawn 17 pixels high, less than one line of the serif
+// substitute, which would cut off the descenders of р, у, ц and the brackets; and a wrapping
+// caption drawn smaller can need a pixel more than its label shrank to, as its lines stay
+// whole pixels. A label lower than its caption grows downwards to hold it.
+static int CaptionHeight(const QLabel* label, int width) {
+  int height = qCeil(QFontMetricsF(label->font()).height());
+  if (label->wordWrap()) {
+    const QRect room(0, 0, width, 1 << 20);
+    const int flags = Qt::TextWordWrap | label->alignment();
+    height = std::max(height, QFontMetrics(label->font()).boundingRect(room, flags, label->text())
+                                  .height());
+  }
+  return height;
+}
+
+// Gives a control its place and font, the ones that change with the window's scale.
+static void PlaceControl(QWidget* control, const ControlSpec& spec) {
+  control->setFont(MakeFont(spec.Font));
+  QRect place = ToPixels(spec.Place);
+  if (const auto* label = qobject_cast<const QLabel*>(control))
+    place.setHeight(std::max(place.height(), CaptionHeight(label, place.width())));
+  control->setGeometry(place);
+}
+
+QWidget* FindControl(const QWidget* form, const ControlSpec& spec) {
+  return form->findChild<QWidget*>(ToQString(spec.Name), Qt::FindDirectChildrenOnly);
+}
+
+void PlaceForm1(QWidget* form, const ScaledForm1& table) {
+  form->setFixedSize(ToPixels(table.ClientArea).size());
+  for (const ControlSpec& spec : table.Controls) PlaceControl(FindControl(form, spec), spec);
+}
+
 Form1Controls BuildForm1(QWidget* form, const FormTexts& texts) {
   // The fonts the window names are Windows fonts; these metric-compatible families carry the
   // Cyrillic letters on Linux. fontconfig maps Times New Roman by itself, but not this one.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
   form->setWindowTitle(ToQString(Form1Caption));
-  form->setFixedSize(ToPixels(Form1ClientArea).size());
 
   // Created in the table's order: Qt's tab chain follows creation order, and the first
   // control in it, Text1, has the focus when the window opens.
@@ -100,5 +121,6 @@ Form1Controls BuildForm1(QWidget* form, const FormTexts& texts) {
     }
   }
   controls.Label25->setText(QString::fromStdString(texts.Label25));
+  PlaceForm1(form, ScaleForm1(1));
   return controls;
 }
