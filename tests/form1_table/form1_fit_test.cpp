@@ -238,10 +238,11 @@ TEST(Form1Fit, ScaledTableKeepsOrderAndProportions) {
       EXPECT_EQ(a.Wraps, b.Wraps);
       EXPECT_EQ(a.Colour.has_value(), b.Colour.has_value());
       EXPECT_DOUBLE_EQ(a.Font.Points, b.Font.Points * scale);
+      // Every edge within half a twip of its place times the scale.
       EXPECT_NEAR(a.Place.Left, b.Place.Left * scale, 0.5);
       EXPECT_NEAR(a.Place.Top, b.Place.Top * scale, 0.5);
-      EXPECT_NEAR(a.Place.Width, b.Place.Width * scale, 1.0);
-      EXPECT_NEAR(a.Place.Height, b.Place.Height * scale, 1.0);
+      EXPECT_NEAR(a.Place.Left + a.Place.Width, (b.Place.Left + b.Place.Width) * scale, 0.5);
+      EXPECT_NEAR(a.Place.Top + a.Place.Height, (b.Place.Top + b.Place.Height) * scale, 0.5);
       EXPECT_LE(a.Place.Left + a.Place.Width, scaled.ClientArea.Width);
       EXPECT_LE(a.Place.Top + a.Place.Height, scaled.ClientArea.Height);
       for (size_t j = 0; j < Form1Table.size(); ++j) {

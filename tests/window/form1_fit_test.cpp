@@ -129,6 +129,9 @@ class Form1FitTest : public QObject {
       QVERIFY(std::abs(form->height() - 11076 * scale / 15) <= 1);
     }
 
+    // What the run draws on the window's surface shrinks with it.
+    QVERIFY(qFuzzyCompare(form->font().pointSizeF(), QApplication::font().pointSizeF() * scale));
+
     // The same window on the desktop: what "in order" means.
     const std::unique_ptr<Form1> drawn = OpenOn(ScreenNamed("desktop"));
     const QRect content(QPoint(), QSize(qRound(19692 * scale / 15), qRound(11076 * scale / 15)));
@@ -225,6 +228,33 @@ class Form1FitTest : public QObject {
     }
     QCOMPARE(down->value(), 0);
     QCOMPARE(label3->y(), qRound(120 * MinimumForm1Scale() / 15));
+  }
+
+  // The lines a press draws on the surface scroll with the controls: scrolled down, the
+  // window shows what it showed before, moved up by as much.
+  void surfaceLinesScrollWithTheControls() {
+    const std::unique_ptr<Form1> form = OpenOn(ScreenNamed("small"));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // Stiff members and a narrow step: no case has a solution, five lines are drawn.
+    FormTexts texts = ExampleFrameTexts();
+    texts.Text[4] = texts.Text[7] = texts.Text[10] = "1e12";
+    texts.Text[5] = "0.999";
+    for (int box = 1; box <= 17; ++box)
+      form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box))
+          ->setText(QString::fromStdString(texts.Text[box]));
+    auto* command1 = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    command1->click();
+    QCOMPARE(form->Record().SurfaceLines.size(), 5u);
+
+    QScrollBar* down = Bar(*form, "Form1ScrollDown");
+    QVERIFY(down);
+    const QImage before = form->grab(Shown(*form)).toImage();
+    const int by = down->maximum();
+    QVERIFY(by > 0);
+    down->setValue(by);
+    const QImage after = form->grab(Shown(*form)).toImage();
+    const QRect kept(0, 0, before.width(), before.height() - by);
+    QCOMPARE(after.copy(kept), before.copy(kept.translated(0, by)));
   }
 
  private:
