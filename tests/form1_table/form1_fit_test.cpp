@@ -58,11 +58,11 @@ static void ExpectSound(const ScreenRoom& screen, const Form1Fit& fit) {
 }
 
 TEST(Form1Fit, LargeScreensKeepTheWindowAsDrawn) {
-  const ScreenRoom screens[] = {
-      Screen(1920, 1040), Screen(2560, 1400), Screen(1600, 860),
-      // Exactly room enough, in both directions and in each.
-      Screen(Drawn.Width + Frame.Width, Drawn.Height + Frame.Height),
-      Screen(Drawn.Width + Frame.Width, 2000), Screen(3000, Drawn.Height + Frame.Height)};
+  const ScreenRoom screens[] = {Screen(1920, 1040), Screen(2560, 1400), Screen(1600, 860),
+                                // Exactly room enough, in both directions and in each.
+                                Screen(Drawn.Width + Frame.Width, Drawn.Height + Frame.Height),
+                                Screen(Drawn.Width + Frame.Width, 2000),
+                                Screen(3000, Drawn.Height + Frame.Height)};
   for (const ScreenRoom& screen : screens) {
     SCOPED_TRACE(Describe(screen));
     const Form1Fit fit = FitForm1(screen);
@@ -114,12 +114,11 @@ TEST(Form1Fit, LaptopScreensShowTheWholeWindowSmaller) {
     EXPECT_NEAR(fit.Content.Width, 19692 * pixelsPerTwip * fit.Scale, 1.0);
     EXPECT_NEAR(fit.Content.Height, 11076 * pixelsPerTwip * fit.Scale, 1.0);
     // Centred in the available area.
-    EXPECT_LE(std::abs(2 * fit.FrameLeft + fit.Client.Width + Frame.Width -
-                       c.Screen.Available.Width),
-              1);
-    EXPECT_LE(std::abs(2 * fit.FrameTop + fit.Client.Height + Frame.Height -
-                       c.Screen.Available.Height),
-              1);
+    EXPECT_LE(
+        std::abs(2 * fit.FrameLeft + fit.Client.Width + Frame.Width - c.Screen.Available.Width), 1);
+    EXPECT_LE(
+        std::abs(2 * fit.FrameTop + fit.Client.Height + Frame.Height - c.Screen.Available.Height),
+        1);
     ExpectSound(c.Screen, fit);
   }
 }
@@ -151,7 +150,8 @@ TEST(Form1Fit, ScaleDoesNotDependOnTheScreensDpi) {
       const double ratio = dpi / 96.0;
       const Form1Fit own = FitForm1({{int(1280 * ratio), int(height * ratio)},
                                      {int(Frame.Width * ratio), int(Frame.Height * ratio)},
-                                     int(Bar * ratio), dpi});
+                                     int(Bar * ratio),
+                                     dpi});
       EXPECT_NEAR(own.Scale, logical.Scale, 1e-12);
       EXPECT_NEAR(own.Content.Width, logical.Content.Width * ratio, ratio);
       EXPECT_NEAR(own.Content.Height, logical.Content.Height * ratio, ratio);
@@ -270,9 +270,9 @@ TEST(Form1Fit, TwipsToPixelsRoundsToTheNearestPixel) {
   struct Case {
     int Twips, Dpi, Pixels;
   };
-  const Case cases[] = {{19692, 96, 1313}, {11076, 96, 738}, {7, 96, 0},   {8, 96, 1},
-                        {15, 96, 1},       {0, 96, 0},       {15, 144, 2}, {11076, 144, 1108},
-                        {19692, 192, 2626}};
+  const Case cases[] = {{19692, 96, 1313}, {11076, 96, 738},   {7, 96, 0},
+                        {8, 96, 1},        {15, 96, 1},        {0, 96, 0},
+                        {15, 144, 2},      {11076, 144, 1108}, {19692, 192, 2626}};
   for (const Case& c : cases)
     EXPECT_EQ(TwipsToPixels(c.Twips, c.Dpi), c.Pixels) << c.Twips << " twips at " << c.Dpi;
 }

@@ -69,8 +69,7 @@ Form1Fit FitForm1(const ScreenRoom& screen) {
   fit.Client = {std::max(1, std::min(fit.Content.Width + barDown, room.Width)),
                 std::max(1, std::min(fit.Content.Height + barAcross, room.Height))};
 
-  fit.FrameLeft =
-      std::max(0, (screen.Available.Width - fit.Client.Width - screen.Frame.Width) / 2);
+  fit.FrameLeft = std::max(0, (screen.Available.Width - fit.Client.Width - screen.Frame.Width) / 2);
   fit.FrameTop =
       std::max(0, (screen.Available.Height - fit.Client.Height - screen.Frame.Height) / 2);
   return fit;
