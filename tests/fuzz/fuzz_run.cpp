@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combinations/combinations_file.h"
 #include "fuzz_require.h"
 #include "ui/run/run.h"
 
@@ -86,6 +87,30 @@ static void CheckReport(const std::string& bytes, const RunOutcome& out,
   Require(noSolutionLines == unsolved, "not one \"нет решения\" line per unsolved case");
 }
 
+// The combinations file of a written report: CR LF lines, no value that is not finite, and
+// the table exactly when every case has a solution and every sum stays in range.
+static void CheckCombinations(const std::string& bytes, const RunOutcome& out) {
+  constexpr size_t CombinationsStudentLine = 3;
+  size_t lines = 0;
+  bool table = false, noTable = false;
+  for (size_t begin = 0; begin < bytes.size();) {
+    const size_t lf = bytes.find('\n', begin);
+    Require(lf != std::string::npos && lf > begin && bytes[lf - 1] == '\r',
+            "a combinations line does not end in CR LF");
+    const std::string_view line(bytes.data() + begin, lf - 1 - begin);
+    begin = lf + 1;
+    if (++lines == CombinationsStudentLine) continue;
+    Require(line.find("inf") == line.npos && line.find("nan") == line.npos,
+            "the combinations file prints a value that is not finite");
+    table = table || line.starts_with("   1     Qmax     1");
+    noTable = noTable || line.starts_with("\xD2\xE0\xE1\xEB\xE8\xF6\xE0 ");  // "Таблица "
+  }
+  const bool solved = std::all_of(out.Results.Cases.begin(), out.Results.Cases.end(),
+                                  [](const CaseResult& c) { return c.Solved; });
+  Require(table != noTable, "the combinations file has both or neither a table and its absence");
+  Require(solved || noTable, "a table of combinations for a run without a solution");
+}
+
 // One press over arbitrary texts in a fresh directory: it never crashes, always ends with a
 // caption, and leaves either nothing or exactly one complete report.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -108,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a written report without the success message");
     std::ifstream file(dir / out.FileName, std::ios::binary);
     CheckReport(std::string(std::istreambuf_iterator<char>(file), {}), out, form);
+    CheckCombinations(LayOutCombinations(out).Bytes, out);
   } else {
     Require(files.empty(), "a run that wrote no report left a file");
     Require(!form.Label25.starts_with(SuccessMessage), "success message without a report");
