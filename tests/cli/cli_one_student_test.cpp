@@ -151,8 +151,16 @@ static Boxes MixedBoxes() {
   for (auto& [key, text] : boxes) {
     if (key == "Il") text = "0";
     if (key == "qs") text = "abc";
-    if (key == "L") text = "1,5";  // read as 1: keeps its text
+    if (key == "L") text = "24 м";  // read as 24: keeps its text
   }
+  return boxes;
+}
+
+// "10,5" typed for Hl, and qs left out.
+static Boxes DecimalCommaBoxes() {
+  Boxes boxes = Without(Student(Frame()), "qs");
+  for (auto& [key, text] : boxes)
+    if (key == "Hl") text = "10,5";
   return boxes;
 }
 
@@ -169,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"SomeZero",
                  MixedBoxes(),
                  {MissingData, "Il: Нет значения", "qs: Нет значения", "T: Нет значения"}},
+        StopCase{"DecimalComma",
+                 DecimalCommaBoxes(),
+                 {"Расчет не выполнен: в поле «Высота нижней части колонны (м)» дробная часть "
+                  "числа отделена запятой. Целая часть числа от дробной отделяется точкой.",
+                  "qs: Нет значения"}},
         StopCase{
             "NameLeftOut", Frame(), {"Исправьте фамилию и инициалы на Ваши", "name: Вашу фамилию"}},
         StopCase{"NameSwapped",

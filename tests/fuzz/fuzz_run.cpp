@@ -12,6 +12,7 @@
 
 #include "combinations/combinations_file.h"
 #include "fuzz_require.h"
+#include "ui/run/input_checks.h"
 #include "ui/run/run.h"
 
 // "нет решения" in Windows-1251.
@@ -119,8 +120,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(mkdtemp(dirName.data()) != nullptr, "no temporary directory");
   const std::filesystem::path dir = dirName;
 
+  const FormTexts typed = form;
   const RunOutcome out = RunCalculation(form, dir);
   Require(!form.Label25.empty(), "the run ended without a caption");
+  for (const NumberBox& box : NumberBoxes) {
+    if (!HasDecimalComma(typed.Text[box.Box])) continue;
+    Require(out.End == RunEnd::StoppedOnInput, "a run went on past a decimal comma");
+    Require(form.Text[box.Box] == typed.Text[box.Box], "a box with a decimal comma lost its text");
+  }
 
   std::vector<std::string> files;
   for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(dir)) {

@@ -1,5 +1,5 @@
 // Form1 under a student's hands: Enter presses from any box, the placeholder is ready to be
-// typed over, tabbing selects, and the focused button is marked.
+// typed over, tabbing selects, the focused button is marked, and a decimal comma is caught.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include "tests/window/form1_driver.h"
 #include "ui/run/form_texts.h"
 #include "ui/window/form1.h"
+#include "ui/window/results_window.h"
 
 static const QString NameMessage = QStringLiteral("Исправьте фамилию и инициалы на Ваши");
 
@@ -103,6 +104,49 @@ class Form1KeyboardTest : public QObject {
     QVERIFY2(focused - unfocused > 2 * (button->width() + button->height()),
              qPrintable(QStringLiteral("%1 highlight pixels with focus, %2 without")
                             .arg(focused).arg(unfocused)));
+  }
+
+  void decimalCommaStopsThePress() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FillBoxes(form, ExampleFrameTexts());
+    Box(form, 6)->clear();
+    TypeInto(Box(form, 12), QStringLiteral("7,5"));
+    Click(form);
+    QCOMPARE(Label25(form),
+             QStringLiteral("Расчет не выполнен: в поле «Снеговая нагрузка (кН/м)» дробная часть "
+                            "числа отделена запятой. Целая часть числа от дробной отделяется "
+                            "точкой."));
+    QCOMPARE(Box(form, 12)->text(), QStringLiteral("7,5"));
+    QCOMPARE(Box(form, 6)->text(), QString::fromUtf8(NoValueMark));
+    QVERIFY(QDir::current().isEmpty());
+    QVERIFY(!form.Results());
+
+    TypeInto(Box(form, 12), QStringLiteral("7.5"));
+    TypeInto(Box(form, 6), QStringLiteral("10"));
+    Click(form);
+    QVERIFY(Label25(form).startsWith(QStringLiteral("Расчет успешно выполнен.")));
+    QVERIFY(form.Results());
+    QCOMPARE(form.Results()->Press().Outcome.Input.qs, 7.5);
+  }
+
+  // The message for every box, the longest quantity names included, fits the status label.
+  void decimalCommaMessageFitsLabel25_data() {
+    QTest::addColumn<int>("box");
+    for (const NumberBox& box : NumberBoxes)
+      QTest::newRow(std::string(box.Symbol).c_str()) << box.Box;
+  }
+  void decimalCommaMessageFitsLabel25() {
+    QFETCH(int, box);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FillBoxes(form, ExampleFrameTexts());
+    Box(form, box)->setText(QStringLiteral("1,5"));
+    Click(form);
+    QVERIFY(Label25(form).contains(QStringLiteral("запятой")));
+    QVERIFY(CaptionFits(Label25Control(form)));
   }
 
  private:

@@ -177,7 +177,7 @@ class Form1Test : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     // Text3 .. Text17; Text5 left empty and Text9 unreadable on the first press.
-    QStringList typed = {"4.5", "1",  "",   "10.5 м", "8",   "1,25", "abc", "4",
+    QStringList typed = {"4.5", "1",  "",   "10.5 м", "8",   "1.",   "abc", "4",
                          "18",  "14", "12", "3.2",    "900", "-250", "30"};
     const QString name = QStringLiteral("Петров ПП"), group = QStringLiteral("ПГС-31");
     TypeInto(Box(form, 1), name);

@@ -83,7 +83,10 @@ RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& director
   RunOutcome outcome;
   form.Label25.clear();
   if (!CheckName(form) || !CheckGroup(form)) return outcome;
+  // The boxes are read and the empty ones marked first, so a single press shows every box
+  // that wants a value; a decimal comma is the more particular message.
   const FrameInput in = ReadInputs(form);
+  if (!CheckDecimalCommas(form)) return outcome;
   if (AnyInputIsZero(in)) {
     form.Label25 = MissingDataMessage;
     return outcome;
