@@ -72,8 +72,11 @@ int main(int argc, char* argv[]) {
   }
   // The offscreen screen is smaller than a desktop's: show the size the window asks for.
   results->resize(results->sizeHint());
+  // Its layout and scroll bars settle in the event loop after a resize.
+  QApplication::processEvents();
   if (!Save(*results, argv[2])) return 1;
   if (argc < 4) return 0;
   results->resize(results->minimumSize());
+  QApplication::processEvents();
   return Save(*results, argv[3]) ? 0 : 1;
 }
