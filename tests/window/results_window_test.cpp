@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -196,7 +196,7 @@ class ResultsWindowTest : public QObject {
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
     const QFontInfo font(text->font());
     QVERIFY(font.fixedPitch());
-    QVERIFY2(font.family() == "Courier" || font.family() == "Liberation Mono",
+    QVERIFY2(font.family().startsWith("Courier") || font.family() == "Liberation Mono",
              qPrintable(font.family()));
 
     // Selected with the keyboard and copied whole.
@@ -208,6 +208,19 @@ class ResultsWindowTest : public QObject {
     QTest::keyClick(text, Qt::Key_X);
     QTest::keyClick(text, Qt::Key_Delete);
     QCOMPARE(text->toPlainText(), shown);
+  }
+
+  // Closing Form1 ends the program, also while the results window is open.
+  void closingForm1EndsTheProgram() {
+    Form1 form;
+    QVERIFY(OpenAndPressTheExample(form));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Results()));
+    QTimer::singleShot(0, &form, [&] { form.close(); });
+    QTimer goesOn;
+    goesOn.setSingleShot(true);
+    connect(&goesOn, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    goesOn.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
   }
 
   // Frames in screen pixels: owner, preferred and minimum size, screen, and the place taken.

@@ -1,6 +1,7 @@
 #include "ui/window/report_page.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +14,14 @@
 #include "ui/window/file_text_view.h"
 
 QFont ReportPage::ReportFont() {
-  // The report's columns assume Courier; without it on the machine its metric twin stands in.
-  QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
   QFont font(QStringLiteral("Courier"));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   font.setPointSize(10);
+  // The report's columns were laid out in Courier. Where no Courier is installed, fontconfig
+  // would hand over whatever monospace face it likes: its metric twin stands in instead.
+  if (!QFontInfo(font).family().startsWith(QLatin1String("Courier")))
+    font.setFamily(QStringLiteral("Liberation Mono"));
   return font;
 }
 

@@ -16,7 +16,7 @@ class ReportPage : public ResultsPage {
   // Room for whole report lines and about a printed page of them.
   QSize sizeHint() const override;
 
-  // The font the report is shown in: Courier, or a metric twin of it.
+  // The font the report is shown in: Courier, or Liberation Mono where Courier is missing.
   static QFont ReportFont();
 
  private:
