@@ -1,9 +1,8 @@
 #include "solver/canonical_system.h"
 
-// Simpson's rule for the product of a unit diagram with another diagram on one element,
-// evaluated in this exact order: the printed digits depend on every rounding.
-static double DiagramProduct(const MomentOrdinates& unit, const MomentOrdinates& other,
-                             double length, double ej) {
+// Evaluated in this exact order: the printed digits depend on every rounding.
+double MultiplyDiagrams(const MomentOrdinates& unit, const MomentOrdinates& other, double length,
+                        double ej) {
   return ((unit.MStart * other.MStart + (4 * unit.MMid) * other.MMid) + unit.MEnd * other.MEnd) *
          length / (6 * ej);
 }
@@ -20,10 +19,12 @@ void FormCanonicalSystem(const ElementTable& table, const UnitStates& units, con
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j)
       for (int k = 1; k <= ElementCount; ++k)
-        G[i][j] = G[i][j] + DiagramProduct(units.ElementMoments[k][i], units.ElementMoments[k][j],
-                                           table.Length[k], table.EJ[k]);
+        G[i][j] = G[i][j] + MultiplyDiagrams(units.ElementMoments[k][i],
+                                             units.ElementMoments[k][j], table.Length[k],
+                                             table.EJ[k]);
     for (int k = 1; k <= ElementCount; ++k)
-      G[i][n + 1] = G[i][n + 1] - DiagramProduct(units.ElementMoments[k][i], load.ElementMoments[k],
-                                                 table.Length[k], table.EJ[k]);
+      G[i][n + 1] = G[i][n + 1] - MultiplyDiagrams(units.ElementMoments[k][i],
+                                                   load.ElementMoments[k], table.Length[k],
+                                                   table.EJ[k]);
   }
 }

@@ -13,5 +13,11 @@ struct CanonicalSystem {
   std::array<std::array<double, 5>, 4> G{};
 };
 
+// Simpson's rule (weights 1, 4, 1) for the integral of a unit diagram times another diagram
+// over one element, divided by its stiffness: ((A1*A2 + (4*B1)*B2) + C1*C2) * length / (6*EJ).
+// Every coefficient, free term and check of the method is made of these products.
+double MultiplyDiagrams(const MomentOrdinates& unit, const MomentOrdinates& other, double length,
+                        double ej);
+
 void FormCanonicalSystem(const ElementTable& table, const UnitStates& units,
                          const LoadState& load, CanonicalSystem& system);

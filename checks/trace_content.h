@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "model/frame_input.h"
+#include "report/trace_layout.h"
+#include "ui/run/run.h"
+
+// What the trace shows of a computed run: the model, every case as formed and solved, and the
+// checks, handed to the layout as plain numbers.
+TraceContent BuildTraceContent(const FrameInput& in, const RunResults& run);
+
+// The whole trace file: Windows-1251 bytes with CR LF line ends.
+std::string RenderTrace(const FrameInput& in, const RunResults& run);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/load_line.h"
+#include "report/report_file.h"
+
+// The course of a force-method calculation as plain numbers and texts, laid out as the trace
+// file. Elements are numbered 1..10 and redundants 1..3; index 0 of every array is not read.
+
+// Start, middle and end ordinates of one bending-moment diagram on every element.
+using TraceDiagram = std::array<std::array<double, 3>, 11>;
+
+// One check: its two sides, Left - Right, the size of that difference relative to the sum of
+// the absolute values of all the terms of both sides, and whether it is small enough.
+struct CheckFigures {
+  double Left = 0;
+  double Right = 0;
+  double Difference = 0;
+  double Relative = 0;
+  bool Holds = true;
+};
+
+// The checks of one load case. A case without a solution has no deformation check: its final
+// diagram was computed with redundants that do not belong to it.
+struct CaseCheckFigures {
+  CheckFigures Universal;  // dss against the sum of all dik
+  CheckFigures Column;     // Dsp against the sum of the Dip
+  std::optional<CheckFigures> Deformation;
+  CheckFigures Horizontal;  // base shears against the horizontal loads
+  CheckFigures Vertical;    // base axial forces against the vertical loads
+};
+
+struct TraceCase {
+  std::vector<LineItem> LoadLine;                       // the case's line of the report
+  TraceDiagram Load{};                                  // Mp, the basic system under the loads
+  std::array<std::array<double, 4>, 4> Coefficients{};  // [i][k]: dik, as formed
+  std::array<double, 4> FreeTerms{};                    // [i]: Dip, as formed
+  bool Solved = false;
+  std::array<double, 4> X{};  // the redundants the final diagram was computed with
+  TraceDiagram Final{};
+  CaseCheckFigures Checks;
+};
+
+struct TraceContent {
+  std::string StudentName;
+  std::string GroupName;
+  double e = 0;
+  double ek = 0;
+  std::array<double, 11> Length{};
+  std::array<double, 11> EJ{};
+  std::array<TraceDiagram, 4> Unit{};  // [i]: Mi, the unit diagram of Xi = 1
+  TraceDiagram Summary{};              // Ms = M1 + M2 + M3
+  std::vector<TraceCase> Cases;        // in run order
+};
+
+// Every number in the print form of the input echo (up to 15 significant digits), placed in
+// columns of two print zones.
+void WriteTrace(ReportFile& f, const TraceContent& trace);
