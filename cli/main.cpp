@@ -13,10 +13,10 @@
 #include "cli/one_run.h"
 
 static constexpr const char* Synopsis =
-    "Usage: karkas-cli [--dir DIR] [--json] [--diagrams DIR] [--combinations] --name TEXT\n"
-    "                  --group TEXT [--Hl TEXT] [--Il TEXT] [--bl TEXT] [--Hu TEXT] [--Iu TEXT]\n"
-    "                  [--bu TEXT] [--L TEXT] [--Ig TEXT] [--qr TEXT] [--qs TEXT] [--Fw TEXT]\n"
-    "                  [--qw TEXT] [--Dmax TEXT] [--Dmin TEXT] [--T TEXT]\n"
+    "Usage: karkas-cli [--dir DIR] [--json] [--diagrams DIR] [--combinations] [--trace]\n"
+    "                  --name TEXT --group TEXT [--Hl TEXT] [--Il TEXT] [--bl TEXT] [--Hu TEXT]\n"
+    "                  [--Iu TEXT] [--bu TEXT] [--L TEXT] [--Ig TEXT] [--qr TEXT] [--qs TEXT]\n"
+    "                  [--Fw TEXT] [--qw TEXT] [--Dmax TEXT] [--Dmin TEXT] [--T TEXT]\n"
     "       karkas-cli --batch FILE [--dir DIR]\n";
 
 static constexpr const char* Description =
@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
                "Записать рядом с отчетом таблицу расчетных сочетаний усилий левой колонны, файл "
                "\"Расчетные сочетания <фамилия> гр <группа>.txt\"; если он не записан, код "
                "выхода 3");
+  bool trace = false;
+  app.add_flag("--trace", trace, "Записать рядом с отчетом и ход расчета с проверками");
   std::string batchFile;
   CLI::Option* batch =
       app.add_option("--batch", batchFile, "Run every student of a CSV file")->type_name("FILE");
@@ -91,13 +93,17 @@ int main(int argc, char** argv) {
     if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
     return ReportUsageError(e.what());
   }
-  if (!*batch)
-    return RunOneStudent(form, directory, json, std::cout,
-                         *diagrams ? std::optional<std::filesystem::path>(diagramsDir)
-                                   : std::nullopt,
-                         combinations);
-  if (json || *diagrams || combinations || std::any_of(boxOptions.begin(), boxOptions.end(),
-                          [](CLI::Option* o) { return o->count() > 0; }))
+  if (!*batch) {
+    OneRunOptions options;
+    options.Json = json;
+    options.Trace = trace;
+    options.Combinations = combinations;
+    if (*diagrams) options.Diagrams = diagramsDir;
+    return RunOneStudent(form, directory, options, std::cout);
+  }
+  if (json || *diagrams || combinations || trace ||
+      std::any_of(boxOptions.begin(), boxOptions.end(),
+                  [](CLI::Option* o) { return o->count() > 0; }))
     return ReportUsageError("--batch takes its texts from the file: only --dir goes with it");
   return RunBatch(batchFile, directory, std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
 #include "cli/one_run.h"
 
+#include "checks/trace_file.h"
 #include "cli/box_fields.h"
 #include "cli/run_json.h"
 #include "combinations/combinations_file.h"
@@ -25,29 +26,38 @@ static void PrintWindowState(const FormTexts& before, const FormTexts& after, st
   for (const std::string& line : after.SurfaceLines) out << line << '\n';
 }
 
-int RunOneStudent(FormTexts form, const std::filesystem::path& directory, bool json,
-                  std::ostream& out, const std::optional<std::filesystem::path>& diagrams,
-                  bool combinations) {
+int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
+                  const OneRunOptions& options, std::ostream& out) {
   const FormTexts before = form;
   const RunOutcome outcome = RunCalculation(form, directory);
+  // The files beside the report go with a report that was written, never in place of one.
+  const bool written = outcome.End == RunEnd::ReportWritten;
   int status = ExitStatusFor(outcome.End);
   std::string combinationsCaption;
-  if (combinations && outcome.End == RunEnd::ReportWritten &&
-      !SaveCombinationsFile(outcome, directory, combinationsCaption))
-    status = ExitFileNotWritten;
-  if (json) {
+  const bool combinationsWritten = options.Combinations && written &&
+                                   SaveCombinationsFile(outcome, directory, combinationsCaption);
+  if (options.Combinations && written && !combinationsWritten) status = ExitFileNotWritten;
+  const bool traced = options.Trace && written;
+  const SavedTrace trace =
+      traced ? SaveTrace(outcome.Input, outcome.Results, directory) : SavedTrace{};
+  if (traced && !trace.Written) status = ExitFileNotWritten;
+  if (options.Json) {
     nlohmann::ordered_json run = BuildRunJson(before, form, outcome);
     if (!combinationsCaption.empty())
-      run["combinations_file"] = {{"written", status != ExitFileNotWritten},
+      run["combinations_file"] = {{"written", combinationsWritten},
                                   {"caption", combinationsCaption}};
+    if (traced)
+      run["trace_file"] = {
+          {"file", trace.FileName}, {"written", trace.Written}, {"caption", trace.Message}};
     out << DumpRunJson(run) << '\n';
   } else {
     PrintWindowState(before, form, out);
     if (!combinationsCaption.empty()) out << combinationsCaption << '\n';
+    if (traced) out << trace.Message << '\n';
   }
-  if (!diagrams || outcome.End != RunEnd::ReportWritten) return status;
-  const DiagramFiles files = WriteDiagramFiles(outcome, *diagrams);
-  if (!json) {
+  if (!options.Diagrams || !written) return status;
+  const DiagramFiles files = WriteDiagramFiles(outcome, *options.Diagrams);
+  if (!options.Json) {
     for (const std::string& name : files.Written) out << "Эпюры: " << name << '\n';
     if (!files.Failure.empty()) out << files.Failure << '\n';
   }

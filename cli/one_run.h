@@ -15,13 +15,18 @@ inline constexpr int ExitFileNotWritten = 3;
 
 int ExitStatusFor(RunEnd end);
 
+// What a run writes besides its report, and how it tells the outcome.
+struct OneRunOptions {
+  bool Json = false;   // one JSON object of the whole run instead of the window's texts
+  bool Trace = false;  // the trace file beside the report
+  bool Combinations = false;  // the file of design combinations beside the report
+  // A run that wrote its report also writes its diagrams there, one SVG per load case, and
+  // names each file (or the one that failed) on a line of its own.
+  std::optional<std::filesystem::path> Diagrams;
+};
+
 // One press of Command1 with `form` as the window's texts; prints what the window would show
-// (or, with `json`, one JSON object of the whole run) and returns the exit status. With
-// `diagrams`, a run that wrote its report also writes its diagrams there, one SVG per load
-// case, and names each file (or the one that failed) on a line of its own.
-// With `combinations`, it also writes the file of design combinations beside the report.
-// A diagram or combinations file that cannot be written makes the status ExitFileNotWritten.
-int RunOneStudent(FormTexts form, const std::filesystem::path& directory, bool json,
-                  std::ostream& out,
-                  const std::optional<std::filesystem::path>& diagrams = std::nullopt,
-                  bool combinations = false);
+// and returns the exit status. A trace, diagram or combinations file that cannot be written
+// makes the status ExitFileNotWritten.
+int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
+                  const OneRunOptions& options, std::ostream& out);

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "checks/frame_checks.h"
 #include "cli/box_fields.h"
 #include "cli/combinations_json.h"
 
@@ -29,7 +30,23 @@ static ordered_json FromOne(std::span<const double> values) {
   return std::vector<double>(values.begin() + 1, values.end());
 }
 
-static ordered_json BuildCaseJson(const CaseResult& r) {
+// Both sides of a check, their difference and its relative size.
+static ordered_json BuildCheckJson(const CheckFigures& c) {
+  return {{"left", c.Left},         {"right", c.Right}, {"difference", c.Difference},
+          {"relative", c.Relative}, {"holds", c.Holds}};
+}
+
+static ordered_json BuildChecksJson(const CaseCheckFigures& c) {
+  return {
+      {"universal", BuildCheckJson(c.Universal)},
+      {"column", BuildCheckJson(c.Column)},
+      {"deformation", c.Deformation ? BuildCheckJson(*c.Deformation) : ordered_json()},
+      {"horizontal", BuildCheckJson(c.Horizontal)},
+      {"vertical", BuildCheckJson(c.Vertical)},
+  };
+}
+
+static ordered_json BuildCaseJson(const CaseResult& r, const CaseCheckFigures& checks) {
   // Row i is the equation of Xi: delta_i1..delta_i3, and -Delta_iP as its right-hand side.
   ordered_json coefficients = ordered_json::array();
   ordered_json freeTerms = ordered_json::array();
@@ -42,6 +59,7 @@ static ordered_json BuildCaseJson(const CaseResult& r) {
       {"case", LoadCaseName(r.Case)}, {"coefficients", coefficients}, {"free_terms", freeTerms},
       {"solved", r.Solved},           {"X", FromOne(r.Used.X)},       {"M", FromOne(r.Forces.M)},
       {"N", FromOne(r.Forces.N)},     {"Q", FromOne(r.Forces.Q)},
+      {"checks", BuildChecksJson(checks)},
   };
 }
 
@@ -51,7 +69,9 @@ ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
   for (const ChangedBox& box : ListChangedBoxes(before, after))
     changed[std::string(box.Key)] = box.Text;
   ordered_json cases = ordered_json::array();
-  for (const CaseResult& r : outcome.Results.Cases) cases.push_back(BuildCaseJson(r));
+  const std::vector<CaseCheckFigures> checks = CheckRun(outcome.Input, outcome.Results);
+  for (std::size_t c = 0; c < checks.size(); ++c)
+    cases.push_back(BuildCaseJson(outcome.Results.Cases[c], checks[c]));
   return {
       {"caption", after.Label25},
       {"changed", changed},

@@ -7,8 +7,9 @@
 #include "ui/run/run.h"
 
 // The whole run as one JSON object: caption, replaced boxes, surface lines, file name and, per
-// load case, the canonical system as formed, the redundants used and M, N, Q at sections 1..8;
-// then the left column's design combinations (see BuildCombinationsJson).
+// load case, the canonical system as formed, the redundants used, M, N, Q at sections 1..8 and
+// the checks of the force method; then the left column's design combinations (see
+// BuildCombinationsJson).
 nlohmann::ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
                                     const RunOutcome& outcome);
 
