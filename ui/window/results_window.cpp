@@ -9,6 +9,7 @@
 #include "ui/window/diagrams_page.h"
 #include "ui/window/report_page.h"
 #include "ui/window/results_placement.h"
+#include "ui/window/trace_page.h"
 
 // The smallest window still shows the path, the tabs and a few lines.
 static const QSize MinimumSize(420, 300);
@@ -32,6 +33,7 @@ ResultsWindow::ResultsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   AddPage(new ReportPage, QStringLiteral("Отчет"));
   AddPage(new DiagramsPage, QStringLiteral("Эпюры"));
   AddPage(new CombinationsPage, QStringLiteral("Сочетания"));
+  AddPage(new TracePage, QStringLiteral("Ход расчета"));
 }
 
 void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
