@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "checks/frame_checks.h"
+#include "checks/trace_content.h"
 #include "tests/cli/cli_process.h"
 #include "ui/run/run.h"
 
@@ -125,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"RepeatedBox", Join(OptionsFor(Student(Frame())), {"--L", "18"}), 2},
         StatusCase{"BatchWithBoxes", {"--batch", "group.csv", "--name", "Петров ПП"}, 2},
         StatusCase{"BatchWithJson", {"--batch", "group.csv", "--json"}, 2},
+        StatusCase{"BatchWithTrace", {"--batch", "group.csv", "--trace"}, 2},
+        StatusCase{"TraceOfMissingData", Join(OptionsFor(Student({})), {"--trace"}), 1},
         StatusCase{"MissingDirectory", Join(OptionsFor(Student(Frame())), {"--dir", "absent"}), 3}),
     [](const auto& info) { return std::string(info.param.Title); });
 
@@ -212,12 +216,32 @@ static void ExpectNumbersFromOne(const json& j, const std::array<double, N>& v,
   for (std::size_t i = 1; i < N; ++i) ExpectNumber(j[i - 1], v[i], where + std::to_string(i));
 }
 
+static void ExpectCheckAsJson(const json& j, const CheckFigures& c, const std::string& where) {
+  ExpectNumber(j.at("left"), c.Left, where + " left");
+  ExpectNumber(j.at("right"), c.Right, where + " right");
+  ExpectNumber(j.at("difference"), c.Difference, where + " difference");
+  ExpectNumber(j.at("relative"), c.Relative, where + " relative");
+  EXPECT_EQ(j.at("holds"), c.Holds) << where;
+}
+
+static void ExpectChecksAsJson(const json& j, const CaseCheckFigures& c, const std::string& where) {
+  ExpectCheckAsJson(j.at("universal"), c.Universal, where + "universal");
+  ExpectCheckAsJson(j.at("column"), c.Column, where + "column");
+  if (c.Deformation)
+    ExpectCheckAsJson(j.at("deformation"), *c.Deformation, where + "deformation");
+  else
+    EXPECT_TRUE(j.at("deformation").is_null()) << where;
+  ExpectCheckAsJson(j.at("horizontal"), c.Horizontal, where + "horizontal");
+  ExpectCheckAsJson(j.at("vertical"), c.Vertical, where + "vertical");
+}
+
 static void ExpectRunAsJson(const json& j, const RunOutcome& outcome, const FormTexts& after) {
   EXPECT_EQ(j.at("caption"), after.Label25);
   EXPECT_EQ(j.at("surface"), json(after.SurfaceLines));
   EXPECT_EQ(j.at("written"), outcome.End == RunEnd::ReportWritten);
   ASSERT_EQ(j.at("cases").size(), outcome.Results.Cases.size());
   const char* names[] = {"SelfWeight", "Snow", "Wind", "CraneVertical", "CraneHorizontal"};
+  const std::vector<CaseCheckFigures> checks = CheckRun(outcome.Input, outcome.Results);
   for (std::size_t c = 0; c < outcome.Results.Cases.size(); ++c) {
     const json& jc = j["cases"][c];
     const CaseResult& rc = outcome.Results.Cases[c];
@@ -237,6 +261,7 @@ static void ExpectRunAsJson(const json& j, const RunOutcome& outcome, const Form
     ExpectNumbersFromOne(jc.at("M"), rc.Forces.M, where + "M");
     ExpectNumbersFromOne(jc.at("N"), rc.Forces.N, where + "N");
     ExpectNumbersFromOne(jc.at("Q"), rc.Forces.Q, where + "Q");
+    ExpectChecksAsJson(jc.at("checks"), checks[c], where);
   }
 }
 
@@ -274,6 +299,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliJson,
                                          JsonCase{"MissingData", Student(Without(Frame(), "qw"))}),
                          [](const auto& info) { return std::string(info.param.Title); });
 
+static const std::string PetrovTrace = "Ход расчета Петров ПП гр 3ПГ311.txt";
+
+TEST(CliTrace, WritesTheTraceBesideTheReport) {
+  ScratchDirectory work, reference;
+  std::filesystem::create_directory(work.Path / "reports");
+  const CliResult r =
+      RunCli(Join(OptionsFor(Student(Frame())), {"--trace", "--dir", "reports"}), work.Path);
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(SplitLines(r.Out), (std::vector<std::string>{Success + PetrovFile,
+                                                         "Сформирован файл " + PetrovTrace}));
+  EXPECT_EQ(ListNames(work.Path / "reports"), (std::set<std::string>{PetrovFile, PetrovTrace}));
+  FormTexts form = FormFor(Student(Frame()));
+  const RunOutcome outcome = RunCalculation(form, reference.Path);
+  EXPECT_EQ(ReadBytes(work.Path / "reports" / PetrovTrace),
+            RenderTrace(outcome.Input, outcome.Results));
+  EXPECT_EQ(ReadBytes(work.Path / "reports" / PetrovFile), ReportOfRun(Student(Frame())));
+}
+
+// A folder in the trace's place: the report is written, the trace is not, and the exit
+// status says a file is missing.
+TEST(CliTrace, TraceThatCannotBeWrittenEndsAsAFileNotWritten) {
+  ScratchDirectory work;
+  std::filesystem::create_directory(work.Path / PetrovTrace);
+  const CliResult r = RunCli(Join(OptionsFor(Student(Frame())), {"--trace", "--json"}), work.Path);
+  EXPECT_EQ(r.Status, 3) << r.Err;
+  ASSERT_TRUE(json::accept(r.Out)) << r.Out;
+  const json j = json::parse(r.Out);
+  EXPECT_EQ(j.at("written"), true);
+  EXPECT_EQ(j.at("trace_file").at("file"), PetrovTrace);
+  EXPECT_EQ(j.at("trace_file").at("written"), false);
+  const std::string message = j.at("trace_file").at("caption");
+  EXPECT_EQ(message.rfind("Файл хода расчета не записан: ", 0), 0u) << message;
+  EXPECT_EQ(ListNames(work.Path), (std::set<std::string>{PetrovFile, PetrovTrace}));
+  EXPECT_TRUE(std::filesystem::is_empty(work.Path / PetrovTrace));
+}
+
 TEST(CliJsonText, StaysValidForANameThatIsNotUtf8) {
   ScratchDirectory work;
   const CliResult r = RunCli(
@@ -291,6 +352,8 @@ TEST(CliHelp, PrintsUsageWithAnExampleAndTheVersion) {
   EXPECT_NE(help.Out.find("Example:\n  karkas-cli --name"), std::string::npos);
   for (const NumberBox& b : NumberBoxes)
     EXPECT_NE(help.Out.find("--" + std::string(b.Symbol) + " TEXT"), std::string::npos) << b.Symbol;
+  EXPECT_NE(help.Out.find("--trace                     Записать рядом с отчетом и ход расчета"),
+            std::string::npos);
   const CliResult version = RunCli({"--version"}, work.Path);
   EXPECT_EQ(version.Status, 0);
   EXPECT_EQ(version.Out, std::string(KARKAS_VERSION) + "\n");

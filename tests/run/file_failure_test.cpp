@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "run_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "ui/run/run.h"
 
 static const std::string ValidFileName = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
@@ -124,16 +123,13 @@ TEST(ReportFileFailure, DirectoryNotWritable) {
 TEST(ReportFileFailure, WriteFailingHalfwayKeepsTheEarlierReport) {
   // A file size limit below the report's size makes the write fail after part of it.
   FilledDir dir;
-  rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  const sighandler_t savedHandler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   FormTexts form = ExampleFrameTexts();
-  const RunOutcome outcome = RunCalculation(form, dir.Dir.Path);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, savedHandler);
+  RunOutcome outcome;
+  {
+    const FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.Applied());
+    outcome = RunCalculation(form, dir.Dir.Path);
+  }
   ExpectNotWritten(outcome, form,
                    "Файл отчета не записан: ошибка записи на диск (код " + std::to_string(EFBIG) +
                        ").");

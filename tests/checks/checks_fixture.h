@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "checks/frame_checks.h"
+#include "tests/support/example_frame.h"
+#include "ui/run/run.h"
+
+// The whole computation of a frame that passed the input checks, as a run makes it.
+inline RunResults ComputeFrame(const FrameInput& in) {
+  ReportFile report;
+  std::vector<std::string> surfaceLines;
+  return ComputeReport(in, report, surfaceLines);
+}
+
+// Members so stiff that no coefficient reaches the pivot threshold: no case has a solution.
+inline FrameInput StiffFrame() {
+  FrameInput in = ExampleFrame();
+  in.Il = in.Iu = in.Ig = 1e12;
+  in.bu = 0.999;
+  return in;
+}
+
+// Spoils one quantity of case `c` of a computed run.
+using SpoilAction = std::function<void(const FrameInput& in, RunResults& run, std::size_t c)>;
+
+// One quantity spoiled on purpose: the check that watches it fails, the others still hold.
+struct Spoil {
+  const char* Title;
+  std::size_t Case;
+  SpoilAction Apply;
+  CheckFigures CaseCheckFigures::*Fails;  // null for the deformation check
+};
+
+// An entry of the equations as formed, scaled.
+inline SpoilAction ScaleFormed(int i, int j, double factor) {
+  return [=](const FrameInput&, RunResults& run, std::size_t c) {
+    run.Cases[c].Formed.G[i][j] *= factor;
+  };
+}
+
+// A redundant changed, and the final diagram and forces computed with it.
+inline SpoilAction ChangeRedundant(int i, double factor, double shift) {
+  return [=](const FrameInput&, RunResults& run, std::size_t c) {
+    CaseResult& r = run.Cases[c];
+    r.Used.X[i] = r.Used.X[i] * factor + shift;
+    r.Moments = ComputeFinalMoments(r.Used, run.Units, r.Load);
+    r.Forces = ComputeSectionForces(r.Used, run.Units, r.Load);
+  };
+}
+
+// The case computed again from a basic system without `load`, as if it had been forgotten.
+inline SpoilAction LeaveOut(double FrameInput::*load) {
+  return [=](const FrameInput& in, RunResults& run, std::size_t c) {
+    FrameInput without = in;
+    without.*load = 0;
+    CaseResult& r = run.Cases[c];
+    BuildLoadState(r.Case, without, run.Table, r.Load);
+    FormCanonicalSystem(run.Table, run.Units, r.Load, r.Formed);
+    CanonicalSystem reduced = r.Formed;
+    ASSERT_TRUE(SolveCanonicalSystem(reduced, r.Used));
+    r.Moments = ComputeFinalMoments(r.Used, run.Units, r.Load);
+    r.Forces = ComputeSectionForces(r.Used, run.Units, r.Load);
+  };
+}
+
+inline std::vector<Spoil> Spoils() {
+  return {
+      {"a wrong coefficient", 0, ScaleFormed(2, 3, 1.001), &CaseCheckFigures::Universal},
+      {"a wrong diagonal coefficient", 3, ScaleFormed(1, 1, 0.999), &CaseCheckFigures::Universal},
+      {"a wrong free term", 2, ScaleFormed(2, 4, 1.001), &CaseCheckFigures::Column},
+      {"a wrong redundant X2", 0, ChangeRedundant(2, 1.001, 0), nullptr},
+      {"a wrong redundant X1", 4, ChangeRedundant(1, 1, 0.01), nullptr},
+      {"the distributed wind left out", 2, LeaveOut(&FrameInput::qw),
+       &CaseCheckFigures::Horizontal},
+      {"the braking force left out", 4, LeaveOut(&FrameInput::T), &CaseCheckFigures::Horizontal},
+      {"Dmin left out", 3, LeaveOut(&FrameInput::Dmin), &CaseCheckFigures::Vertical},
+      {"the snow left out", 1, LeaveOut(&FrameInput::qs), &CaseCheckFigures::Vertical},
+  };
+}
