@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/trace_content.h"
 #include "combinations/combinations_file.h"
 #include "fuzz_require.h"
 #include "ui/run/input_checks.h"
@@ -112,6 +113,24 @@ static void CheckCombinations(const std::string& bytes, const RunOutcome& out) {
   Require(solved || noTable, "a table of combinations for a run without a solution");
 }
 
+// The trace of a written report: CR LF lines, and one "нет решения" line per unsolved case.
+static void CheckTrace(const RunOutcome& out) {
+  const std::string bytes = RenderTrace(out.Input, out.Results);
+  const size_t unsolved = std::count_if(out.Results.Cases.begin(), out.Results.Cases.end(),
+                                        [](const CaseResult& c) { return !c.Solved; });
+  size_t noSolutionLines = 0;
+  for (size_t begin = 0; begin < bytes.size();) {
+    const size_t lf = bytes.find('\n', begin);
+    Require(lf != std::string::npos, "the trace's last line has no line end");
+    Require(lf > begin && bytes[lf - 1] == '\r', "a line of the trace does not end in CR LF");
+    const std::string_view line(bytes.data() + begin, lf - 1 - begin);
+    Require(line.find('\r') == line.npos, "a line of the trace holds a CR of its own");
+    noSolutionLines += line == NoSolutionLine;
+    begin = lf + 1;
+  }
+  Require(noSolutionLines == unsolved, "the trace has not one \"нет решения\" per unsolved case");
+}
+
 // One press over arbitrary texts in a fresh directory: it never crashes, always ends with a
 // caption, and leaves either nothing or exactly one complete report.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -141,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ifstream file(dir / out.FileName, std::ios::binary);
     CheckReport(std::string(std::istreambuf_iterator<char>(file), {}), out, form);
     CheckCombinations(LayOutCombinations(out).Bytes, out);
+    CheckTrace(out);
   } else {
     Require(files.empty(), "a run that wrote no report left a file");
     Require(!form.Label25.starts_with(SuccessMessage), "success message without a report");
