@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -95,8 +96,10 @@ class TracePageTest : public QObject {
     const ResultsWindow& results = *form.Results();
     auto* save = Child<QPushButton>(results, "SaveTrace");
     QCOMPARE(save->text(), QStringLiteral("Сохранить в файл"));
-    save->click();
     const QString file = TraceFileOf(texts);
+    QCOMPARE(Child<QLineEdit>(results, "TracePath")->text(),
+             QDir::current().absoluteFilePath(file));
+    save->click();
     QCOMPARE(Child<QLabel>(results, "TraceStatus")->text(), "Сформирован файл " + file);
     FormTexts again = texts;
     const RunOutcome outcome = RunCalculation(again, std::filesystem::path("."));
