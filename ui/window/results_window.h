@@ -18,7 +18,8 @@ class QTabWidget;
 //      (press.Outcome: inputs as read, element table, unit states, each case's load state,
 //      equations, redundants, moment diagram and section forces) and the directory the
 //      report was written into (press.Directory; ReportPath(press) is the file). It shows
-//      what a Qt-free library computes from them and computes nothing itself;
+//      what a Qt-free library computes from them and computes nothing itself. A page that shows
+//      a file made from the press and saves it beside the report is a FileSavingPage;
 //   2. add it with one AddPage line in the ResultsWindow constructor, in the order of the tabs.
 class ResultsWindow : public QWidget {
   Q_OBJECT

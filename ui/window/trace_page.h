@@ -1,30 +1,17 @@
 #pragma once
 
-#include "ui/window/results_page.h"
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "ui/window/file_saving_page.h"
 
 // The page "Ход расчета": the course of the press's calculation with the checks of the force
 // method, as the trace file holds it, and a button that writes that file beside the report.
-// The trace is shown as soon as the press is; the file is written only when asked for.
-class TracePage : public ResultsPage {
+class TracePage : public FileSavingPage {
   Q_OBJECT
 
  public:
   explicit TracePage(QWidget* parent = nullptr);
-  void ShowPress(const PressResults& press) override;
-  // Room for the trace's widest lines and about a printed page of them.
-  QSize sizeHint() const override;
 
- private:
-  void Save();
-
-  const PressResults* Press = nullptr;
-  QLineEdit* Path;
-  QPushButton* SaveButton;
-  QLabel* Status;  // what the last save did, until the next press
-  QPlainTextEdit* Text;
+ protected:
+  std::string FileName(const PressResults& press) const override;
+  std::string FileText(const PressResults& press) const override;
+  std::string SaveFile(const PressResults& press) const override;
 };

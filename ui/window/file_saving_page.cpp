@@ -1,0 +1,63 @@
+#include "ui/window/file_saving_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/run/report_on_disk.h"
+#include "ui/window/file_text_view.h"
+
+static QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+FileSavingPage::FileSavingPage(const QString& caption, const QString& name, int columns,
+                               QWidget* parent)
+    : ResultsPage(parent), Columns(columns) {
+  auto* label = new QLabel(caption, this);
+  label->setTextFormat(Qt::PlainText);
+  Path = MakePathLine(this, name + QStringLiteral("Path"));
+  label->setBuddy(Path);
+  SaveButton = new QPushButton(QStringLiteral("Сохранить в файл"), this);
+  SaveButton->setObjectName(QStringLiteral("Save") + name);
+  SaveButton->setAutoDefault(true);  // Enter presses it, as Space does
+  connect(SaveButton, &QPushButton::clicked, this, &FileSavingPage::Save);
+  Status = new QLabel(this);
+  Status->setObjectName(name + QStringLiteral("Status"));
+  Status->setTextFormat(Qt::PlainText);
+  Status->setWordWrap(true);  // a long file name stays whole in a narrow window
+  Text = MakeFileText(this, name + QStringLiteral("Text"));
+
+  auto* pathRow = new QHBoxLayout;
+  pathRow->addWidget(label);
+  pathRow->addWidget(Path, 1);
+  auto* saveRow = new QHBoxLayout;
+  saveRow->addWidget(SaveButton);
+  saveRow->addWidget(Status, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(pathRow);
+  layout->addLayout(saveRow);
+  layout->addWidget(Text, 1);
+}
+
+void FileSavingPage::ShowPress(const PressResults& press) {
+  Press = &press;
+  ShowPath(Path, ReportPathIn(press.Directory, FileName(press)));
+  Status->clear();
+  Text->setPlainText(FromUtf8(FileText(press)));
+}
+
+void FileSavingPage::Save() {
+  if (Press == nullptr) return;
+  Status->setText(FromUtf8(SaveFile(*Press)));
+}
+
+// A printed page holds about this many lines.
+static constexpr int PageLines = 44;
+
+QSize FileSavingPage::sizeHint() const {
+  return FileTextPageHint(*this, *Text, ResultsPage::sizeHint(), Columns, PageLines);
+}
