@@ -156,7 +156,9 @@ static void PutCase(ReportFile& f, const TraceCase& c, int number) {
     PutRedundants(f, c);
   } else {
     PutLine(f, NoSolutionText);
-    PutLine(f, "Эпюра вычислена, как в отчете, с последними найденными значениями:");
+    PutLine(f,
+            "Эпюра вычислена, как в отчете, с последними найденными значениями (нулями, пока "
+            "их нет):");
     PutRedundants(f, c);
   }
   PutDiagram(f, "Окончательная эпюра M = X1*M1 + X2*M2 + X3*M3 + Mp", c.Final);

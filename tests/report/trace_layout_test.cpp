@@ -157,6 +157,9 @@ TEST_F(SmallTraceLayout, MarksEachCheckAndSaysWhereThereIsNoSolution) {
   const std::size_t unknowns =
       IndexOf("Лишние неизвестные:", IndexOf("3.2. Горизонтальная крановая нагрузка (T= 10 кН)"));
   EXPECT_EQ(lines.at(unknowns + 1), "нет решения");
+  EXPECT_EQ(lines.at(unknowns + 2),
+            "Эпюра вычислена, как в отчете, с последними найденными значениями (нулями, пока их "
+            "нет):");
   EXPECT_EQ(lines.at(unknowns + 3), "X1 = 1 ");
   EXPECT_EQ(lines.at(IndexOf("Лишние неизвестные:") + 1), "X1 = 1 ");
 }
