@@ -1,4 +1,4 @@
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/run/report_on_disk.h"
+#include "ui/run/report_temporary.h"
 
 static void RecordFailure(PendingReport& report, int error) {
   report.Error = error;
@@ -18,6 +19,9 @@ static void RecordFailure(PendingReport& report, int error) {
     case EPERM:
     case EROFS:
       report.Failure = FileFailure::DirectoryNotWritable;
+      break;
+    case EISDIR:
+      report.Failure = FileFailure::FolderInTheWay;
       break;
     case ENAMETOOLONG:
       report.Failure = FileFailure::NameTooLong;
@@ -36,6 +40,18 @@ std::filesystem::path ReportPathIn(const std::filesystem::path& directory,
   return directory / std::string(fileName);
 }
 
+// An older report is replaced only where the user could have emptied it: one without write
+// permission is kept, and so is a folder of that name. The permission bits decide, not
+// access(), which grants root everything.
+static bool CheckTargetReplaceable(PendingReport& report) {
+  struct stat st {};
+  if (stat(report.Target.c_str(), &st) != 0) return true;  // no older file (or the folder's fault)
+  if (S_ISDIR(st.st_mode)) report.Failure = FileFailure::FolderInTheWay;
+  else if ((st.st_mode & 0222) == 0 || access(report.Target.c_str(), W_OK) != 0)
+    report.Failure = FileFailure::TargetProtected;
+  return report.Failure == FileFailure::None;
+}
+
 bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
                        PendingReport& report) {
   report = PendingReport{};
@@ -50,18 +66,10 @@ bool OpenPendingReport(const std::filesystem::path& directory, std::string_view 
     return false;
   }
   report.Target = ReportPathIn(directory, fileName);
-  // A short name of our own, so a long report name fails only at the rename, with the file
-  // system's own verdict on its length.
-  const std::string stem = ".karkas-" + std::to_string(getpid()) + "-";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    report.Temporary = directory / (stem + std::to_string(attempt) + ".tmp");
-    report.Descriptor =
-        open(report.Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (report.Descriptor >= 0) return true;
-    if (errno != EEXIST) break;
-  }
+  if (!CheckTargetReplaceable(report)) return false;
+  report.Descriptor = OpenReportTemporary(directory, report.Temporary);
+  if (report.Descriptor >= 0) return true;
   RecordFailure(report, errno);
-  report.Temporary.clear();
   return false;
 }
 
@@ -79,11 +87,16 @@ static bool WriteAll(int fd, std::string_view bytes) {
 
 bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
   int error = 0;
-  // fsync before the rename: after a crash the target holds either the old report or the new.
+  // fsync before the file takes its name: after a crash the target holds the old report or
+  // the new one. The unnamed file lives only while it is open, so it is closed last.
   if (!WriteAll(report.Descriptor, bytes) || fsync(report.Descriptor) != 0) error = errno;
+  if (error == 0 && !CheckTargetReplaceable(report)) {
+    DiscardPendingReport(report);
+    return false;
+  }
+  if (error == 0) error = LinkReportTemporary(report.Descriptor, report.Temporary, report.Target);
   if (close(report.Descriptor) != 0 && error == 0) error = errno;
   report.Descriptor = -1;
-  if (error == 0 && rename(report.Temporary.c_str(), report.Target.c_str()) != 0) error = errno;
   if (error != 0) {
     RecordFailure(report, error);
     DiscardPendingReport(report);
@@ -96,8 +109,7 @@ bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
 void DiscardPendingReport(PendingReport& report) {
   if (report.Descriptor >= 0) close(report.Descriptor);
   report.Descriptor = -1;
-  if (!report.Temporary.empty()) unlink(report.Temporary.c_str());
-  report.Temporary.clear();
+  RemoveReportTemporary(report.Temporary);
 }
 
 std::string FileFailureMessage(const PendingReport& report, std::string_view file) {
@@ -114,6 +126,10 @@ std::string FileFailureMessage(const PendingReport& report, std::string_view fil
       return message + "имя файла слишком длинное, сократите фамилию или группу.";
     case FileFailure::DiskFull:
       return message + "на диске нет места.";
+    case FileFailure::TargetProtected:
+      return message + "файл защищен от записи.";
+    case FileFailure::FolderInTheWay:
+      return message + "в папке уже есть папка с таким же именем, как у файла отчета.";
     case FileFailure::None:
     case FileFailure::Other:
       break;

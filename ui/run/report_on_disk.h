@@ -12,14 +12,17 @@ enum class FileFailure {
   DirectoryNotWritable,
   NameTooLong,
   DiskFull,
+  TargetProtected,  // an older report without write permission: kept as it is
+  FolderInTheWay,   // a folder has the report's name
   Other,
 };
 
-// A report on its way to disk. It is written under a temporary name in the target's directory
-// and renamed over the target only when complete, so an older report survives every failure.
+// A report on its way to disk. It is written into a temporary file in the target's directory
+// (report_temporary.h) that takes the target's name only when complete, so an older report
+// survives every failure and an interrupted run leaves nothing behind.
 struct PendingReport {
   std::filesystem::path Target;
-  std::filesystem::path Temporary;
+  std::filesystem::path Temporary;  // empty while the temporary file has no name
   int Descriptor = -1;
   FileFailure Failure = FileFailure::None;
   int Error = 0;  // errno of the call that failed
@@ -31,7 +34,7 @@ std::filesystem::path ReportPathIn(const std::filesystem::path& directory,
 // Creates the temporary file for `fileName` in `directory` itself.
 bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
                        PendingReport& report);
-// Writes `bytes`, flushes and closes the temporary file, then renames it over the target.
+// Writes `bytes`, flushes the temporary file and gives it the target's name.
 // On failure the temporary file is removed and the target is untouched.
 bool CommitPendingReport(PendingReport& report, std::string_view bytes);
 // Closes and removes the temporary file of a report that will not be completed.

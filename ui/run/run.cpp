@@ -79,21 +79,39 @@ RunResults ComputeReport(const FrameInput& in, ReportFile& report,
   return run;
 }
 
-RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& directory) {
-  RunOutcome outcome;
+// The checks of a press: false, with the caption set, when the run stops on them.
+static bool AcceptInputs(FormTexts& form, RunOutcome& outcome) {
   form.Label25.clear();
-  if (!CheckName(form) || !CheckGroup(form)) return outcome;
+  if (!CheckName(form) || !CheckGroup(form)) return false;
   // The boxes are read and the empty ones marked first, so a single press shows every box
   // that wants a value; a decimal comma is the more particular message.
   const FrameInput in = ReadInputs(form);
-  if (!CheckDecimalCommas(form)) return outcome;
+  if (!CheckDecimalCommas(form)) return false;
   if (AnyInputIsZero(in)) {
     form.Label25 = MissingDataMessage;
-    return outcome;
+    return false;
   }
   outcome.FileName = ReportFileName(in.StudentName, in.GroupName);
   outcome.Input = in;
+  return true;
+}
 
+// The computation of accepted inputs into `report`: false, with the caption set and nothing
+// drawn on the window, when it is refused.
+static bool ComputeAccepted(FormTexts& form, RunOutcome& outcome, ReportFile& report) {
+  std::vector<std::string> surfaceLines;
+  outcome.Results = ComputeReport(outcome.Input, report, surfaceLines);
+  if (!std::all_of(outcome.Results.Cases.begin(), outcome.Results.Cases.end(), CaseFinite)) {
+    form.Label25 = OutOfRangeMessage;
+    return false;
+  }
+  form.SurfaceLines.insert(form.SurfaceLines.end(), surfaceLines.begin(), surfaceLines.end());
+  return true;
+}
+
+RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& directory) {
+  RunOutcome outcome;
+  if (!AcceptInputs(form, outcome)) return outcome;
   PendingReport file;
   if (!OpenPendingReport(directory, outcome.FileName, file)) {
     form.Label25 = FileFailureMessage(file);
@@ -101,15 +119,10 @@ RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& director
     return outcome;
   }
   ReportFile report;
-  std::vector<std::string> surfaceLines;
-  outcome.Results = ComputeReport(in, report, surfaceLines);
-  // A refused computation draws nothing on the window either.
-  if (!std::all_of(outcome.Results.Cases.begin(), outcome.Results.Cases.end(), CaseFinite)) {
+  if (!ComputeAccepted(form, outcome, report)) {
     DiscardPendingReport(file);
-    form.Label25 = OutOfRangeMessage;
     return outcome;
   }
-  form.SurfaceLines.insert(form.SurfaceLines.end(), surfaceLines.begin(), surfaceLines.end());
   if (!CommitPendingReport(file, report.Bytes)) {
     form.Label25 = FileFailureMessage(file);
     outcome.End = RunEnd::FileNotWritten;
@@ -117,5 +130,12 @@ RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& director
   }
   form.Label25 = std::string(SuccessMessage) + outcome.FileName;
   outcome.End = RunEnd::ReportWritten;
+  return outcome;
+}
+
+RunOutcome RunCalculationInMemory(FormTexts& form, ReportFile& report) {
+  RunOutcome outcome;
+  if (AcceptInputs(form, outcome) && ComputeAccepted(form, outcome, report))
+    outcome.End = RunEnd::ReportWritten;
   return outcome;
 }

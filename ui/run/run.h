@@ -50,6 +50,10 @@ struct RunOutcome {
 // One press of Command1: reads and updates `form`, writes the report into `directory`.
 RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& directory);
 
+// The same press with the report kept in `report` and no file anywhere: End is ReportWritten
+// when the report is complete, and Label25 then stays empty, since no file was made.
+RunOutcome RunCalculationInMemory(FormTexts& form, ReportFile& report);
+
 // The frame's dimensions as the report's input echo shows them.
 InputEcho MakeInputEcho(const FrameInput& in);
 

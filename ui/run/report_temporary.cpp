@@ -1,0 +1,168 @@
+#include "ui/run/report_temporary.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+// The named temporary that SIGINT, SIGTERM or SIGHUP must remove before the process ends. A
+// run writes one report at a time, so one path is enough; it is set before the file exists
+// and cleared once the file has its final name.
+static char SignalledPath[PATH_MAX];
+static volatile sig_atomic_t SignalledPathSet = 0;
+
+static void RemoveTemporaryAndEnd(int signal) {
+  if (SignalledPathSet) unlink(SignalledPath);
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigaction(signal, &standard, nullptr);
+  raise(signal);
+}
+
+// Only where the signal would end the process anyway: a program's own handler is left alone.
+static void RemoveTemporaryOnSignals() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    if (sigaction(s, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) ||
+        old.sa_handler != SIG_DFL)
+      continue;
+    struct sigaction watch {};
+    watch.sa_handler = RemoveTemporaryAndEnd;
+    sigemptyset(&watch.sa_mask);
+    sigaction(s, &watch, nullptr);
+  }
+}
+
+static bool RememberTemporary(const std::filesystem::path& path) {
+  const std::string& text = path.native();
+  if (text.size() >= sizeof SignalledPath) return false;
+  SignalledPathSet = 0;
+  std::memcpy(SignalledPath, text.c_str(), text.size() + 1);
+  SignalledPathSet = 1;
+  return true;
+}
+
+static void ForgetTemporary() { SignalledPathSet = 0; }
+
+std::filesystem::path HiddenTemporaryName(const std::filesystem::path& directory, int n) {
+  return directory / (".karkas-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp");
+}
+
+// The pid in a name ".karkas-<pid>-<n>.tmp", or 0 when the name is not one of ours.
+static pid_t PidOfTemporary(std::string_view name) {
+  constexpr std::string_view prefix = ".karkas-", suffix = ".tmp";
+  if (!name.starts_with(prefix) || !name.ends_with(suffix)) return 0;
+  name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (error != std::errc() || pid <= 0 || end == name.data() + name.size() || *end != '-')
+    return 0;
+  unsigned n = 0;
+  const auto [nEnd, nError] = std::from_chars(end + 1, name.data() + name.size(), n);
+  return nError == std::errc() && nEnd == name.data() + name.size() ? pid : 0;
+}
+
+// A temporary of this very process can only be a dead one's whose pid came round again: the
+// run removes its own before it returns, and a sweep comes before the next one is made.
+void SweepDeadTemporaries(const std::filesystem::path& directory) {
+  DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    const pid_t pid = PidOfTemporary(entry->d_name);
+    if (pid == 0 || (pid != getpid() && (kill(pid, 0) == 0 || errno != ESRCH))) continue;
+    struct stat st {};
+    if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
+// Once per directory and process: the window sweeps at its first press, a batch at its first
+// row, instead of reading a folder of a thousand reports for every student.
+static void SweepOnce(const std::filesystem::path& directory) {
+  static std::filesystem::path swept;
+  static bool any = false;
+  if (any && swept == directory) return;
+  SweepDeadTemporaries(directory);
+  swept = directory;
+  any = true;
+}
+
+static std::string ProcFdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+int OpenReportTemporary(const std::filesystem::path& directory, std::filesystem::path& named) {
+  named.clear();
+  SweepOnce(directory);
+  const std::filesystem::path here = directory.empty() ? "." : directory;
+  // Linking an unnamed file in goes through /proc/self/fd: without /proc, use a named one.
+  if (access("/proc/self/fd", X_OK) == 0) {
+    const int fd = open(here.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    // Other errors (no such folder, no permission) are the folder's, not the method's.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
+  }
+  RemoveTemporaryOnSignals();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path path = HiddenTemporaryName(directory, attempt);
+    if (!RememberTemporary(path)) {
+      errno = ENAMETOOLONG;
+      return -1;
+    }
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      named = path;
+      return fd;
+    }
+    if (errno != EEXIST) break;
+  }
+  const int error = errno;
+  ForgetTemporary();
+  errno = error;
+  return -1;
+}
+
+int LinkReportTemporary(int fd, const std::filesystem::path& named,
+                        const std::filesystem::path& target) {
+  if (!named.empty()) {
+    if (rename(named.c_str(), target.c_str()) != 0) return errno;
+    ForgetTemporary();
+    return 0;
+  }
+  const std::string self = ProcFdPath(fd);
+  if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+  if (errno != EEXIST) return errno;
+  // An older report stands there: the new one gets a hidden name for the moment of a rename,
+  // which replaces the old one in a single step.
+  RemoveTemporaryOnSignals();
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    const std::filesystem::path hidden = HiddenTemporaryName(target.parent_path(), attempt);
+    if (!RememberTemporary(hidden)) return ENAMETOOLONG;
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      error = errno;
+      continue;
+    }
+    error = rename(hidden.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (error != 0) unlink(hidden.c_str());
+    if (error == EEXIST) error = EIO;  // rename never says so; keep the loop from repeating
+  }
+  ForgetTemporary();
+  return error;
+}
+
+void RemoveReportTemporary(std::filesystem::path& named) {
+  if (named.empty()) return;
+  unlink(named.c_str());
+  ForgetTemporary();
+  named.clear();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The temporary file a report is written into before it takes its name (Linux).
+//
+// Where the file system allows it the file has no name at all (O_TMPFILE) until it is linked
+// in whole, so an interrupted run, kill -9 included, leaves nothing in the student's folder.
+// Elsewhere it is a hidden ".karkas-<pid>-<n>.tmp": it is removed on SIGINT and SIGTERM, and
+// the next run in that folder sweeps away those of processes that no longer exist.
+
+// Opens an unnamed file in `directory`, or else a named one (its path in `named`). Returns the
+// descriptor, or -1 with errno set.
+int OpenReportTemporary(const std::filesystem::path& directory, std::filesystem::path& named);
+
+// Gives the written file `fd` the name `target`, replacing an older file of that name. A named
+// temporary is renamed; an unnamed one is linked in under the target's name when there is no
+// older file, or under a hidden name renamed over it at once. Returns 0 or an errno.
+int LinkReportTemporary(int fd, const std::filesystem::path& named,
+                        const std::filesystem::path& target);
+
+// Removes a named temporary that will not be completed.
+void RemoveReportTemporary(std::filesystem::path& named);
+
+// Removes the ".karkas-<pid>-<n>.tmp" files of `directory` whose process has ended.
+void SweepDeadTemporaries(const std::filesystem::path& directory);
+
+// The hidden name of temporary `n` of this process in `directory`.
+std::filesystem::path HiddenTemporaryName(const std::filesystem::path& directory, int n);
