@@ -1,130 +1,232 @@
 #include "cli/batch_run.h"
 
-#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
-#include <system_error>
-#include <tuple>
 
-#define CSV_IO_NO_THREAD  // a group file is small: no reader thread
-// The reader copies file names with strncpy into fixed buffers, which it terminates itself.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-truncation"
-#include <libfccp/csv.h>
-#pragma GCC diagnostic pop
-
+#include "cli/batch_summary.h"
 #include "cli/box_fields.h"
+#include "cli/file_read.h"
 #include "cli/one_run.h"
+#include "cli/run_json.h"
+#include "group_file/group_file.h"
+#include "ui/run/report_on_disk.h"
 
-// Box texts are taken exactly as typed, so nothing is trimmed. A quoted field may hold commas
-// and doubled quotes but no line break (every box is single-line); blank lines are skipped.
-using GroupReader =
-    io::CSVReader<BoxFields.size(), io::trim_chars<>, io::double_quote_escape<',', '"'>,
-                  io::throw_on_overflow, io::empty_line_comment>;
-using RowCells = std::array<std::string, BoxFields.size()>;
+static constexpr auto ColumnNames = [] {
+  std::array<std::string_view, BoxFields.size()> names{};
+  for (std::size_t i = 0; i < BoxFields.size(); ++i) names[i] = BoxFields[i].Key;
+  return names;
+}();
+static constexpr auto NumberColumnNames = [] {
+  std::array<std::string_view, NumberBoxes.size()> names{};
+  for (std::size_t i = 0; i < NumberBoxes.size(); ++i) names[i] = NumberBoxes[i].Symbol;
+  return names;
+}();
 
 struct BatchState {
-  std::array<bool, BoxFields.size()> Present{};  // which columns the header names
-  std::map<std::string, unsigned> Written;       // report file name -> row that wrote it
-  std::filesystem::path Scratch;                 // where a clashing row is run, once needed
+  std::map<std::string, unsigned> Written;  // report file name -> row that wrote it
+  std::array<unsigned, 5> Count{};          // rows by RowEnd
+  std::vector<SheetRow> Summary;
+  int Status = ExitReportWritten;
 };
 
-// An unknown or doubled column is refused: symbols are case-sensitive, and a column "dmax"
-// silently read as missing would fail every row for a reason nobody sees.
-static void ReadHeader(GroupReader& reader, BatchState& state) {
-  std::apply(
-      [&](const auto&... f) {
-        reader.read_header(io::ignore_missing_column, std::string(f.Key)...);
-      },
-      BoxFields);
-  for (std::size_t i = 0; i < BoxFields.size(); ++i)
-    state.Present[i] = reader.has_column(std::string(BoxFields[i].Key));
-}
-
-static bool ReadRow(GroupReader& reader, RowCells& cells) {
-  return std::apply([&](auto&... c) { return reader.read_row(c...); }, cells);
-}
-
 // A column the file lacks leaves its box as a new window has it.
-static FormTexts FillForm(const RowCells& cells, const BatchState& state) {
+static FormTexts FillForm(const GroupFile& file, const GroupRow& row) {
   FormTexts form = InitialFormTexts();
-  for (std::size_t i = 0; i < BoxFields.size(); ++i)
-    if (state.Present[i]) form.Text[BoxFields[i].Box] = cells[i];
+  for (std::size_t k = 0; k < file.Columns.size(); ++k)
+    for (const BoxField& f : BoxFields)
+      if (f.Key == file.Columns[k]) form.Text[f.Box] = row.Cells[k];
   return form;
 }
 
-static bool MakeScratchDirectory(std::filesystem::path& scratch) {
-  std::error_code ec;
-  std::string pattern = (std::filesystem::temp_directory_path(ec) / "karkas-cli-XXXXXX").string();
-  if (ec || mkdtemp(pattern.data()) == nullptr) return false;
-  scratch = pattern;
-  return true;
-}
-
-// A row whose report would replace one written earlier in this batch is run in a private
-// directory instead: whether it would write at all decides between a clash and its own caption.
-static int RunClashingRow(FormTexts& form, unsigned row, unsigned earlier, BatchState& state,
-                          std::ostream& out) {
-  if (state.Scratch.empty() && !MakeScratchDirectory(state.Scratch)) {
-    out << row << ": not checked (no temporary directory): same file name as row " << earlier
-        << '\n';
-    return ExitFileNotWritten;
+static int ExitStatusOf(RowEnd end) {
+  switch (end) {
+    case RowEnd::Written:
+      return ExitReportWritten;
+    case RowEnd::NotWritten:
+      return ExitFileNotWritten;
+    case RowEnd::StoppedOnInput:
+    case RowEnd::Clash:
+    case RowEnd::Unreadable:
+      break;
   }
-  const RunOutcome outcome = RunCalculation(form, state.Scratch);
-  if (outcome.End != RunEnd::ReportWritten) {
-    out << row << ": " << form.Label25 << '\n';
-    return ExitStatusFor(outcome.End);
-  }
-  out << row << ": clash with row " << earlier << ", not written: " << outcome.FileName << '\n';
   return ExitStoppedOnInput;
 }
 
-static int RunRow(FormTexts form, unsigned row, const std::filesystem::path& directory,
-                  BatchState& state, std::ostream& out) {
-  // The file name is known before the run, from the name and group alone.
-  const auto earlier = state.Written.find(ReportFileName(form.Text[1], form.Text[2]));
-  if (earlier != state.Written.end()) return RunClashingRow(form, row, earlier->second, state, out);
-  const RunOutcome outcome = RunCalculation(form, directory);
-  if (outcome.End != RunEnd::ReportWritten) {
-    out << row << ": " << form.Label25 << '\n';
-    return ExitStatusFor(outcome.End);
+static const char* RowEndKey(RowEnd end) {
+  switch (end) {
+    case RowEnd::Written:
+      return "written";
+    case RowEnd::StoppedOnInput:
+      return "stopped_on_input";
+    case RowEnd::NotWritten:
+      return "not_written";
+    case RowEnd::Clash:
+      return "clash";
+    case RowEnd::Unreadable:
+      break;
   }
-  state.Written.emplace(outcome.FileName, row);
-  out << row << ": " << outcome.FileName << '\n';
-  return ExitReportWritten;
+  return "unreadable";
 }
 
-int RunBatch(const std::string& csvPath, const std::filesystem::path& directory, std::ostream& out,
-             std::ostream& err) {
-  BatchState state;
-  int status = ExitReportWritten;
-  try {
-    GroupReader reader(csvPath);
-    ReadHeader(reader, state);
-    for (;;) {
-      RowCells cells;
-      try {
-        if (!ReadRow(reader, cells)) break;
-      } catch (const io::error::line_length_limit_exceeded&) {
-        throw;  // the reader cannot step over such a line: the file is not a group's CSV
-      } catch (const io::error::base& e) {
-        // Only this row is lost; the reader is already at the next line.
-        out << reader.get_file_line() << ": unreadable row: " << e.what() << '\n';
-        status = std::max(status, ExitStoppedOnInput);
-        continue;
-      }
-      // 0 < 1 < 3: the larger status is the graver one.
-      status = std::max(
-          status, RunRow(FillForm(cells, state), reader.get_file_line(), directory, state, out));
+static void CountRow(BatchState& state, RowEnd end) {
+  ++state.Count[static_cast<std::size_t>(end)];
+  // 0 < 1 < 3: the larger status is the graver one.
+  state.Status = std::max(state.Status, ExitStatusOf(end));
+}
+
+static void PrintUnreadable(const GroupRow& row, bool json, std::ostream& out) {
+  const std::string message = "строка не прочитана: " + row.Fault;
+  if (json)
+    out << DumpRunJson({{"line", row.Line}, {"outcome", RowEndKey(RowEnd::Unreadable)},
+                        {"caption", message}})
+        << '\n';
+  else
+    out << row.Line << ": " << message << '\n';
+}
+
+// The row's text lines: the report's name or the caption that stopped it, and the boxes found
+// empty, as one student's run names them.
+static void PrintRow(unsigned line, RowEnd end, const std::string& message,
+                     const FormTexts& before, const FormTexts& after, std::ostream& out) {
+  out << line << ": " << message << '\n';
+  if (end != RowEnd::StoppedOnInput) return;
+  for (const ChangedBox& box : ListChangedBoxes(before, after))
+    if (box.Text == NoValueMark) out << line << ": " << box.Key << ": " << box.Text << '\n';
+}
+
+// A row whose report would replace one written earlier in this batch is computed in memory
+// only, which tells a clash from the row's own reason to stop.
+static RowEnd RunRow(FormTexts& form, unsigned line,
+                     const std::filesystem::path& directory, BatchState& state,
+                     RunOutcome& outcome, std::string& message, unsigned& earlierRow) {
+  const auto earlier = state.Written.find(ReportFileName(form.Text[1], form.Text[2]));
+  if (earlier != state.Written.end()) {
+    ReportFile inMemory;
+    outcome = RunCalculationInMemory(form, inMemory);
+    if (outcome.End != RunEnd::ReportWritten) {
+      message = form.Label25;
+      return RowEnd::StoppedOnInput;
     }
-  } catch (const io::error::base& e) {
-    err << "karkas-cli: " << e.what() << '\n';
-    status = ExitUsage;
+    earlierRow = earlier->second;
+    message = "совпадает с именем отчета строки " + std::to_string(earlierRow) +
+              ", не записан: " + outcome.FileName;
+    return RowEnd::Clash;
   }
-  if (!state.Scratch.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(state.Scratch, ec);
+  outcome = RunCalculation(form, directory);
+  message = form.Label25;
+  if (outcome.End == RunEnd::FileNotWritten) return RowEnd::NotWritten;
+  if (outcome.End == RunEnd::StoppedOnInput) return RowEnd::StoppedOnInput;
+  state.Written.emplace(outcome.FileName, line);
+  message = outcome.FileName;
+  return RowEnd::Written;
+}
+
+static void RunRows(const GroupFile& file, const BatchRequest& request, BatchState& state,
+                    std::ostream& out) {
+  for (const GroupRow& row : file.Rows) {
+    if (!row.Fault.empty()) {
+      PrintUnreadable(row, request.Json, out);
+      CountRow(state, RowEnd::Unreadable);
+      state.Summary.push_back(SummaryRow(row.Line, "", "", RowEnd::Unreadable,
+                                         "строка не прочитана: " + row.Fault, RunOutcome{}));
+      continue;
+    }
+    const FormTexts before = FillForm(file, row);
+    FormTexts form = before;
+    RunOutcome outcome;
+    std::string message;
+    unsigned earlierRow = 0;
+    const RowEnd end =
+        RunRow(form, row.Line, request.Directory, state, outcome, message, earlierRow);
+    CountRow(state, end);
+    if (request.Json) {
+      nlohmann::ordered_json j = {{"line", row.Line}, {"outcome", RowEndKey(end)}};
+      if (end == RowEnd::Clash) j["clash_with_line"] = earlierRow;
+      j.update(BuildRunJson(before, form, outcome));
+      j["written"] = end == RowEnd::Written;  // a clashing row's report was only computed
+      out << DumpRunJson(j) << '\n';
+    } else {
+      PrintRow(row.Line, end, message, before, form, out);
+    }
+    // A written row's file name has a column of its own.
+    state.Summary.push_back(SummaryRow(row.Line, before.Text[1], before.Text[2], end,
+                                       end == RowEnd::Written ? "" : message, outcome));
   }
-  return status;
+}
+
+static void PrintCount(const BatchState& state, bool json, std::ostream& out) {
+  const auto n = [&](RowEnd end) { return state.Count[static_cast<std::size_t>(end)]; };
+  const unsigned stopped = n(RowEnd::StoppedOnInput) + n(RowEnd::Unreadable);
+  if (json) {
+    out << DumpRunJson({{"summary",
+                         {{"written", n(RowEnd::Written)},
+                          {"stopped_on_input", stopped},
+                          {"not_written", n(RowEnd::NotWritten)},
+                          {"clash", n(RowEnd::Clash)}}}})
+        << '\n';
+    return;
+  }
+  out << "Итого: записано " << n(RowEnd::Written) << ", остановлено на исходных данных "
+      << stopped << ", не записано " << n(RowEnd::NotWritten) << ", совпадений имен "
+      << n(RowEnd::Clash) << ".\n";
+}
+
+// The summary goes where the reports go: written whole or not at all.
+static bool WriteSummary(const std::string& path, const std::vector<SheetRow>& rows,
+                         std::ostream& err) {
+  const std::filesystem::path file(path);
+  PendingReport pending;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (OpenPendingReport(folder, file.filename().string(), pending) &&
+      CommitPendingReport(pending, WriteSummarySheet(rows)))
+    return true;
+  const std::string message = FileFailureMessage(pending);
+  err << "karkas-cli: сводка " << path << " не записана: " << message.substr(message.find(": ") + 2)
+      << '\n';
+  return false;
+}
+
+// The folder is the same for every row: checked once, it fails once.
+static bool CheckReportFolder(const std::filesystem::path& directory, std::ostream& err) {
+  struct stat st {};
+  const char* problem = nullptr;
+  if (stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) problem = "не найдена";
+  else if (access(directory.c_str(), W_OK | X_OK) != 0) problem = "закрыта для записи";
+  if (problem == nullptr) return true;
+  err << "karkas-cli: папка для отчетов " << directory.string() << " " << problem
+      << "; ни одна строка не рассчитана\n";
+  return false;
+}
+
+int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err) {
+  std::string bytes, problem;
+  if (!ReadFileStart(request.GroupFile, GroupFileLimit, bytes, problem)) {
+    err << "karkas-cli: " << request.GroupFile << ": " << problem << '\n';
+    return ExitUsage;
+  }
+  const GroupFile file = ReadGroupFile(bytes, ColumnNames, NumberColumnNames);
+  if (!file.Fault.empty()) {
+    err << "karkas-cli: " << request.GroupFile << ": " << file.Fault << '\n';
+    return ExitUsage;
+  }
+  if (file.Encoding == GroupEncoding::Windows1251)
+    err << "karkas-cli: " << request.GroupFile
+        << ": файл не в UTF-8, прочитан в кодировке Windows-1251\n";
+  if (file.DecimalCommaRead)
+    err << "karkas-cli: " << request.GroupFile
+        << ": поля разделены точкой с запятой, и запятая в числах читается как десятичная точка "
+           "(\"12,5\" - это 12.5)\n";
+  if (!CheckReportFolder(request.Directory, err)) return ExitFileNotWritten;
+
+  BatchState state;
+  state.Summary.push_back(SummaryHeader());
+  RunRows(file, request, state, out);
+  PrintCount(state, request.Json, out);
+  if (!request.SummaryFile.empty() && !WriteSummary(request.SummaryFile, state.Summary, err))
+    state.Status = ExitFileNotWritten;
+  return state.Status;
 }

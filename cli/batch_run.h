@@ -4,8 +4,15 @@
 #include <ostream>
 #include <string>
 
-// Runs every student row of the CSV file `csvPath` as one press of Command1, writing the
-// reports into `directory`. Prints one line per row to `out` and a fault of the file as a whole
-// to `err`. Returns the exit status: 0 only when every row wrote its report.
-int RunBatch(const std::string& csvPath, const std::filesystem::path& directory, std::ostream& out,
-             std::ostream& err);
+struct BatchRequest {
+  std::string GroupFile;           // the CSV file of the group
+  std::filesystem::path Directory; // where the reports go
+  std::string SummaryFile;         // the group's summary sheet; empty for none
+  bool Json = false;               // one JSON object per row instead of the text lines
+};
+
+// Runs every student row of the group file as one press of Command1. Prints one line per row
+// and a closing count to `out`, and what concerns the file as a whole to `err`. Returns the
+// exit status: 0 only when every row wrote its report (and the summary, if asked for, is
+// written).
+int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err);

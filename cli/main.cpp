@@ -1,109 +1,135 @@
-// karkas-cli: the window's run from a command line, for one student or a whole group.
+// karkas-cli: the window's run from a command line, for one student or a whole group, and the
+// check of a report a student handed in.
 
-#include <CLI/CLI.hpp>
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cli/batch_run.h"
 #include "cli/box_fields.h"
+#include "cli/check_run.h"
+#include "cli/command_line.h"
 #include "cli/one_run.h"
 
-static constexpr const char* Synopsis =
-    "Usage: karkas-cli [--dir DIR] [--json] [--diagrams DIR] [--combinations] [--trace]\n"
-    "                  --name TEXT --group TEXT [--Hl TEXT] [--Il TEXT] [--bl TEXT] [--Hu TEXT]\n"
-    "                  [--Iu TEXT] [--bu TEXT] [--L TEXT] [--Ig TEXT] [--qr TEXT] [--qs TEXT]\n"
-    "                  [--Fw TEXT] [--qw TEXT] [--Dmax TEXT] [--Dmin TEXT] [--T TEXT]\n"
-    "       karkas-cli --batch FILE [--dir DIR]\n";
+static constexpr std::string_view Description =
+    "Статический расчет поперечной рамы одноэтажного однопролетного промышленного здания с\n"
+    "мостовыми кранами, точно так же, как его выполняет окно программы karkas: для одного\n"
+    "студента, для всей группы из файла CSV, и проверка сданного студентом отчета.\n\n"
+    "ТЕКСТ - текст поля окна в точности так, как его набрали бы (\"12.5 м\" читается как 12.5);\n"
+    "пропущенное поле пусто, пропущенные --name и --group оставляют подсказки окна. Отчет\n"
+    "записывается в ПАПКУ (по умолчанию текущая) под тем же именем, что дает окно. Выводятся\n"
+    "надпись окна о результате, каждое поле, которое расчет изменил (\"Символ: текст\", для\n"
+    "фамилии и группы \"name:\" и \"group:\"), и каждое \"нет решения\".\n"
+    "Код выхода: 0 - отчет записан, 1 - расчет остановлен на исходных данных, 2 - ошибка в\n"
+    "командной строке, 3 - отчет не записан.\n\n"
+    "--batch ФАЙЛ: файл CSV группы в UTF-8 (с BOM или без) или в Windows-1251, с запятой или\n"
+    "точкой с запятой между полями. Первая строка называет столбцы name, group и пятнадцать\n"
+    "символов (в любом порядке; недостающий столбец - пустое поле), дальше по студенту в\n"
+    "строке. В файле с точкой с запятой десятичная запятая в числах читается как точка. На\n"
+    "каждую строку выводится ее номер в файле и имя файла отчета или причина остановки; строка,\n"
+    "чей отчет заменил бы отчет более ранней строки, не записывается (совпадение имен). В\n"
+    "конце - итоговая строка. Код выхода 0, только если записаны отчеты всех строк.\n"
+    "--summary ФАЙЛ: сводка группы в CSV для табличного редактора (UTF-8 с BOM, точка с\n"
+    "запятой, десятичная запятая): строка файла, фамилия, группа, итог, имя файла отчета,\n"
+    "а для записанного отчета X1, X2, X3 и M в сечениях 1-8 каждого загружения.\n"
+    "--json с --batch: по объекту JSON на строку (JSON Lines).\n\n"
+    "--check ФАЙЛ...: для каждого отчета восстанавливает фамилию, группу и пятнадцать чисел,\n"
+    "повторяет расчет в памяти и сравнивает с файлом байт в байт. Ничего не записывает. Код\n"
+    "выхода: 0 - все отчеты совпали, 1 - какой-то отличается или не является отчетом\n"
+    "программы, 3 - какой-то файл не прочитан.\n";
 
-static constexpr const char* Description =
-    "Static analysis of a single-span industrial frame with cranes, exactly as the karkas\n"
-    "window does it, for one student or for a whole group.\n\n"
-    "Each TEXT is a box's text exactly as typed (\"12.5 м\" reads as 12.5); a box left out is\n"
-    "empty, and --name and --group left out keep the window's placeholders. The report goes\n"
-    "into DIR (default: the current directory) under the window's file name. Standard output\n"
-    "gets the window's status caption, each box the run changed as \"Symbol: text\" (name and\n"
-    "group as \"name:\" and \"group:\"), and each \"нет решения\" the window would show.\n"
-    "Exit status: 0 report written, 1 stopped on the input, 2 usage error, 3 report not\n"
-    "written.\n\n"
-    "--batch FILE: a UTF-8 CSV file whose header row names the columns name, group and the\n"
-    "fifteen symbols (any order; a missing column is an empty box), one student per row;\n"
-    "fields with commas are quoted. One output line per row: its line number in the file, then\n"
-    "the report's file name or the caption that stopped the row. A row that would replace\n"
-    "the report of an earlier row is a clash and is not written. Exit status 0 only when\n"
-    "every row wrote its report.\n";
-
-static constexpr const char* Example =
-    "Example:\n"
+static constexpr std::string_view Example =
+    "Пример:\n"
     "  karkas-cli --name \"Петров ПП\" --group 3ПГ311 --Hl 10 --Il 8 --bl 1 --Hu 4 --Iu 2 \\\n"
-    "    --bu 0.5 --L 24 --Ig 5 --qr 10 --qs 5 --Fw 3 --qw 2 --Dmax 100 --Dmin 40 --T 10\n";
+    "    --bu 0.5 --L 24 --Ig 5 --qr 10 --qs 5 --Fw 3 --qw 2 --Dmax 100 --Dmin 40 --T 10\n"
+    "  karkas-cli --batch group.csv --dir reports --summary summary.csv\n"
+    "  karkas-cli --check \"Статический расчет рамы Петров ПП гр 3ПГ311.txt\"\n";
 
 // What a box holds: the quantity with its unit for a number box.
 static std::string HelpFor(std::string_view key) {
-  if (key == "name") return "Surname and initials";
-  if (key == "group") return "Group";
+  if (key == "name") return "Фамилия и инициалы";
+  if (key == "group") return "Группа";
   for (const NumberBox& box : NumberBoxes)
     if (box.Symbol == key)
       return std::string(box.Quantity) + (box.Unit.empty() ? "" : ", " + std::string(box.Unit));
   return "";
 }
 
-static int ReportUsageError(const std::string& message) {
-  std::cerr << "karkas-cli: " << message << '\n' << Synopsis << "Run karkas-cli --help for more.\n";
+static std::string Synopsis(const CommandLine& line) {
+  const std::string start = "  karkas-cli ";
+  const std::size_t indent = start.size();
+  return "Использование:\n" + start + SynopsisOf(line, OneStudentForm, {}, indent) + "\n" +
+         start + SynopsisOf(line, BatchForm, {"--batch"}, indent) + "\n" + start +
+         SynopsisOf(line, CheckForm, {"--check"}, indent) + " ФАЙЛ...\n" + start +
+         "--help | --version\n";
+}
+
+static int ReportUsageError(const CommandLine& line, const std::string& message) {
+  std::cerr << "karkas-cli: " << message << "\n"
+            << Synopsis(line) << "Подробнее: karkas-cli --help\n";
   return ExitUsage;
 }
 
 int main(int argc, char** argv) {
-  CLI::App app(std::string(Description), "karkas-cli");
-  app.set_help_flag("--help", "Print this help and exit");
-  app.set_version_flag("--version", KARKAS_VERSION, "Print the version and exit");
-  app.footer(Example);
-
   FormTexts form = InitialFormTexts();
-  std::vector<CLI::Option*> boxOptions;
-  for (const BoxField& f : BoxFields)
-    boxOptions.push_back(app.add_option("--" + std::string(f.Key), form.Text[f.Box], HelpFor(f.Key))
-                             ->type_name("TEXT"));
-  std::string directory = ".";
-  app.add_option("--dir", directory, "Directory for the reports")->type_name("DIR");
-  bool json = false;
-  app.add_flag("--json", json, "Print the whole run as one JSON object");
-  std::string diagramsDir;
-  CLI::Option* diagrams = app.add_option(
-      "--diagrams", diagramsDir,
-      "Записать в папку DIR эпюры M, N и Q (SVG, файл на загружение)")
-      ->type_name("DIR");
-  bool combinations = false;
-  app.add_flag("--combinations", combinations,
-               "Записать рядом с отчетом таблицу расчетных сочетаний усилий левой колонны, файл "
-               "\"Расчетные сочетания <фамилия> гр <группа>.txt\"; если он не записан, код "
-               "выхода 3");
-  bool trace = false;
-  app.add_flag("--trace", trace, "Записать рядом с отчетом и ход расчета с проверками");
-  std::string batchFile;
-  CLI::Option* batch =
-      app.add_option("--batch", batchFile, "Run every student of a CSV file")->type_name("FILE");
+  std::string directory = ".", diagramsDir, batchFile, summaryFile;
+  bool json = false, combinations = false, trace = false, check = false, help = false,
+       version = false;
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
-    return ReportUsageError(e.what());
+  CommandLine line;
+  for (const BoxField& f : BoxFields)
+    AddOption(line, "--" + std::string(f.Key), "ТЕКСТ", OneStudentForm, HelpFor(f.Key),
+              form.Text[f.Box]);
+  AddOption(line, "--dir", "ПАПКА", OneStudentForm | BatchForm,
+            "Папка для отчетов (по умолчанию текущая)", directory);
+  AddFlag(line, "--json", OneStudentForm | BatchForm,
+          "Вывести весь расчет в JSON (с --batch - по объекту на строку)", json);
+  AddOption(line, "--diagrams", "ПАПКА", OneStudentForm,
+            "Записать в ПАПКУ эпюры M, N и Q (SVG, файл на загружение)", diagramsDir);
+  AddFlag(line, "--combinations", OneStudentForm,
+          "Записать рядом с отчетом таблицу расчетных сочетаний усилий левой колонны, файл "
+          "\"Расчетные сочетания <фамилия> гр <группа>.txt\"; если он не записан, код выхода 3",
+          combinations);
+  AddFlag(line, "--trace", OneStudentForm, "Записать рядом с отчетом и ход расчета с проверками",
+          trace);
+  AddOption(line, "--batch", "ФАЙЛ", BatchForm, "Рассчитать всех студентов файла CSV", batchFile);
+  AddOption(line, "--summary", "ФАЙЛ", BatchForm, "Записать сводку группы в CSV", summaryFile);
+  AddFlag(line, "--check", CheckForm, "Проверить сданные отчеты: их файлы называются после параметров", check);
+  AddFlag(line, "--help", AnyForm, "Вывести эту справку", help);
+  AddFlag(line, "--version", AnyForm, "Вывести номер версии", version);
+
+  const std::string fault = ParseCommandLine(line, std::vector<std::string>(argv + 1, argv + argc));
+  if (!fault.empty()) return ReportUsageError(line, fault);
+  if (help) {
+    std::cout << Synopsis(line) << "\n" << Description << "\nПараметры:\n" << OptionTable(line)
+              << "\n" << Example;
+    return ExitReportWritten;
   }
-  if (!*batch) {
-    OneRunOptions options;
-    options.Json = json;
-    options.Trace = trace;
-    options.Combinations = combinations;
-    if (*diagrams) options.Diagrams = diagramsDir;
-    return RunOneStudent(form, directory, options, std::cout);
+  if (version) {
+    std::cout << KARKAS_VERSION << "\n";
+    return ExitReportWritten;
   }
-  if (json || *diagrams || combinations || trace ||
-      std::any_of(boxOptions.begin(), boxOptions.end(),
-                  [](CLI::Option* o) { return o->count() > 0; }))
-    return ReportUsageError("--batch takes its texts from the file: only --dir goes with it");
-  return RunBatch(batchFile, directory, std::cout, std::cerr);
+  const bool batch = FindOption(line, "--batch")->Given;
+  if (batch && check) return ReportUsageError(line, "--batch и --check не указываются вместе");
+  const CommandForm chosen = check ? CheckForm : batch ? BatchForm : OneStudentForm;
+  if (const CommandOption* o = OptionOutsideForm(line, chosen))
+    return ReportUsageError(line, chosen == OneStudentForm
+                                      ? "параметр " + o->Name + " указывается только с --batch"
+                                      : "параметр " + o->Name + " не указывается с " +
+                                            (check ? "--check" : "--batch"));
+  if (chosen != CheckForm && !line.Operands.empty())
+    return ReportUsageError(line, "лишний аргумент \"" + line.Operands.front() + "\"");
+  if (chosen == CheckForm) {
+    if (line.Operands.empty()) return ReportUsageError(line, "после --check не названо ни одного файла");
+    return RunCheck(line.Operands, std::cout);
+  }
+  if (chosen == BatchForm)
+    return RunBatch({batchFile, directory, summaryFile, json}, std::cout, std::cerr);
+  OneRunOptions options;
+  options.Json = json;
+  options.Trace = trace;
+  options.Combinations = combinations;
+  if (FindOption(line, "--diagrams")->Given) options.Diagrams = diagramsDir;
+  return RunOneStudent(form, directory, options, std::cout);
 }

@@ -94,3 +94,13 @@ std::string DecodeWindows1251(std::string_view bytes) {
   }
   return out;
 }
+
+bool IsWellFormedUtf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    char32_t c = 0;
+    const int length = DecodeUtf8(bytes, c);
+    if (length == 0) return false;
+    bytes.remove_prefix(length);
+  }
+  return true;
+}

@@ -15,3 +15,6 @@ std::string DecodeWindows1251(std::string_view bytes);
 // Length of the well-formed UTF-8 sequence at the start of `s` (0 if there is none) and its
 // code point. Overlong forms, surrogates and values above U+10FFFF are not well-formed.
 int DecodeUtf8(std::string_view s, char32_t& c);
+
+// Whether every byte of `bytes` is part of a well-formed UTF-8 sequence.
+bool IsWellFormedUtf8(std::string_view bytes);

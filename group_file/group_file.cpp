@@ -1,0 +1,218 @@
+#include "group_file/group_file.h"
+
+#include <algorithm>
+
+#include "report/windows_1251.h"
+
+static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view EncodingName(GroupEncoding encoding) {
+  switch (encoding) {
+    case GroupEncoding::Utf8WithBom:
+      return "UTF-8 с BOM";
+    case GroupEncoding::Windows1251:
+      return "Windows-1251";
+    case GroupEncoding::Utf8:
+      break;
+  }
+  return "UTF-8";
+}
+
+// The file's text as UTF-8. A file that is not well-formed UTF-8 is taken for Windows-1251,
+// whose Cyrillic letters are almost never a valid UTF-8 sequence.
+static std::string DecodeGroupFile(std::string_view bytes, GroupEncoding& encoding) {
+  if (bytes.starts_with(ByteOrderMark)) {
+    encoding = GroupEncoding::Utf8WithBom;
+    return std::string(bytes.substr(ByteOrderMark.size()));
+  }
+  if (IsWellFormedUtf8(bytes)) {
+    encoding = GroupEncoding::Utf8;
+    return std::string(bytes);
+  }
+  encoding = GroupEncoding::Windows1251;
+  return DecodeWindows1251(bytes);
+}
+
+// Lines split at LF, each without its CR of a CR LF end.
+static std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
+// Fields of one line: a field that begins with a quote ends at the next lone quote and may
+// hold separators and doubled quotes; any other field ends at the next separator. Every box
+// is a single line, so a quoted field never goes on to the next line.
+static bool SplitFields(std::string_view line, char separator, std::vector<std::string>& cells,
+                        std::string& fault) {
+  cells.clear();
+  std::size_t i = 0;
+  for (;;) {
+    std::string cell;
+    if (i < line.size() && line[i] == '"') {
+      for (++i;; ++i) {
+        if (i == line.size()) {
+          fault = "кавычка в начале поля " + std::to_string(cells.size() + 1) +
+                  " не закрыта до конца строки (поле не может занимать несколько строк)";
+          return false;
+        }
+        if (line[i] != '"') {
+          cell += line[i];
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+          cell += '"';
+          ++i;
+        } else {
+          break;
+        }
+      }
+      ++i;  // the closing quote
+      if (i < line.size() && line[i] != separator) {
+        fault = "после закрывающей кавычки поля " + std::to_string(cells.size() + 1) +
+                " идет текст; кавычка внутри поля в кавычках пишется дважды";
+        return false;
+      }
+    } else {
+      const std::size_t end = std::min(line.find(separator, i), line.size());
+      cell = line.substr(i, end - i);
+      i = end;
+    }
+    cells.push_back(std::move(cell));
+    if (i >= line.size()) return true;
+    ++i;  // the separator
+  }
+}
+
+// A line of nothing but separators and blanks: what a spreadsheet saves for an empty row.
+static bool IsBlank(std::string_view line, char separator) {
+  return line.find_first_not_of(std::string(" \t") + separator) == std::string_view::npos;
+}
+
+static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+static bool ReplaceDecimalCommas(std::string& cell) {
+  bool replaced = false;
+  for (std::size_t i = 1; i + 1 < cell.size(); ++i)
+    if (cell[i] == ',' && IsDigit(cell[i - 1]) && IsDigit(cell[i + 1])) {
+      cell[i] = '.';
+      replaced = true;
+    }
+  return replaced;
+}
+
+static std::string Trimmed(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
+}
+
+static bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return lower(x) == lower(y);
+  });
+}
+
+static std::string UnknownColumn(std::string_view name, std::span<const std::string_view> known) {
+  std::string message = "в строке заголовка неизвестный столбец \"" + std::string(name) + "\"";
+  for (std::string_view k : known)
+    if (SameIgnoringCase(k, name))
+      return message + " (может быть, " + std::string(k) +
+             "? строчные и прописные буквы различаются)";
+  message += "; столбцы могут называться так:";
+  for (std::string_view k : known) message += " " + std::string(k);
+  return message;
+}
+
+static bool ReadHeader(std::string_view line, GroupFile& file,
+                       std::span<const std::string_view> known) {
+  // A spreadsheet in a Russian setting separates with semicolons; a header names no column
+  // with either sign in it, so the more frequent one is the separator.
+  file.Separator = std::count(line.begin(), line.end(), ';') >
+                           std::count(line.begin(), line.end(), ',')
+                       ? ';'
+                       : ',';
+  std::vector<std::string> names;
+  std::string fault;
+  if (!SplitFields(line, file.Separator, names, fault)) {
+    file.Fault = "строка заголовка не читается: " + fault;
+    return false;
+  }
+  for (const std::string& raw : names) {
+    // Spreadsheets pad header cells; the names themselves never hold blanks.
+    const std::string name = Trimmed(raw);
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      file.Fault = name.empty() ? "в строке заголовка пустое имя столбца (столбец " +
+                                      std::to_string(file.Columns.size() + 1) + ")"
+                                : UnknownColumn(name, known);
+      return false;
+    }
+    if (std::find(file.Columns.begin(), file.Columns.end(), name) != file.Columns.end()) {
+      file.Fault = "в строке заголовка столбец \"" + name + "\" назван дважды";
+      return false;
+    }
+    file.Columns.push_back(name);
+  }
+  return true;
+}
+
+static GroupRow ReadRow(std::string_view line, unsigned number, GroupFile& file,
+                        std::span<const std::string_view> numeric) {
+  GroupRow row;
+  row.Line = number;
+  if (!SplitFields(line, file.Separator, row.Cells, row.Fault)) return row;
+  if (row.Cells.size() != file.Columns.size()) {
+    row.Fault = "в строке " + std::to_string(row.Cells.size()) + " пол" +
+                (row.Cells.size() % 10 == 1 && row.Cells.size() % 100 != 11 ? "е" : "ей") +
+                ", а в заголовке " + std::to_string(file.Columns.size());
+    return row;
+  }
+  for (std::size_t k = 0; k < row.Cells.size(); ++k) {
+    std::string& cell = row.Cells[k];
+    // A NUL would end the text early everywhere it goes: "1<NUL>0" would read as 1.
+    if (cell.find('\0') != std::string::npos) {
+      row.Fault = "в поле " + file.Columns[k] + " нулевой байт (NUL); строка не рассчитана";
+      return row;
+    }
+    if (file.Separator == ';' &&
+        std::find(numeric.begin(), numeric.end(), file.Columns[k]) != numeric.end() &&
+        ReplaceDecimalCommas(cell))
+      file.DecimalCommaRead = true;
+  }
+  return row;
+}
+
+GroupFile ReadGroupFile(std::string_view bytes, std::span<const std::string_view> known,
+                        std::span<const std::string_view> numeric) {
+  GroupFile file;
+  if (bytes.size() > GroupFileLimit) {
+    file.Fault = "файл больше " + std::to_string(GroupFileLimit >> 20) +
+                 " МБ: это не список группы";
+    return file;
+  }
+  const std::string text = DecodeGroupFile(bytes, file.Encoding);
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    file.Fault = "файл пуст: в нем нет даже строки заголовка";
+    return file;
+  }
+  if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos) {
+    file.Fault =
+        "строки файла разделены одним знаком CR (так сохраняли файлы старые программы Mac), и "
+        "весь файл читается как одна строка; сохраните его с концами строк LF или CR LF";
+    return file;
+  }
+  const std::vector<std::string_view> lines = SplitLines(text);
+  std::size_t i = 0;
+  while (Trimmed(lines[i]).empty()) ++i;
+  if (!ReadHeader(lines[i], file, known)) return file;
+  for (++i; i < lines.size(); ++i)
+    if (!IsBlank(lines[i], file.Separator))
+      file.Rows.push_back(ReadRow(lines[i], static_cast<unsigned>(i + 1), file, numeric));
+  if (file.Rows.empty()) file.Fault = "в файле только строка заголовка, строк студентов нет";
+  return file;
+}

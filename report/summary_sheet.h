@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A table for a spreadsheet program in a Russian setting, which opens a CSV file with
+// semicolons between the fields and a decimal comma: UTF-8 with a byte order mark (without it
+// the Cyrillic is read as Windows-1251), CR LF line ends.
+
+using SheetCell = std::variant<std::string, double>;
+using SheetRow = std::vector<SheetCell>;
+
+// Texts are quoted; a text that a spreadsheet would take for a formula (= + - @ first) gets an
+// apostrophe in front, so a name typed by a student is never run. Numbers are the shortest
+// text that reads back as the same double, with a comma for the point.
+std::string WriteSummarySheet(std::span<const SheetRow> rows);

@@ -1,0 +1,222 @@
+#include "report_check/report_check.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "report/case_blocks.h"
+#include "report/report_head.h"
+#include "report/windows_1251.h"
+#include "ui/run/input_checks.h"
+#include "ui/run/run.h"
+
+// Where the report puts what: learnt from the report's own writers, fed with a marker for the
+// name and the group and with value 101 + k for the k-th number box, so that each number found
+// in these lines tells which box it came from (the section numbers 1 to 8 are not taken for
+// one).
+static constexpr std::string_view NameMark = "\x01", GroupMark = "\x02";
+static constexpr std::size_t MarkBase = 101;
+
+static FrameInput MarkedInput() {
+  FrameInput in;
+  for (std::size_t k = 0; k < NumberBoxes.size(); ++k) in.*NumberBoxes[k].Field = double(MarkBase + k);
+  return in;
+}
+
+// Lines split at LF, each without the CR of its CR LF end.
+static std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
+static std::vector<std::string> LinesOf(const ReportFile& report) {
+  return SplitLines(DecodeWindows1251(report.Bytes));
+}
+
+// A number in its print form, as the whole of `text`.
+static std::optional<double> ReadPrintedNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+static std::vector<std::string> SplitBlanks(std::string_view line) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t start = line.find_first_not_of(' ', i);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find(' ', start), line.size());
+    words.emplace_back(line.substr(start, end - start));
+    i = end;
+  }
+  return words;
+}
+
+// The texts of the number boxes as the report shows them, by box; the name and the group.
+struct Recovered {
+  std::array<std::string, NumberBoxes.size()> Numbers;
+  std::array<bool, NumberBoxes.size()> Found{};
+  std::string StudentLineRest;  // the student line after its fixed opening
+  std::string NameGroupJoint;   // the fixed text between the name and the group
+};
+
+// The marked values of a line of the reference head, in order.
+static std::vector<std::size_t> MarkedBoxes(const std::string& line) {
+  std::vector<std::size_t> boxes;
+  for (const std::string& word : SplitBlanks(line))
+    if (const auto v = ReadPrintedNumber(word);
+        v && *v >= MarkBase && *v < MarkBase + NumberBoxes.size() && *v == std::size_t(*v))
+      boxes.push_back(std::size_t(*v) - MarkBase);
+  return boxes;
+}
+
+// The student line and the input echo: the echo's numbers stand in zones, between blanks.
+static std::string RecoverHead(const std::vector<std::string>& lines, Recovered& found) {
+  ReportFile head;
+  WriteReportHead(head, NameMark, GroupMark, MakeInputEcho(MarkedInput()));
+  const std::vector<std::string> reference = LinesOf(head);
+  for (std::size_t i = 0; i < reference.size(); ++i) {
+    const std::string& ref = reference[i];
+    const std::string where = "строка " + std::to_string(i + 1);
+    if (const std::size_t name = ref.find(NameMark); name != std::string::npos) {
+      const std::size_t group = ref.find(GroupMark);
+      const std::string opening = ref.substr(0, name);
+      found.NameGroupJoint = ref.substr(name + 1, group - name - 1);
+      if (i >= lines.size() || !lines[i].starts_with(opening))
+        return where + " не начинается словами \"" + opening + "\"";
+      found.StudentLineRest = lines[i].substr(opening.size());
+      if (found.StudentLineRest.find(found.NameGroupJoint) == std::string::npos)
+        return where + " не называет группу студента (\"" + found.NameGroupJoint + "\")";
+      continue;
+    }
+    const std::vector<std::size_t> boxes = MarkedBoxes(ref);
+    if (boxes.empty()) continue;
+    std::vector<std::string> numbers;
+    if (i < lines.size())
+      for (const std::string& word : SplitBlanks(lines[i]))
+        if (ReadPrintedNumber(word)) numbers.push_back(word);
+    if (numbers.size() != boxes.size())
+      return where + " (исходные данные) должна содержать чисел: " +
+             std::to_string(boxes.size()) + ", а в ней " + std::to_string(numbers.size());
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+      found.Numbers[boxes[k]] = numbers[k];
+      found.Found[boxes[k]] = true;
+    }
+  }
+  return "";
+}
+
+// A load line: its texts stand fixed between the numbers, each number in its print form.
+static std::string RecoverLoadLine(LoadCase c, const std::vector<std::string>& lines,
+                                   Recovered& found) {
+  const std::vector<LineItem> items = BuildLoadLine(c, MarkedInput());
+  const std::string& opening = std::get<std::string>(items.front());
+  const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.starts_with(opening);
+  });
+  if (line == lines.end()) return "нет строки нагрузки \"" + opening + "...\"";
+  std::string_view rest = std::string_view(*line).substr(opening.size());
+  for (std::size_t k = 1; k < items.size(); k += 2) {
+    const std::size_t box = std::size_t(std::get<double>(items[k])) - MarkBase;
+    const std::string& after = std::get<std::string>(items[k + 1]);
+    const std::size_t end = rest.find(after);
+    const std::vector<std::string> words =
+        SplitBlanks(rest.substr(0, end == std::string_view::npos ? 0 : end));
+    if (end == std::string_view::npos || words.size() != 1 || !ReadPrintedNumber(words[0]))
+      return "в строке нагрузки \"" + opening + "...\" не читается значение " +
+             std::string(NumberBoxes[box].Symbol);
+    found.Numbers[box] = words[0];
+    found.Found[box] = true;
+    rest.remove_prefix(end + after.size());
+  }
+  return "";
+}
+
+// Line and column of byte `at`, and the two lines there.
+static ReportComparison FirstDifference(std::string_view file, std::string_view expected,
+                                        std::size_t at) {
+  ReportComparison d;
+  d.Verdict = ReportVerdict::Differs;
+  const std::size_t lineStart = at == 0 ? 0 : file.substr(0, at).rfind('\n') + 1;
+  d.Line = static_cast<unsigned>(std::count(file.begin(), file.begin() + at, '\n') + 1);
+  d.Column = static_cast<unsigned>(at - lineStart + 1);
+  const std::vector<std::string> fileLines = SplitLines(DecodeWindows1251(file));
+  const std::vector<std::string> expectedLines = SplitLines(DecodeWindows1251(expected));
+  d.HasFileLine = d.Line <= fileLines.size();
+  d.HasExpectedLine = d.Line <= expectedLines.size();
+  if (d.HasFileLine) d.FileLine = fileLines[d.Line - 1];
+  if (d.HasExpectedLine) d.ExpectedLine = expectedLines[d.Line - 1];
+  return d;
+}
+
+static ReportComparison NotAReport(std::string reason) {
+  ReportComparison c;
+  c.Reason = std::move(reason);
+  return c;
+}
+
+ReportComparison CheckReport(std::string_view bytes) {
+  if (bytes.empty()) return NotAReport("файл пуст");
+  if (bytes.size() > ReportSizeLimit) return NotAReport("файл слишком велик для отчета");
+  if (bytes.find('\0') != std::string_view::npos)
+    return NotAReport("в файле нулевые байты: это не текстовый файл");
+  // A report's Cyrillic in Windows-1251 is never well-formed UTF-8.
+  if (IsWellFormedUtf8(bytes) &&
+      std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; }))
+    return NotAReport(
+        "файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его пересохранили в "
+        "другой кодировке");
+  const std::vector<std::string> lines = SplitLines(DecodeWindows1251(bytes));
+  Recovered found;
+  std::string fault = RecoverHead(lines, found);
+  for (LoadCase c : LoadCasesInRunOrder)
+    if (fault.empty()) fault = RecoverLoadLine(c, lines, found);
+  if (fault.empty())
+    for (std::size_t k = 0; k < NumberBoxes.size(); ++k)
+      if (!found.Found[k]) fault = "нет значения " + std::string(NumberBoxes[k].Symbol);
+  if (!fault.empty()) return NotAReport(fault);
+
+  // The joint may also stand inside the name: every place of it is tried, the last first,
+  // and the closest of the repeated reports is the one compared.
+  std::optional<ReportComparison> closest;
+  std::size_t closestAt = 0;
+  std::string refusal;
+  const std::string& rest = found.StudentLineRest;
+  for (std::size_t at = rest.rfind(found.NameGroupJoint); at != std::string::npos;
+       at = at == 0 ? std::string::npos : rest.rfind(found.NameGroupJoint, at - 1)) {
+    FormTexts form = InitialFormTexts();
+    form.Text[1] = rest.substr(0, at);
+    form.Text[2] = rest.substr(at + found.NameGroupJoint.size());
+    for (std::size_t k = 0; k < NumberBoxes.size(); ++k)
+      form.Text[NumberBoxes[k].Box] = found.Numbers[k];
+    ReportFile report;
+    if (RunCalculationInMemory(form, report).End != RunEnd::ReportWritten) {
+      refusal = form.Label25;
+      continue;
+    }
+    if (report.Bytes == bytes) {
+      ReportComparison same;
+      same.Verdict = ReportVerdict::Matches;
+      return same;
+    }
+    const std::size_t differsAt =
+        std::mismatch(bytes.begin(), bytes.end(), report.Bytes.begin(), report.Bytes.end())
+            .first - bytes.begin();
+    if (!closest || differsAt > closestAt) {
+      closest = FirstDifference(bytes, report.Bytes, differsAt);
+      closestAt = differsAt;
+    }
+  }
+  if (closest) return *closest;
+  return NotAReport("программа не записала бы отчет с такими данными: " + refusal);
+}

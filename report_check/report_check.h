@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The check of a report a student hands in: the inputs are recovered from the report itself
+// (student line, input echo, load lines, whose print form keeps the typed digits), the run is
+// repeated in memory, and its report is compared with the file byte for byte.
+
+enum class ReportVerdict { Matches, Differs, NotAReport };
+
+struct ReportComparison {
+  ReportVerdict Verdict = ReportVerdict::NotAReport;
+  std::string Reason;  // NotAReport: why, in the user's words
+  // Differs: the first byte that differs, as line and column (1-based; one byte per column in
+  // Windows-1251), and that line in the file and in the repeated run, as UTF-8 without its
+  // line end; a line the file or the run does not have is empty, with its Has... false.
+  unsigned Line = 0, Column = 0;
+  std::string FileLine, ExpectedLine;
+  bool HasFileLine = true, HasExpectedLine = true;
+};
+
+ReportComparison CheckReport(std::string_view bytes);
+
+// Larger than any report by far: a report has at most 76 lines of about a hundred characters.
+inline constexpr std::size_t ReportSizeLimit = 1u << 20;
