@@ -161,15 +161,23 @@ static bool ReadHeader(std::string_view line, GroupFile& file,
   return true;
 }
 
+// "1 поле", "3 поля", "16 полей".
+static std::string CountFields(std::size_t n) {
+  const std::size_t last = n % 10, lastTwo = n % 100;
+  const char* ending = last == 1 && lastTwo != 11                               ? "е"
+                       : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "я"
+                                                                                  : "ей";
+  return std::to_string(n) + " пол" + ending;
+}
+
 static GroupRow ReadRow(std::string_view line, unsigned number, GroupFile& file,
                         std::span<const std::string_view> numeric) {
   GroupRow row;
   row.Line = number;
   if (!SplitFields(line, file.Separator, row.Cells, row.Fault)) return row;
   if (row.Cells.size() != file.Columns.size()) {
-    row.Fault = "в строке " + std::to_string(row.Cells.size()) + " пол" +
-                (row.Cells.size() % 10 == 1 && row.Cells.size() % 100 != 11 ? "е" : "ей") +
-                ", а в заголовке " + std::to_string(file.Columns.size());
+    row.Fault = "в строке " + CountFields(row.Cells.size()) + ", а в заголовке " +
+                std::to_string(file.Columns.size());
     return row;
   }
   for (std::size_t k = 0; k < row.Cells.size(); ++k) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/cli/cli_process.h"
 #include "ui/run/run.h"
 
@@ -77,15 +79,18 @@ TEST(CliBatch, RunsEveryRowAndKeepsTheFirstOfTwoReportsWithOneName) {
   EXPECT_EQ(r.Status, 1);
   EXPECT_EQ(r.Err, "");
   EXPECT_TRUE(ListNames(temporary.Path).empty());
-  const std::vector<std::string> lines = SplitLines(r.Out);
-  ASSERT_EQ(lines.size(), 7u) << r.Out;
-  EXPECT_EQ(lines[0], "2: " + FileOf("Петров ПП", "3ПГ311"));
-  EXPECT_EQ(lines[1], "3: " + FileOf("Сидоров, А.Б. \"староста\"", "3ПГ311"));
-  EXPECT_EQ(lines[2], "4: " + MissingData);
-  EXPECT_EQ(lines[3], "5: clash with row 2, not written: " + FileOf("Петров ПП", "3ПГ311"));
-  EXPECT_EQ(lines[4], "6: " + MissingData);
-  EXPECT_EQ(lines[5].rfind("7: unreadable row: ", 0), 0u) << lines[5];
-  EXPECT_EQ(lines[6], "9: " + FileOf("Кузнецова ЕВ", "3ПГ312 "));
+  const std::vector<std::string> expected = {
+      "2: " + FileOf("Петров ПП", "3ПГ311"),
+      "3: " + FileOf("Сидоров, А.Б. \"староста\"", "3ПГ311"),
+      "4: " + MissingData,
+      "4: Dmax: Нет значения",
+      "5: совпадает с именем отчета строки 2, не записан: " + FileOf("Петров ПП", "3ПГ311"),
+      "6: " + MissingData,
+      "6: L: Нет значения",
+      "7: строка не прочитана: в строке 3 поля, а в заголовке 17",
+      "9: " + FileOf("Кузнецова ЕВ", "3ПГ312 "),
+      "Итого: записано 3, остановлено на исходных данных 3, не записано 0, совпадений имен 1."};
+  EXPECT_EQ(SplitLines(r.Out), expected);
 
   const std::filesystem::path reports = work.Path / "reports";
   EXPECT_EQ(ListNames(reports),
@@ -103,6 +108,7 @@ struct BatchCase {
   std::string Csv;
   int Status;
   std::vector<std::string> Lines;  // standard output
+  std::string Err = "";            // standard error, after "karkas-cli: group.csv: "
 };
 
 void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.Title; }
@@ -115,9 +121,7 @@ TEST_P(CliBatchStatus, IsZeroOnlyWhenEveryRowWroteItsReport) {
   const CliResult r = RunCli({"--batch", "group.csv"}, work.Path);
   EXPECT_EQ(r.Status, GetParam().Status) << r.Err;
   EXPECT_EQ(SplitLines(r.Out), GetParam().Lines);
-  if (GetParam().Status == 2) {
-    EXPECT_EQ(r.Err.rfind("karkas-cli: ", 0), 0u) << r.Err;
-  }
+  EXPECT_EQ(r.Err, GetParam().Err.empty() ? "" : "karkas-cli: group.csv: " + GetParam().Err + "\n");
   std::set<std::string> written = {"group.csv"};
   for (const std::string& line : GetParam().Lines)
     if (line.find(": Статический расчет рамы ") != std::string::npos)
@@ -144,31 +148,67 @@ static std::string Renamed(std::string csv, const std::string& from, const std::
   return csv.replace(csv.find(from), from.size(), to);
 }
 
+static std::string Count(int written, int stopped, int notWritten, int clashes) {
+  return "Итого: записано " + std::to_string(written) + ", остановлено на исходных данных " +
+         std::to_string(stopped) + ", не записано " + std::to_string(notWritten) +
+         ", совпадений имен " + std::to_string(clashes) + ".";
+}
+
+static std::string WithCrOnly(std::string csv) {
+  std::replace(csv.begin(), csv.end(), '\n', '\r');
+  return csv;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliBatchStatus,
     testing::Values(
         BatchCase{"AllWritten",
                   Csv(InOrder, {Student("Петров ПП", "3ПГ311"), Student("Петров ПП", "3ПГ312")}),
                   0,
-                  {"2: " + FileOf("Петров ПП", "3ПГ311"), "3: " + FileOf("Петров ПП", "3ПГ312")}},
-        BatchCase{"HeaderOnly", HeaderLine(InOrder) + "\n", 0, {}},
+                  {"2: " + FileOf("Петров ПП", "3ПГ311"), "3: " + FileOf("Петров ПП", "3ПГ312"),
+                   Count(2, 0, 0, 0)}},
         BatchCase{"MissingColumnIsAnEmptyBox",
                   Csv(Drop(InOrder, "T"), {Student("Петров ПП", "3ПГ311")}),
                   1,
-                  {"2: " + MissingData}},
+                  {"2: " + MissingData, "2: T: Нет значения", Count(0, 1, 0, 0)}},
         BatchCase{"MissingNameColumnKeepsThePlaceholder",
                   Csv(Drop(InOrder, "name"), {Student("Петров ПП", "3ПГ311")}),
                   1,
-                  {"2: Исправьте фамилию и инициалы на Ваши"}},
+                  {"2: Исправьте фамилию и инициалы на Ваши", Count(0, 1, 0, 0)}},
+        BatchCase{"NulInAField",
+                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), ",10,8,",
+                          std::string(",1\0" "0,8,", 7)),
+                  1,
+                  {"2: строка не прочитана: в поле Hl нулевой байт (NUL); строка не рассчитана",
+                   Count(0, 1, 0, 0)}},
+        BatchCase{"UnclosedQuote",
+                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Петров ПП", "\"Петров"),
+                  1,
+                  {"2: строка не прочитана: кавычка в начале поля 1 не закрыта до конца строки "
+                   "(поле не может занимать несколько строк)",
+                   Count(0, 1, 0, 0)}},
+        BatchCase{"HeaderOnly", HeaderLine(InOrder) + "\r\n\r\n", 2, {},
+                  "в файле только строка заголовка, строк студентов нет"},
+        BatchCase{"EmptyFile", "", 2, {}, "файл пуст: в нем нет даже строки заголовка"},
+        BatchCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF\r\n", 2, {},
+                  "файл пуст: в нем нет даже строки заголовка"},
+        BatchCase{"CarriageReturnsOnly",
+                  WithCrOnly(Csv(InOrder, {Student("Петров ПП", "3ПГ311")})), 2, {},
+                  "строки файла разделены одним знаком CR (так сохраняли файлы старые программы "
+                  "Mac), и весь файл читается как одна строка; сохраните его с концами строк LF "
+                  "или CR LF"},
         BatchCase{"SymbolInOtherCase",
-                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmax", "dmax"),
-                  2,
-                  {}},
+                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmax", "dmax"), 2, {},
+                  "в строке заголовка неизвестный столбец \"dmax\" (может быть, Dmax? строчные и "
+                  "прописные буквы различаются)"},
+        BatchCase{"UnknownColumn",
+                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmax", "Пролет"), 2,
+                  {},
+                  "в строке заголовка неизвестный столбец \"Пролет\"; столбцы могут называться "
+                  "так: name group Hl Il bl Hu Iu bu L Ig qr qs Fw qw Dmax Dmin T"},
         BatchCase{"DoubledColumn",
-                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmin", "Dmax"),
-                  2,
-                  {}},
-        BatchCase{"EmptyFile", "", 2, {}}),
+                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmin", "Dmax"), 2, {},
+                  "в строке заголовка столбец \"Dmax\" назван дважды"}),
     [](const auto& info) { return std::string(info.param.Title); });
 
 TEST(CliBatchFiles, UnreadableFileOverlongLineAndMissingDirectory) {
@@ -176,21 +216,23 @@ TEST(CliBatchFiles, UnreadableFileOverlongLineAndMissingDirectory) {
   const CliResult absentFile = RunCli({"--batch", "absent.csv"}, work.Path);
   EXPECT_EQ(absentFile.Status, 2);
   EXPECT_EQ(absentFile.Out, "");
-  EXPECT_NE(absentFile.Err.find("absent.csv"), std::string::npos) << absentFile.Err;
+  EXPECT_EQ(absentFile.Err, "karkas-cli: absent.csv: файл не найден\n");
 
-  // Longer than the CSV reader's line buffer: the file is refused instead of read for ever.
+  // Far larger than any group's list: refused before it is read through.
   WriteBytes(work.Path / "huge.csv", "name,group\n" + std::string(17 << 20, 'x') + "\n");
   const CliResult huge = RunCli({"--batch", "huge.csv"}, work.Path);
   EXPECT_EQ(huge.Status, 2);
   EXPECT_EQ(huge.Out, "");
+  EXPECT_EQ(huge.Err, "karkas-cli: huge.csv: файл больше 16 МБ: это не список группы\n");
   std::filesystem::remove(work.Path / "huge.csv");
 
   const Boxes petrov = Student("Петров ПП", "3ПГ311");
-  WriteBytes(work.Path / "group.csv", Csv(InOrder, {petrov}));
+  // The folder is checked once, before any row: one message, however many rows.
+  WriteBytes(work.Path / "group.csv", Csv(InOrder, {petrov, petrov, petrov}));
   const CliResult absentDir = RunCli({"--batch", "group.csv", "--dir", "absent"}, work.Path);
   EXPECT_EQ(absentDir.Status, 3);
-  FormTexts form = FormFor(petrov);
-  EXPECT_EQ(RunCalculation(form, work.Path / "absent").End, RunEnd::FileNotWritten);
-  EXPECT_EQ(absentDir.Out, "2: " + form.Label25 + "\n");
+  EXPECT_EQ(absentDir.Out, "");
+  EXPECT_EQ(absentDir.Err,
+            "karkas-cli: папка для отчетов absent не найдена; ни одна строка не рассчитана\n");
   EXPECT_EQ(ListNames(work.Path), std::set<std::string>{"group.csv"});
 }

@@ -102,7 +102,7 @@ TEST_P(CliExitStatus, MatchesHowTheRunEnded) {
   if (c.Status == 2) {
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err.rfind("karkas-cli: ", 0), 0u) << r.Err;
-    EXPECT_NE(r.Err.find("Usage: karkas-cli"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("Использование:\n  karkas-cli "), std::string::npos) << r.Err;
   } else {
     EXPECT_EQ(r.Err, "");
     EXPECT_FALSE(r.Out.empty());
@@ -126,9 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"StrayArgument", Join(OptionsFor(Student(Frame())), {"24"}), 2},
         StatusCase{"RepeatedBox", Join(OptionsFor(Student(Frame())), {"--L", "18"}), 2},
         StatusCase{"BatchWithBoxes", {"--batch", "group.csv", "--name", "Петров ПП"}, 2},
-        StatusCase{"BatchWithJson", {"--batch", "group.csv", "--json"}, 2},
         StatusCase{"BatchWithTrace", {"--batch", "group.csv", "--trace"}, 2},
         StatusCase{"TraceOfMissingData", Join(OptionsFor(Student({})), {"--trace"}), 1},
+        StatusCase{"SummaryWithoutBatch", Join(OptionsFor(Student(Frame())), {"--summary", "s.csv"}),
+                   2},
+        StatusCase{"BatchWithCheck", {"--batch", "group.csv", "--check", "report.txt"}, 2},
+        StatusCase{"CheckWithoutFiles", {"--check"}, 2},
+        StatusCase{"FlagWithValue", Join(OptionsFor(Student(Frame())), {"--json=yes"}), 2},
+        StatusCase{"ValueForgotten", Join(OptionsFor(Student(Without(Frame(), "Dmin"))),
+                                          {"--Dmin", "--json"}), 2},
         StatusCase{"MissingDirectory", Join(OptionsFor(Student(Frame())), {"--dir", "absent"}), 3}),
     [](const auto& info) { return std::string(info.param.Title); });
 
@@ -348,12 +354,12 @@ TEST(CliHelp, PrintsUsageWithAnExampleAndTheVersion) {
   ScratchDirectory work;
   const CliResult help = RunCli({"--help"}, work.Path);
   EXPECT_EQ(help.Status, 0);
-  EXPECT_NE(help.Out.find("Usage: karkas-cli"), std::string::npos);
-  EXPECT_NE(help.Out.find("Example:\n  karkas-cli --name"), std::string::npos);
+  EXPECT_NE(help.Out.find("Использование:\n  karkas-cli "), std::string::npos);
+  EXPECT_NE(help.Out.find("Пример:\n  karkas-cli --name"), std::string::npos);
   for (const NumberBox& b : NumberBoxes)
-    EXPECT_NE(help.Out.find("--" + std::string(b.Symbol) + " TEXT"), std::string::npos) << b.Symbol;
-  EXPECT_NE(help.Out.find("--trace                     Записать рядом с отчетом и ход расчета"),
-            std::string::npos);
+    EXPECT_NE(help.Out.find("--" + std::string(b.Symbol) + " ТЕКСТ"), std::string::npos) << b.Symbol;
+  EXPECT_NE(help.Out.find("  --trace  "), std::string::npos);
+  EXPECT_NE(help.Out.find("Записать рядом с отчетом и ход расчета"), std::string::npos);
   const CliResult version = RunCli({"--version"}, work.Path);
   EXPECT_EQ(version.Status, 0);
   EXPECT_EQ(version.Out, std::string(KARKAS_VERSION) + "\n");
