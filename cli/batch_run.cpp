@@ -203,6 +203,13 @@ static bool CheckReportFolder(const std::filesystem::path& directory, std::ostre
 }
 
 int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (!request.SummaryFile.empty() &&
+      std::filesystem::equivalent(request.SummaryFile, request.GroupFile, ec)) {
+    err << "karkas-cli: --summary называет сам файл группы " << request.GroupFile
+        << ", а сводка не заменяет его\n";
+    return ExitUsage;
+  }
   std::string bytes, problem;
   if (!ReadFileStart(request.GroupFile, GroupFileLimit, bytes, problem)) {
     err << "karkas-cli: " << request.GroupFile << ": " << problem << '\n';

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "report/windows_1251.h"
 #include "tests/cli/cli_process.h"
 #include "ui/run/run.h"
+
+using nlohmann::json;
 
 static const std::string MissingData =
     "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.";
@@ -235,4 +241,248 @@ TEST(CliBatchFiles, UnreadableFileOverlongLineAndMissingDirectory) {
   EXPECT_EQ(absentDir.Err,
             "karkas-cli: папка для отчетов absent не найдена; ни одна строка не рассчитана\n");
   EXPECT_EQ(ListNames(work.Path), std::set<std::string>{"group.csv"});
+}
+
+// The same student as three kinds of spreadsheet save it.
+static Boxes Decimal(const std::string& name) {
+  return {{"name", name},  {"group", "3ПГ311"}, {"Hl", "10.5"}, {"Il", "8"},   {"bl", "1"},
+          {"Hu", "4.25"},  {"Iu", "2"},         {"bu", "0.5"},  {"L", "24"},   {"Ig", "5"},
+          {"qr", "10"},    {"qs", "5"},         {"Fw", "3"},    {"qw", "2.5 кН/м"},
+          {"Dmax", "100"}, {"Dmin", "40"},      {"T", "10"}};
+}
+
+// A line of `boxes` with semicolons, the numbers' points written as commas.
+static std::string SemicolonLine(const std::vector<std::string>& header, const Boxes& boxes,
+                                 bool decimalComma) {
+  std::string line;
+  for (const std::string& column : header)
+    for (const auto& [key, text] : boxes)
+      if (key == column) {
+        std::string cell = text;
+        if (decimalComma && key != "name" && key != "group")
+          std::replace(cell.begin(), cell.end(), '.', ',');
+        line += (line.empty() ? "" : ";") + cell;
+      }
+  return line;
+}
+
+static std::string InWindows1251(const std::string& utf8) {
+  std::string bytes;
+  AppendWindows1251(bytes, utf8);
+  return bytes;
+}
+
+struct FormCase {
+  const char* Title;
+  std::string Csv;
+  std::string Err;  // what standard error says about the file
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.Title; }
+
+class CliGroupFileForms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(CliGroupFileForms, GiveTheReportOfTheTextsAsTyped) {
+  ScratchDirectory work;
+  WriteBytes(work.Path / "group.csv", GetParam().Csv);
+  const CliResult r = RunCli({"--batch", "group.csv"}, work.Path);
+  const std::string file = FileOf("Петров ПП", "3ПГ311");
+  EXPECT_EQ(r.Status, 0) << r.Out << r.Err;
+  EXPECT_EQ(r.Err, GetParam().Err);
+  EXPECT_EQ(SplitLines(r.Out), (std::vector<std::string>{"2: " + file, Count(1, 0, 0, 0)}));
+  EXPECT_EQ(ReadBytes(work.Path / file), ReportOfRun(Decimal("Петров ПП")));
+}
+
+static const std::string TakenAs1251 =
+    "karkas-cli: group.csv: файл не в UTF-8, прочитан в кодировке Windows-1251\n";
+static const std::string CommaAsPoint =
+    "karkas-cli: group.csv: поля разделены точкой с запятой, и запятая в числах читается как "
+    "десятичная точка (\"12,5\" - это 12.5)\n";
+
+static std::string SemicolonHeader(const std::vector<std::string>& header) {
+  std::string line;
+  for (const std::string& column : header) line += (line.empty() ? "" : ";") + column;
+  return line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CliGroupFileForms,
+    testing::Values(
+        FormCase{"Utf8Commas", Csv(Shuffled, {Decimal("Петров ПП")}), ""},
+        FormCase{"Utf8BomSemicolonsDecimalComma",
+                 "\xEF\xBB\xBF" + SemicolonHeader(Shuffled) + "\r\n" +
+                     SemicolonLine(Shuffled, Decimal("Петров ПП"), true) + "\r\n",
+                 CommaAsPoint},
+        // A spreadsheet's empty row is a line of separators only: skipped like a blank line.
+        FormCase{"Windows1251SemicolonsDecimalComma",
+                 InWindows1251(SemicolonHeader(InOrder) + "\r\n" +
+                               SemicolonLine(InOrder, Decimal("Петров ПП"), true) +
+                               "\r\n;;;;;;;;;;;;;;;;\r\n"),
+                 TakenAs1251 + CommaAsPoint},
+        FormCase{"Windows1251Commas", InWindows1251(Csv(InOrder, {Decimal("Петров ПП")})),
+                 TakenAs1251},
+        FormCase{"SemicolonsWithPoints",
+                 SemicolonHeader(InOrder) + "\n" +
+                     SemicolonLine(InOrder, Decimal("Петров ПП"), false) + "\n",
+                 ""}),
+    [](const auto& info) { return std::string(info.param.Title); });
+
+// Only a comma between digits of a number column is the decimal point; in a comma file, and
+// in a name or a group, a comma is the text's own and the run reads it as typed.
+TEST(CliGroupFileForms, DecimalCommaOnlyInTheNumbersOfASemicolonFile) {
+  ScratchDirectory work;
+  Boxes commaGroup = Decimal("Петров ПП");
+  commaGroup[1].second = "3,1";
+  WriteBytes(work.Path / "semicolons.csv",
+             SemicolonHeader(InOrder) + "\n" + SemicolonLine(InOrder, commaGroup, true) + "\n");
+  const CliResult semicolons = RunCli({"--batch", "semicolons.csv"}, work.Path);
+  EXPECT_EQ(semicolons.Status, 0) << semicolons.Out;
+  EXPECT_EQ(ReadBytes(work.Path / FileOf("Петров ПП", "3,1")), ReportOfRun(commaGroup));
+
+  Boxes typedComma = Decimal("Сидоров СС");
+  for (auto& [key, text] : typedComma)
+    if (key == "bu") text = "0,5";
+  WriteBytes(work.Path / "commas.csv", Csv(InOrder, {typedComma}));
+  const CliResult commas = RunCli({"--batch", "commas.csv"}, work.Path);
+  FormTexts form = FormFor(typedComma);
+  ScratchDirectory reference;
+  const RunOutcome outcome = RunCalculation(form, reference.Path);
+  EXPECT_EQ(commas.Err, "");
+  ASSERT_FALSE(SplitLines(commas.Out).empty());
+  EXPECT_EQ(SplitLines(commas.Out)[0],
+            "2: " + (outcome.End == RunEnd::ReportWritten ? outcome.FileName : form.Label25));
+}
+
+TEST(CliBatchJson, OneReadableObjectPerRowThenTheCount) {
+  const Boxes petrov = Student("Петров ПП", "3ПГ311");
+  const Boxes notUtf8 = Student("Сидоров\xff", "3ПГ311");
+  // With a byte order mark the file is UTF-8, so the stray byte reaches the run as it is.
+  const std::string csv = "\xEF\xBB\xBF" + Csv(InOrder, {petrov, With(petrov, "Dmax", ""), petrov,
+                                                       notUtf8}) +
+                          "1,2\n";
+  ScratchDirectory work;
+  WriteBytes(work.Path / "group.csv", csv);
+  const CliResult r = RunCli({"--batch", "group.csv", "--json"}, work.Path);
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Err, "");
+  EXPECT_NE(r.Out.find("Петров ПП"), std::string::npos);  // Cyrillic as characters
+  EXPECT_EQ(r.Out.find("\\u"), std::string::npos);
+  const std::vector<std::string> lines = SplitLines(r.Out);
+  ASSERT_EQ(lines.size(), 6u) << r.Out;
+  std::vector<json> rows;
+  for (const std::string& line : lines) {
+    ASSERT_TRUE(json::accept(line)) << line;
+    rows.push_back(json::parse(line));
+  }
+  const std::string file = FileOf("Петров ПП", "3ПГ311");
+  EXPECT_EQ(rows[0].at("line"), 2);
+  EXPECT_EQ(rows[0].at("outcome"), "written");
+  EXPECT_EQ(rows[0].at("file"), file);
+  EXPECT_EQ(rows[0].at("written"), true);
+  EXPECT_EQ(rows[0].at("cases").size(), 5u);
+  EXPECT_EQ(rows[1].at("outcome"), "stopped_on_input");
+  EXPECT_EQ(rows[1].at("changed"), json({{"Dmax", "Нет значения"}}));
+  EXPECT_EQ(rows[2].at("outcome"), "clash");
+  EXPECT_EQ(rows[2].at("clash_with_line"), 2);
+  EXPECT_EQ(rows[2].at("written"), false);
+  EXPECT_EQ(rows[3].at("file"), "Статический расчет рамы Сидоров\uFFFD гр 3ПГ311.txt");
+  EXPECT_EQ(rows[4].at("line"), 6);
+  EXPECT_EQ(rows[4].at("outcome"), "unreadable");
+  EXPECT_EQ(rows[5], json({{"summary",
+                            {{"written", 2}, {"stopped_on_input", 2}, {"not_written", 0},
+                             {"clash", 1}}}}));
+}
+
+// The summary's cells: split at the semicolons outside quotes, quotes taken off.
+static std::vector<std::string> SheetCells(const std::string& line) {
+  std::vector<std::string> cells(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+      cells.back() += '"';
+      ++i;
+    } else if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == ';' && !quoted) {
+      cells.emplace_back();
+    } else {
+      cells.back() += line[i];
+    }
+  }
+  return cells;
+}
+
+static double SheetNumber(std::string cell) {
+  std::replace(cell.begin(), cell.end(), ',', '.');
+  double value = 0;
+  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == cell.data() + cell.size()) << cell;
+  return value;
+}
+
+TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenReport) {
+  const Boxes petrov = Student("Петров ПП", "3ПГ311");
+  const Boxes formula = Student("=1+1", "3ПГ311");  // a spreadsheet must not compute a name
+  ScratchDirectory work;
+  std::filesystem::create_directory(work.Path / "reports");
+  WriteBytes(work.Path / "group.csv",
+             Csv(InOrder, {petrov, With(petrov, "qs", "0"), petrov, formula}));
+  const CliResult r = RunCli(
+      {"--batch", "group.csv", "--dir", "reports", "--summary", "summary.csv"}, work.Path);
+  EXPECT_EQ(r.Status, 1) << r.Err;
+  EXPECT_EQ(r.Err, "");
+
+  const std::string sheet = ReadBytes(work.Path / "summary.csv");
+  ASSERT_TRUE(sheet.starts_with("\xEF\xBB\xBF")) << "UTF-8 with a byte order mark";
+  std::vector<std::string> lines = SplitCrLfLines(sheet.substr(3));
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines.back(), "");
+  const std::vector<std::string> header = SheetCells(lines[0]);
+  ASSERT_EQ(header.size(), 6u + 5 * 11);
+  EXPECT_EQ(std::vector<std::string>(header.begin(), header.begin() + 6),
+            (std::vector<std::string>{"Строка файла", "Фамилия", "Группа", "Итог", "Сообщение",
+                                      "Файл отчета"}));
+  EXPECT_EQ(header[6], "Собственный вес X1");
+  EXPECT_EQ(header[9], "Собственный вес M1");
+  EXPECT_EQ(header.back(), "Крановая горизонтальная M8");
+
+  FormTexts form = FormFor(petrov);
+  ScratchDirectory reference;
+  const RunOutcome outcome = RunCalculation(form, reference.Path);
+  const std::vector<std::string> written = SheetCells(lines[1]);
+  ASSERT_EQ(written.size(), header.size());
+  EXPECT_EQ(written[0], "2");
+  EXPECT_EQ(std::vector<std::string>(written.begin() + 1, written.begin() + 6),
+            (std::vector<std::string>{"Петров ПП", "3ПГ311", "записан", "",
+                                      FileOf("Петров ПП", "3ПГ311")}));
+  std::size_t cell = 6;
+  for (const CaseResult& c : outcome.Results.Cases) {
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(SheetNumber(written[cell++]), c.Used.X[i]);
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(SheetNumber(written[cell++]), c.Forces.M[k]);
+  }
+  EXPECT_EQ(SheetCells(lines[2]), (std::vector<std::string>{"3", "Петров ПП", "3ПГ311",
+                                                            "остановлен на исходных данных",
+                                                            MissingData, ""}));
+  const std::vector<std::string> clash = SheetCells(lines[3]);
+  ASSERT_EQ(clash.size(), 6u);
+  EXPECT_EQ(clash[3], "совпадение имен");
+  EXPECT_EQ(SheetCells(lines[4])[1], "'=1+1");
+}
+
+TEST(CliBatchSummary, NotWrittenOverTheGroupFileNorIntoAMissingFolder) {
+  ScratchDirectory work;
+  const std::string csv = Csv(InOrder, {Student("Петров ПП", "3ПГ311")});
+  WriteBytes(work.Path / "group.csv", csv);
+  const CliResult same = RunCli({"--batch", "group.csv", "--summary", "./group.csv"}, work.Path);
+  EXPECT_EQ(same.Status, 2);
+  EXPECT_EQ(ReadBytes(work.Path / "group.csv"), csv);
+  EXPECT_EQ(ListNames(work.Path), std::set<std::string>{"group.csv"});
+
+  const CliResult missing =
+      RunCli({"--batch", "group.csv", "--summary", "absent/summary.csv"}, work.Path);
+  EXPECT_EQ(missing.Status, 3);
+  EXPECT_EQ(missing.Err,
+            "karkas-cli: сводка absent/summary.csv не записана: рабочая папка не найдена.\n");
+  EXPECT_EQ(ListNames(work.Path),
+            (std::set<std::string>{"group.csv", FileOf("Петров ПП", "3ПГ311")}));
 }

@@ -12,11 +12,9 @@
 #include "cli/box_fields.h"
 #include "ui/run/run.h"
 
-CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
-                 const std::vector<std::string>& environment) {
-  ScratchDirectory capture;
-  const std::string outPath = capture.Path / "stdout";
-  const std::string errPath = capture.Path / "stderr";
+pid_t StartCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+               const std::vector<std::string>& environment, const std::string& outPath,
+               const std::string& errPath) {
   std::vector<char*> argv;
   std::string program = KARKAS_CLI_PATH;
   argv.push_back(program.data());
@@ -34,6 +32,15 @@ CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::pa
     execv(program.c_str(), argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                 const std::vector<std::string>& environment) {
+  ScratchDirectory capture;
+  const std::string outPath = capture.Path / "stdout";
+  const std::string errPath = capture.Path / "stderr";
+  const pid_t pid = StartCli(args, workDir, environment, outPath, errPath);
   CliResult result;
   int wstatus = 0;
   if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -20,6 +22,12 @@ struct CliResult {
 // ("NAME=value") added to this process's environment.
 CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                  const std::vector<std::string>& environment = {});
+
+// Starts the built karkas-cli in `workDir` without waiting for it, its output going to the
+// files `outPath` and `errPath`. Returns its pid.
+pid_t StartCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+               const std::vector<std::string>& environment,
+               const std::string& outPath = "/dev/null", const std::string& errPath = "/dev/null");
 
 // The names of the entries of `dir`.
 std::set<std::string> ListNames(const std::filesystem::path& dir);

@@ -1,0 +1,135 @@
+// karkas-cli under file faults: protected reports, folders in the way, interrupted batches.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/cli/cli_process.h"
+#include "tests/support/example_frame.h"
+
+static const std::string PetrovFile = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
+
+static Boxes Petrov(const std::string& name = "Петров ПП") {
+  Boxes boxes = {{"name", name}, {"group", "3ПГ311"}};
+  for (std::size_t k = 0; k < NumberBoxes.size(); ++k) {
+    char text[32];
+    snprintf(text, sizeof text, "%g", ExampleValues[k]);
+    boxes.emplace_back(std::string(NumberBoxes[k].Symbol), text);
+  }
+  return boxes;
+}
+
+struct KeptCase {
+  const char* Title;
+  bool Folder;  // a folder of the report's name, else a report without write permission
+  std::string Message;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.Title; }
+
+class CliKeepsWhatStandsInTheWay : public testing::TestWithParam<KeptCase> {};
+
+// Root may write anywhere: the permission bits are what the program looks at.
+TEST_P(CliKeepsWhatStandsInTheWay, AndSaysWhy) {
+  ScratchDirectory work;
+  const std::filesystem::path target = work.Path / PetrovFile;
+  const std::string old = "the report of an earlier run\r\n";
+  if (GetParam().Folder) {
+    std::filesystem::create_directory(target);
+  } else {
+    WriteBytes(target, old);
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+  }
+  const CliResult r = RunCli(OptionsFor(Petrov()), work.Path);
+  EXPECT_EQ(r.Status, 3);
+  EXPECT_EQ(r.Out, GetParam().Message + "\n");
+  EXPECT_EQ(ListNames(work.Path), std::set<std::string>{PetrovFile});
+  struct stat st {};
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  if (GetParam().Folder) {
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+  } else {
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliKeepsWhatStandsInTheWay,
+    testing::Values(
+        KeptCase{"ProtectedReport", false, "Файл отчета не записан: файл защищен от записи."},
+        KeptCase{"FolderOfTheReportsName", true,
+                 "Файл отчета не записан: в папке уже есть папка с таким же именем, как у "
+                 "файла отчета."}),
+    [](const auto& info) { return std::string(info.param.Title); });
+
+TEST(CliKeepsWhatStandsInTheWay, ReplacesAWritableReport) {
+  ScratchDirectory work;
+  WriteBytes(work.Path / PetrovFile, "the report of an earlier run\r\n");
+  ASSERT_EQ(chmod((work.Path / PetrovFile).c_str(), 0640), 0);
+  const CliResult r = RunCli(OptionsFor(Petrov()), work.Path);
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(ReadBytes(work.Path / PetrovFile), ReportOfRun(Petrov()));
+}
+
+// The group: many students, each written one after another, every second one clashing with
+// the one before it, so both the reports and the clashes are under way when the batch is
+// interrupted.
+static std::string LargeGroup(int students) {
+  std::string csv = "name,group";
+  for (const NumberBox& b : NumberBoxes) csv += "," + std::string(b.Symbol);
+  csv += "\n";
+  for (int k = 0; k < students; ++k) {
+    csv += "Студент " + std::to_string(k / 2) + ",3ПГ311";
+    for (double v : ExampleValues) {
+      char text[32];
+      snprintf(text, sizeof text, ",%g", v);
+      csv += text;
+    }
+    csv += "\n";
+  }
+  return csv;
+}
+
+struct Interruption {
+  int Signal;
+  int AfterMs;
+};
+
+// A batch killed at several moments by Ctrl-C, SIGTERM and kill -9 leaves complete reports
+// only: no temporary file in the report folder, nothing in TMPDIR.
+TEST(CliInterruptedBatch, LeavesOnlyCompleteReports) {
+  const std::string csv = LargeGroup(8000);
+  const std::string report = ReportOfRun(Petrov("Студент 0"));
+  for (const Interruption& cut : {Interruption{SIGINT, 5}, Interruption{SIGTERM, 30},
+                                  Interruption{SIGKILL, 60}, Interruption{SIGINT, 150},
+                                  Interruption{SIGTERM, 250}, Interruption{SIGKILL, 400}}) {
+    SCOPED_TRACE("signal " + std::to_string(cut.Signal) + " after " +
+                 std::to_string(cut.AfterMs) + " ms");
+    ScratchDirectory work, temporary;
+    std::filesystem::create_directory(work.Path / "reports");
+    WriteBytes(work.Path / "group.csv", csv);
+    const pid_t pid = StartCli({"--batch", "group.csv", "--dir", "reports"}, work.Path,
+                               {"TMPDIR=" + temporary.Path.string()});
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(cut.AfterMs));
+    kill(pid, cut.Signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the batch ended before it was interrupted";
+    EXPECT_TRUE(ListNames(temporary.Path).empty());
+    for (const std::string& name : ListNames(work.Path / "reports")) {
+      ASSERT_TRUE(name.starts_with("Статический расчет рамы Студент ")) << name;
+      // The reports differ only in the student's number, so each has the length of its name.
+      const std::string number = name.substr(name.find("Студент ") + 15);
+      const std::string bytes = ReadBytes(work.Path / "reports" / name);
+      EXPECT_EQ(bytes.size(), report.size() + number.find(' ') - 1) << name;
+      EXPECT_TRUE(bytes.ends_with("\r\n\r\n\r\n")) << name;
+    }
+  }
+}
