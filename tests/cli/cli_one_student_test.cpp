@@ -365,3 +365,64 @@ TEST(CliHelp, PrintsUsageWithAnExampleAndTheVersion) {
   EXPECT_EQ(version.Out, std::string(KARKAS_VERSION) + "\n");
   EXPECT_TRUE(ListNames(work.Path).empty());
 }
+
+// The "=" form carries its value, the empty one included; the next argument is never taken.
+TEST(CliOptionValues, EqualsFormKeepsAnEmptyValue) {
+  ScratchDirectory work;
+  Boxes frame = Frame();
+  std::vector<std::string> args = {"--name=", "--group=G1"};
+  for (const std::string& a : OptionsFor(frame)) args.push_back(a);
+  const CliResult r = RunCli(args, work.Path);
+  const std::string file = "Статический расчет рамы  гр G1.txt";
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, Success + file + "\n");
+  EXPECT_EQ(ReadBytes(work.Path / file), ReportOfRun(Join({{"name", ""}, {"group", "G1"}}, frame)));
+
+  ScratchDirectory second;
+  args = {"--Dmin=", "--json", "--name=Петров ПП", "--group=3ПГ311"};
+  for (const std::string& a : OptionsFor(Without(Frame(), "Dmin"))) args.push_back(a);
+  const CliResult j = RunCli(args, second.Path);
+  EXPECT_EQ(j.Status, 1);
+  ASSERT_TRUE(json::accept(j.Out)) << j.Out;
+  EXPECT_EQ(json::parse(j.Out).at("changed"), json({{"Dmin", "Нет значения"}}));
+  EXPECT_TRUE(ListNames(second.Path).empty());
+}
+
+struct UsageCase {
+  const char* Title;
+  std::vector<std::string> Args;
+  std::string Message;  // the first line of standard error
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.Title; }
+
+class CliUsageMessages : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsageMessages, SayWhatIsWrongInRussian) {
+  ScratchDirectory work;
+  const CliResult r = RunCli(GetParam().Args, work.Path);
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(SplitLines(r.Err).at(0), "karkas-cli: " + GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsageMessages,
+    testing::Values(
+        UsageCase{"Unknown", {"--span", "24"}, "неизвестный параметр --span"},
+        UsageCase{"OtherCase", {"--dmax", "1"},
+                  "неизвестный параметр --dmax (может быть, --Dmax? в именах параметров строчные "
+                  "и прописные буквы различаются)"},
+        UsageCase{"ValueLast", {"--T"}, "у параметра --T нет значения"},
+        UsageCase{"ValueForgotten", {"--Dmin", "--json"},
+                  "у параметра --Dmin нет значения (следом идет --json); пустое значение пишется "
+                  "так: --Dmin="},
+        UsageCase{"Twice", {"--L", "18", "--L=24"}, "параметр --L указан дважды"},
+        UsageCase{"FlagValue", {"--json=1"}, "параметр --json не принимает значения"},
+        UsageCase{"Stray", {"24"}, "лишний аргумент \"24\""},
+        UsageCase{"BoxWithBatch", {"--batch", "g.csv", "--Hl", "1"},
+                  "параметр --Hl не указывается с --batch"},
+        UsageCase{"SummaryAlone", {"--summary", "s.csv"},
+                  "параметр --summary указывается только с --batch"},
+        UsageCase{"DirWithCheck", {"--check", "r.txt", "--dir", "x"},
+                  "параметр --dir не указывается с --check"}),
+    [](const auto& info) { return std::string(info.param.Title); });

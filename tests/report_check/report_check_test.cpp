@@ -1,0 +1,190 @@
+#include "report_check/report_check.h"
+
+#include <gtest/gtest.h>
+
+#include "loads/load_state.h"
+#include "report/windows_1251.h"
+#include "tests/support/example_frame.h"
+#include "tests/support/file_bytes.h"
+#include "ui/run/run.h"
+
+static std::string InWindows1251(const std::string& utf8) {
+  std::string bytes;
+  AppendWindows1251(bytes, utf8);
+  return bytes;
+}
+
+// The report a press writes for these texts, made in memory.
+static std::string ReportOf(FormTexts form) {
+  ReportFile report;
+  EXPECT_EQ(RunCalculationInMemory(form, report).End, RunEnd::ReportWritten) << form.Label25;
+  return report.Bytes;
+}
+
+static FormTexts With(FormTexts form, int box, const std::string& text) {
+  form.Text[box] = text;
+  return form;
+}
+
+struct FrameCase {
+  const char* Title;
+  FormTexts Form;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.Title; }
+
+class ReportCheckOfItsOwnReports : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(ReportCheckOfItsOwnReports, Matches) {
+  const ReportComparison c = CheckReport(ReportOf(GetParam().Form));
+  EXPECT_EQ(c.Verdict, ReportVerdict::Matches) << c.Reason << " " << c.Line << ":" << c.Column;
+}
+
+// Stiff members and a narrow step: no case has a solution, every block has its extra line.
+static FormTexts Stiff() {
+  FormTexts form = ExampleFrameTexts();
+  for (int box : {4, 7, 10}) form.Text[box] = "1e12";
+  form.Text[5] = "0.999";
+  return form;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ReportCheckOfItsOwnReports,
+    testing::Values(
+        FrameCase{"Example", ExampleFrameTexts()},
+        // Digits beyond the point, negatives, a unit after the number, a tiny and a long value.
+        FrameCase{"TypedForms", With(With(With(With(ExampleFrameTexts(), 17, "-10.25 кН"), 9,
+                                                    "23.7"), 5, ".47"), 7, "7.123456789012345")},
+        FrameCase{"ExponentInTheEcho", With(ExampleFrameTexts(), 10, "1e15")},
+        FrameCase{"NoSolution", Stiff()},
+        // The joint of name and group inside the name, an empty group and an empty name.
+        FrameCase{"GroupWordInTheName", With(ExampleFrameTexts(), 1, "Петров группа А")},
+        FrameCase{"EmptyNameAndGroup", With(With(ExampleFrameTexts(), 1, ""), 2, "")},
+        // A character Windows-1251 cannot hold is a "?" in the report, and so in the check.
+        FrameCase{"NameOutsideTheCodePage", With(ExampleFrameTexts(), 1, "Петров 李")}),
+    [](const auto& info) { return std::string(info.param.Title); });
+
+// Every byte outside the student line, changed, is caught: where the report's own values are
+// (result rows, picture, banner) exactly at its line and column; in the echo and the load
+// lines, which the check reads its inputs from, the repeated run differs further on or the
+// file is no longer a report. A changed name is another student's valid report, and is not
+// a change the check can see.
+TEST(ReportCheckFindsAChangedByte, AnywhereOutsideTheStudentLine) {
+  const std::string report = ReportOf(ExampleFrameTexts());
+  const std::vector<std::string> lines = SplitCrLfLines(report);
+  std::size_t lineStart = 0;
+  for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+    bool readFrom = line == 12 || line == 13 || line == 14;
+    for (LoadCase c : LoadCasesInRunOrder)
+      readFrom = readFrom || lines[line].starts_with(InWindows1251(
+                                 std::get<std::string>(BuildLoadLine(c, ExampleFrame()).front())));
+    for (std::size_t at = lineStart; at < lineStart + lines[line].size() + 2; ++at) {
+      if (line == 9) continue;
+      std::string changed = report;
+      const char c = changed[at];
+      changed[at] = c >= '0' && c <= '8' ? char(c + 1) : c == ' ' ? 'x' : '7';
+      const ReportComparison r = CheckReport(changed);
+      ASSERT_NE(r.Verdict, ReportVerdict::Matches) << "line " << line + 1 << " byte " << at;
+      // A changed line end joins two lines, which moves the lines the inputs are read from.
+      if (readFrom || at >= lineStart + lines[line].size()) continue;
+      ASSERT_EQ(r.Verdict, ReportVerdict::Differs) << "line " << line + 1 << ": " << r.Reason;
+      ASSERT_EQ(r.Line, line + 1);
+      ASSERT_EQ(r.Column, at - lineStart + 1);
+    }
+    lineStart += lines[line].size() + 2;
+  }
+}
+
+TEST(ReportCheckFindsAChangedByte, ReportsBothLinesInUtf8) {
+  const std::string report = ReportOf(ExampleFrameTexts());
+  std::string changed = report;
+  const std::size_t m = changed.find("\r\nM ") + 2;  // the first M row, line 20
+  const std::size_t digit = changed.find('.', m) - 1;
+  changed[digit] = changed[digit] == '9' ? '0' : char(changed[digit] + 1);
+  const ReportComparison r = CheckReport(changed);
+  ASSERT_EQ(r.Verdict, ReportVerdict::Differs);
+  EXPECT_EQ(r.Line, 20u);
+  EXPECT_EQ(r.Column, digit - m + 1);
+  EXPECT_EQ(r.ExpectedLine, SplitCrLfLines(DecodeWindows1251(report))[19]);
+  EXPECT_EQ(r.FileLine, SplitCrLfLines(DecodeWindows1251(changed))[19]);
+}
+
+TEST(ReportCheckFindsAChangedByte, LinesRemovedOrAdded) {
+  const std::string report = ReportOf(ExampleFrameTexts());
+  std::vector<std::string> lines = SplitCrLfLines(report);
+  const auto join = [](const std::vector<std::string>& ls) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < ls.size(); ++i) bytes += ls[i] + "\r\n";
+    return bytes;
+  };
+  std::vector<std::string> fewer = lines;
+  fewer.erase(fewer.begin() + 21);  // the Q row of the first case
+  const ReportComparison removed = CheckReport(join(fewer));
+  ASSERT_EQ(removed.Verdict, ReportVerdict::Differs);
+  EXPECT_EQ(removed.Line, 22u);
+  EXPECT_EQ(removed.Column, 1u);
+
+  const ReportComparison cut = CheckReport(report.substr(0, report.size() - 2));
+  ASSERT_EQ(cut.Verdict, ReportVerdict::Differs);
+  EXPECT_EQ(cut.Line, lines.size() - 1);  // the last blank line is not in the file
+  EXPECT_FALSE(cut.HasFileLine);
+  EXPECT_TRUE(cut.HasExpectedLine);
+
+  const ReportComparison longer = CheckReport(report + "\r\n");
+  ASSERT_EQ(longer.Verdict, ReportVerdict::Differs);
+  EXPECT_EQ(longer.Line, lines.size());
+  EXPECT_FALSE(longer.HasExpectedLine);
+}
+
+struct NotReportCase {
+  const char* Title;
+  std::string Bytes;
+  std::string Reason;
+};
+
+void PrintTo(const NotReportCase& c, std::ostream* os) { *os << c.Title; }
+
+class ReportCheckRefuses : public testing::TestWithParam<NotReportCase> {};
+
+TEST_P(ReportCheckRefuses, WhatIsNotAReportAndSaysWhy) {
+  const ReportComparison r = CheckReport(GetParam().Bytes);
+  EXPECT_EQ(r.Verdict, ReportVerdict::NotAReport);
+  EXPECT_EQ(r.Reason, GetParam().Reason);
+}
+
+static std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+  return s.replace(s.find(from), from.size(), to);
+}
+
+static const std::string Report = ReportOf(ExampleFrameTexts());
+static const std::string StudentLine =
+    "строка 10 не начинается словами \"Исходные данные для расчета подготовил студент \"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReportCheckRefuses,
+    testing::Values(
+        NotReportCase{"Empty", "", "файл пуст"},
+        NotReportCase{"Binary", std::string("\x7F" "ELF\x02\x01\x01\0\0", 9),
+                      "в файле нулевые байты: это не текстовый файл"},
+        NotReportCase{"InUtf8", DecodeWindows1251(Report),
+                      "файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его "
+                      "пересохранили в другой кодировке"},
+        NotReportCase{"GroupFile", "name,group,Hl\nПетров,3ПГ311,10\n",
+                      "файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его "
+                      "пересохранили в другой кодировке"},
+        NotReportCase{"PlainText", "hello\r\n", StudentLine},
+        NotReportCase{"NoGroup", Replaced(Report, InWindows1251(" группа "), " "),
+                      "строка 10 не называет группу студента (\" группа \")"},
+        NotReportCase{"EchoValueMissing", Replaced(Report, " 24 \r\n", "\r\n"),
+                      "строка 13 (исходные данные) должна содержать чисел: 3, а в ней 2"},
+        NotReportCase{"LoadLineMissing",
+                      Replaced(Report, InWindows1251("Снеговая нагрузка"), "Snow"),
+                      "нет строки нагрузки \"Снеговая нагрузка (qснег =...\""},
+        NotReportCase{"LoadValueUnreadable", Replaced(Report, InWindows1251("(T= 10 "), "(T= ten "),
+                      "в строке нагрузки \"Горизонтальная крановая нагрузка (T=...\" не читается "
+                      "значение T"},
+        // A zero in the echo: the program never writes a report with one.
+        NotReportCase{"ZeroValue", Replaced(Report, " 24 \r\n", " 0 \r\n"),
+                      "программа не записала бы отчет с такими данными: Расчет не выполнен, не "
+                      "все данные введены. Внимательно посмотрите заполяемые поля."}),
+    [](const auto& info) { return std::string(info.param.Title); });
