@@ -111,6 +111,11 @@ int OpenReportTemporary(const std::filesystem::path& directory, std::filesystem:
     // Other errors (no such folder, no permission) are the folder's, not the method's.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
   }
+  return OpenNamedTemporary(directory, named);
+}
+
+int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::path& named) {
+  named.clear();
   RemoveTemporaryOnSignals();
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path path = HiddenTemporaryName(directory, attempt);

@@ -14,6 +14,9 @@
 // descriptor, or -1 with errno set.
 int OpenReportTemporary(const std::filesystem::path& directory, std::filesystem::path& named);
 
+// The named temporary alone, as where O_TMPFILE is not available.
+int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::path& named);
+
 // Gives the written file `fd` the name `target`, replacing an older file of that name. A named
 // temporary is renamed; an unnamed one is linked in under the target's name when there is no
 // older file, or under a hidden name renamed over it at once. Returns 0 or an errno.
