@@ -42,8 +42,8 @@ SheetRow SummaryRow(unsigned line, const std::string& name, const std::string& g
     row.emplace_back(text);
   if (end != RowEnd::Written) return row;
   for (const CaseResult& r : outcome.Results.Cases) {
-    for (int i = 1; i <= 3; ++i) row.push_back(r.Used.X[i]);
-    for (int k = 1; k <= 8; ++k) row.push_back(r.Forces.M[k]);
+    for (int i = 1; i <= 3; ++i) row.emplace_back(std::in_place_type<double>, r.Used.X[i]);
+    for (int k = 1; k <= 8; ++k) row.emplace_back(std::in_place_type<double>, r.Forces.M[k]);
   }
   return row;
 }

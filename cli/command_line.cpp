@@ -97,7 +97,8 @@ std::string SynopsisOf(const CommandLine& line, CommandForm form,
   std::size_t column = indent;
   const auto add = [&](const std::string& item) {
     if (!text.empty() && column + 1 + Width(item) > LineWidth) {
-      text += "\n" + std::string(indent, ' ');
+      text += '\n';
+      text.append(indent, ' ');
       column = indent;
     } else if (!text.empty()) {
       text += ' ';
@@ -111,7 +112,7 @@ std::string SynopsisOf(const CommandLine& line, CommandForm form,
   for (const CommandOption& o : line.Options)
     if ((o.Forms & form) != 0 && o.Forms != AnyForm &&
         std::find(leading.begin(), leading.end(), o.Name) == leading.end())
-      add("[" + Usage(o) + "]");
+      add(std::string("[").append(Usage(o)).append("]"));
   return text;
 }
 

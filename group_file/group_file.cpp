@@ -125,7 +125,7 @@ static std::string UnknownColumn(std::string_view name, std::span<const std::str
       return message + " (может быть, " + std::string(k) +
              "? строчные и прописные буквы различаются)";
   message += "; столбцы могут называться так:";
-  for (std::string_view k : known) message += " " + std::string(k);
+  for (std::string_view k : known) message.append(" ").append(k);
   return message;
 }
 
