@@ -184,9 +184,7 @@ static bool WriteSummary(const std::string& path, const std::vector<SheetRow>& r
   if (OpenPendingReport(folder, file.filename().string(), pending) &&
       CommitPendingReport(pending, WriteSummarySheet(rows)))
     return true;
-  const std::string message = FileFailureMessage(pending);
-  err << "karkas-cli: сводка " << path << " не записана: " << message.substr(message.find(": ") + 2)
-      << '\n';
+  err << "karkas-cli: " << FileFailureMessage(pending, "Файл сводки " + path) << '\n';
   return false;
 }
 

@@ -117,10 +117,32 @@ std::string SynopsisOf(const CommandLine& line, CommandForm form,
 }
 
 std::string OptionTable(const CommandLine& line) {
+  constexpr std::size_t LineWidth = 92;
   std::size_t column = 0;
   for (const CommandOption& o : line.Options) column = std::max(column, Width(Usage(o)));
+  const std::size_t indent = 2 + column + 2;
   std::string text;
-  for (const CommandOption& o : line.Options)
-    text += "  " + Usage(o) + std::string(column - Width(Usage(o)) + 2, ' ') + o.Help + "\n";
+  for (const CommandOption& o : line.Options) {
+    text += "  " + Usage(o) + std::string(column - Width(Usage(o)) + 2, ' ');
+    // The help wrapped at blanks, its continuations under its first word.
+    std::size_t at = indent;
+    std::string_view help = o.Help;
+    for (bool first = true; !help.empty(); first = false) {
+      const std::size_t end = std::min(help.find(' '), help.size());
+      const std::string_view word = help.substr(0, end);
+      if (!first && at + 1 + Width(word) > LineWidth) {
+        text += '\n';
+        text.append(indent, ' ');
+        at = indent;
+      } else if (!first) {
+        text += ' ';
+        ++at;
+      }
+      text.append(word);
+      at += Width(word);
+      help.remove_prefix(std::min(end + 1, help.size()));
+    }
+    text += '\n';
+  }
   return text;
 }

@@ -482,7 +482,7 @@ TEST(CliBatchSummary, NotWrittenOverTheGroupFileNorIntoAMissingFolder) {
       RunCli({"--batch", "group.csv", "--summary", "absent/summary.csv"}, work.Path);
   EXPECT_EQ(missing.Status, 3);
   EXPECT_EQ(missing.Err,
-            "karkas-cli: сводка absent/summary.csv не записана: рабочая папка не найдена.\n");
+            "karkas-cli: Файл сводки absent/summary.csv не записан: рабочая папка не найдена.\n");
   EXPECT_EQ(ListNames(work.Path),
             (std::set<std::string>{"group.csv", FileOf("Петров ПП", "3ПГ311")}));
 }

@@ -73,6 +73,6 @@ TEST(CliDiagrams, GoesWithOneStudentOnlyAndIsInTheHelp) {
   const CliResult batch = RunCli({"--batch", "group.csv", "--diagrams", "d"}, work.Path);
   EXPECT_EQ(batch.Status, 2);
   const CliResult help = RunCli({"--help"}, work.Path);
-  EXPECT_NE(help.Out.find("--diagrams DIR"), std::string::npos);
+  EXPECT_NE(help.Out.find("--diagrams ПАПКА"), std::string::npos);
   EXPECT_NE(help.Out.find("эпюры M, N и Q"), std::string::npos);
 }

@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KeptCase{"ProtectedReport", false, "Файл отчета не записан: файл защищен от записи."},
         KeptCase{"FolderOfTheReportsName", true,
-                 "Файл отчета не записан: в папке уже есть папка с таким же именем, как у "
-                 "файла отчета."}),
+                 "Файл отчета не записан: на месте файла стоит папка с тем же именем."}),
     [](const auto& info) { return std::string(info.param.Title); });
 
 TEST(CliKeepsWhatStandsInTheWay, ReplacesAWritableReport) {

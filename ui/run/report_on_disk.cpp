@@ -129,7 +129,7 @@ std::string FileFailureMessage(const PendingReport& report, std::string_view fil
     case FileFailure::TargetProtected:
       return message + "файл защищен от записи.";
     case FileFailure::FolderInTheWay:
-      return message + "в папке уже есть папка с таким же именем, как у файла отчета.";
+      return message + "на месте файла стоит папка с тем же именем.";
     case FileFailure::None:
     case FileFailure::Other:
       break;
