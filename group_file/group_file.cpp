@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "report/text_lines.h"
 #include "report/windows_1251.h"
 
 static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -31,19 +32,6 @@ static std::string DecodeGroupFile(std::string_view bytes, GroupEncoding& encodi
   }
   encoding = GroupEncoding::Windows1251;
   return DecodeWindows1251(bytes);
-}
-
-// Lines split at LF, each without its CR of a CR LF end.
-static std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    text.remove_prefix(std::min(end + 1, text.size()));
-  }
-  return lines;
 }
 
 // Fields of one line: a field that begins with a quote ends at the next lone quote and may
@@ -214,7 +202,7 @@ GroupFile ReadGroupFile(std::string_view bytes, std::span<const std::string_view
         "весь файл читается как одна строка; сохраните его с концами строк LF или CR LF";
     return file;
   }
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const std::vector<std::string_view> lines = SplitTextLines(text);
   std::size_t i = 0;
   while (Trimmed(lines[i]).empty()) ++i;
   if (!ReadHeader(lines[i], file, known)) return file;

@@ -8,6 +8,7 @@
 
 #include "report/case_blocks.h"
 #include "report/report_head.h"
+#include "report/text_lines.h"
 #include "report/windows_1251.h"
 #include "ui/run/input_checks.h"
 #include "ui/run/run.h"
@@ -25,17 +26,10 @@ static FrameInput MarkedInput() {
   return in;
 }
 
-// Lines split at LF, each without the CR of its CR LF end.
+// The lines of a text, each a copy, without line ends.
 static std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
-    text.remove_prefix(std::min(end + 1, text.size()));
-  }
-  return lines;
+  const std::vector<std::string_view> views = SplitTextLines(text);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 static std::vector<std::string> LinesOf(const ReportFile& report) {
