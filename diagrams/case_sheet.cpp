@@ -95,8 +95,9 @@ SheetLayout LayOutSheet(const CaseSheet& sheet, double width) {
     const Rectangle view{left, sheet.Panels[i].View.Bottom, right, sheet.Panels[i].View.Top};
     layout.Captions[i] = {margin, y, inner, 1.6 * layout.CaptionSize};
     y += layout.Captions[i].Height;
+    // A frame far taller than wide is drawn smaller rather than on an endless page.
     const double drawn = (view.Top - view.Bottom) * scale;
-    const double height = IsUsable(drawn) ? drawn : inner / 2;
+    const double height = IsUsable(drawn) ? std::min(drawn, 1.5 * inner) : inner / 2;
     layout.Drawings[i] = FitView(view, {margin, y, inner, height});
     y += height + layout.CaptionSize;
   }

@@ -103,7 +103,9 @@ struct Drawing {
     }
     const double spacing = HatchSpacingPart * Extent;
     const double length = std::hypot(m.End.X - m.Start.X, m.End.Y - m.Start.Y) * (to - from);
-    const int strokes = static_cast<int>(std::min(length / spacing, 1000.0));
+    // A frame whose coordinates overflow gives no finite count: no strokes then.
+    const double count = length / spacing;
+    const int strokes = !(count > 0) ? 0 : count > 1000 ? 1000 : static_cast<int>(count);
     for (int i = 1; i < strokes; ++i) {
       const double t = from + (to - from) * i / strokes;
       const Point base = PointAlong(m, t);

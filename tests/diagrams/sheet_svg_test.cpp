@@ -117,3 +117,15 @@ TEST(FitPanel, SmallPagesGetLargerLabelsPlacedAgain) {
     }
   }
 }
+
+// A frame far taller than wide is drawn smaller, not on a page of endless height (a PNG of it
+// would not fit in memory).
+TEST(LayOutSheet, ATowerOfAFrameStaysOnABoundedPage) {
+  FrameInput in = ExampleFrame();
+  in.Hl = 400;
+  in.Hu = 100;
+  in.L = 2;
+  const SheetLayout layout = LayOutSheet(DrawCaseSheet(SourceOf(ComputedRun(in), 2)), SheetWidth);
+  EXPECT_LT(layout.Height, 5 * SheetWidth);
+  for (const PageMapping& m : layout.Drawings) EXPECT_LE(m.Y(m.View.Bottom), layout.Height);
+}

@@ -13,6 +13,9 @@
 #include "checks/trace_content.h"
 #include "combinations/combinations_file.h"
 #include "fuzz_require.h"
+#include "diagrams/case_sheet.h"
+#include "diagrams/diagram_files.h"
+#include "diagrams/sheet_svg.h"
 #include "ui/run/input_checks.h"
 #include "ui/run/run.h"
 
@@ -133,6 +136,21 @@ static void CheckTrace(const RunOutcome& out) {
 
 // One press over arbitrary texts in a fresh directory: it never crashes, always ends with a
 // caption, and leaves either nothing or exactly one complete report.
+// Whatever frame a written report holds, its cases' sheets of diagrams draw: the SVG is a whole
+// document whose numbers are all finite. One case per input (drawing all five would slow the
+// run's own fuzzing down fourfold), chosen by the input.
+static void CheckDiagrams(const RunOutcome& out, std::size_t choice) {
+  const std::size_t i = choice % out.Results.Cases.size();
+  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(out, i)));
+  Require(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"), "an SVG is not whole");
+  // Attribute values hold the numbers; the texts may say anything the student typed.
+  for (std::size_t at = svg.find("=\""); at != svg.npos; at = svg.find("=\"", at + 2)) {
+    const std::string_view value(svg.data() + at + 2, svg.find('"', at + 2) - at - 2);
+    Require(value.find("nan") == value.npos && value.find("inf") == value.npos,
+            "an SVG holds a number that is not finite");
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FormTexts form = FormOf(std::string_view(reinterpret_cast<const char*>(data), size));
   std::string dirName = (std::filesystem::temp_directory_path() / "karkas-fuzz-XXXXXX").native();
@@ -161,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckReport(std::string(std::istreambuf_iterator<char>(file), {}), out, form);
     CheckCombinations(LayOutCombinations(out).Bytes, out);
     CheckTrace(out);
+    CheckDiagrams(out, size);
   } else {
     Require(files.empty(), "a run that wrote no report left a file");
     Require(!form.Label25.starts_with(SuccessMessage), "success message without a report");
