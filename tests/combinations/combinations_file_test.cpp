@@ -8,21 +8,12 @@
 
 #include "combinations/combinations_file.h"
 #include "tests/report/iconv_1251.h"
+#include "tests/support/computed_run.h"
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
-
-RunOutcome ComputedOutcome(const FrameInput& in) {
-  RunOutcome outcome;
-  outcome.End = RunEnd::ReportWritten;
-  outcome.Input = in;
-  ReportFile report;
-  std::vector<std::string> lines;
-  outcome.Results = ComputeReport(in, report, lines);
-  return outcome;
-}
 
 // The golden text is kept in UTF-8 with LF line ends, so that it reads in any editor; the file
 // must be exactly it in Windows-1251 with CR LF.
@@ -40,7 +31,7 @@ std::string GoldenBytes() {
 TEST(CombinationsFile, TheExampleFramesTableAsFrozen) {
   const std::string golden = GoldenBytes();
   ASSERT_GT(golden.size(), 1000u);
-  EXPECT_EQ(LayOutCombinations(ComputedOutcome(ExampleFrame())).Bytes, golden);
+  EXPECT_EQ(LayOutCombinations(ComputedRun(ExampleFrame())).Bytes, golden);
 }
 
 // Line k of the file (from 1) in UTF-8.
@@ -49,7 +40,7 @@ std::string ExpectedLine(const std::string& utf8) {
 }
 
 TEST(CombinationsFile, ARunWithoutASolutionSaysWhyInOneLine) {
-  RunOutcome outcome = ComputedOutcome(ExampleFrame());
+  RunOutcome outcome = ComputedRun(ExampleFrame());
   outcome.Results.Cases[1].Solved = false;  // snow
   outcome.Results.Cases[3].Solved = false;  // vertical crane loads
   const std::string expected =
@@ -66,7 +57,7 @@ TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
   FrameInput in = ExampleFrame();
   in.Il = in.Iu = in.Ig = 1e12;
   in.bu = 0.999;
-  const std::string bytes = LayOutCombinations(ComputedOutcome(in)).Bytes;
+  const std::string bytes = LayOutCombinations(ComputedRun(in)).Bytes;
   EXPECT_NE(bytes.find(ExpectedLine(
                 "Таблица расчетных сочетаний не составлена: нет решения (собственный вес шатра, "
                 "снеговая нагрузка, ветровая нагрузка, вертикальная крановая нагрузка, "
@@ -77,7 +68,7 @@ TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
 
 TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {
   ScratchDirectory dir;
-  const RunOutcome outcome = ComputedOutcome(ExampleFrame());
+  const RunOutcome outcome = ComputedRun(ExampleFrame());
   const std::string name = "Расчетные сочетания Петров ПП гр 3ПГ311.txt";
   EXPECT_EQ(CombinationsFileName("Петров ПП", "3ПГ311"), name);
   WriteBytes(dir.Path / name, "older");
@@ -112,7 +103,7 @@ TEST(CombinationsFile, FailuresLeaveNoFileAndSayWhy) {
     FrameInput in = ExampleFrame();
     in.StudentName = f.Name;
     std::string message;
-    EXPECT_FALSE(SaveCombinationsFile(ComputedOutcome(in), target, message));
+    EXPECT_FALSE(SaveCombinationsFile(ComputedRun(in), target, message));
     EXPECT_EQ(message, f.Message);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path));
   }

@@ -8,7 +8,7 @@
 #include "diagrams/diagram_files.h"
 #include "diagrams/label_placement.h"
 #include "report/case_blocks.h"
-#include "tests/diagrams/computed_run.h"
+#include "tests/diagrams/narrow_step_frame.h"
 #include "tests/support/inexact_frame.h"
 
 namespace {

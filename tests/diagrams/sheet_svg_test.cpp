@@ -10,7 +10,7 @@
 #include "diagrams/diagram_files.h"
 #include "diagrams/label_placement.h"
 #include "diagrams/sheet_svg.h"
-#include "tests/diagrams/computed_run.h"
+#include "tests/diagrams/narrow_step_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 
