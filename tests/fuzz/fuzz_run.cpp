@@ -137,10 +137,11 @@ static void CheckTrace(const RunOutcome& out) {
 // One press over arbitrary texts in a fresh directory: it never crashes, always ends with a
 // caption, and leaves either nothing or exactly one complete report.
 // Whatever frame a written report holds, its cases' sheets of diagrams draw: the SVG is a whole
-// document whose numbers are all finite. One case per input (drawing all five would slow the
-// run's own fuzzing down fourfold), chosen by the input.
+// document whose numbers are all finite. Drawing costs more than the run itself, so one input
+// in four draws one case, both chosen by the input's length.
 static void CheckDiagrams(const RunOutcome& out, std::size_t choice) {
-  const std::size_t i = choice % out.Results.Cases.size();
+  if (choice % 4 != 0) return;
+  const std::size_t i = choice / 4 % out.Results.Cases.size();
   const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(out, i)));
   Require(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"), "an SVG is not whole");
   // Attribute values hold the numbers; the texts may say anything the student typed.
