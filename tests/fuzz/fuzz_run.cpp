@@ -12,10 +12,10 @@
 
 #include "checks/trace_content.h"
 #include "combinations/combinations_file.h"
-#include "fuzz_require.h"
 #include "diagrams/case_sheet.h"
 #include "diagrams/diagram_files.h"
 #include "diagrams/sheet_svg.h"
+#include "fuzz_require.h"
 #include "ui/run/input_checks.h"
 #include "ui/run/run.h"
 
