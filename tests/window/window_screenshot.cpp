@@ -2,16 +2,19 @@
 // command line, and the results window of that press at its opening size into the second.
 // A third file gets the results window at the smallest size it allows. With --screen, the
 // first file shows the whole screen Form1 opened on, the window in its place and its frame
-// outlined. The press writes its report into the current directory: run it in a scratch one.
+// outlined. With --diagrams FILE, FILE gets the results window at its opening size on its page
+// «Эпюры». The press writes its report into the current directory: run it in a scratch one.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <cstdio>
 #include <cstring>
 
+#include "ui/window/diagrams_page.h"
 #include "ui/window/form1.h"
 #include "ui/window/results_window.h"
 
@@ -37,6 +40,14 @@ static QImage ScreenWith(QWidget& form) {
   return shot;
 }
 
+// The results window at its opening size, on the page «Эпюры».
+static bool SaveDiagrams(ResultsWindow& results, const char* file) {
+  results.findChild<QTabWidget*>()->setCurrentWidget(results.findChild<DiagramsPage*>());
+  results.resize(results.sizeHint());
+  QApplication::processEvents();
+  return Save(results, file);
+}
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const bool wholeScreen = argc > 1 && std::strcmp(argv[1], "--screen") == 0;
@@ -44,10 +55,16 @@ int main(int argc, char* argv[]) {
     --argc;
     ++argv;
   }
+  const char* diagrams = nullptr;
+  if (argc > 2 && std::strcmp(argv[1], "--diagrams") == 0) {
+    diagrams = argv[2];
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 2 || argc > 4) {
-    std::fputs(
-        "usage: window_screenshot [--screen] FORM1.png [RESULTS.png [RESULTS_SMALLEST.png]]\n",
-        stderr);
+    std::fputs("usage: window_screenshot [--screen] [--diagrams DIAGRAMS.png] FORM1.png\n"
+               "                         [RESULTS.png [RESULTS_SMALLEST.png]]\n",
+               stderr);
     return 2;
   }
   Form1 form;
@@ -65,11 +82,14 @@ int main(int argc, char* argv[]) {
   if (!(wholeScreen ? Save(ScreenWith(form), argv[1]) : Save(form, argv[1]))) return 1;
 
   ResultsWindow* results = form.Results();
-  if (argc < 3) return 0;
+  if (argc < 3 && !diagrams) return 0;
   if (!results) {
     std::fputs("window_screenshot: the sample press opened no results window\n", stderr);
     return 1;
   }
+  if (diagrams && !SaveDiagrams(*results, diagrams)) return 1;
+  if (argc < 3) return 0;
+  results->findChild<QTabWidget*>()->setCurrentIndex(0);
   // The offscreen screen is smaller than a desktop's: show the size the window asks for.
   results->resize(results->sizeHint());
   // Its layout and scroll bars settle in the event loop after a resize.
