@@ -8,8 +8,8 @@
 
 // The diagrams of one load case on one sheet: a heading, then M, N and Q one under the other.
 struct CaseSheet {
-  std::string Title;    // the load case
-  std::string Student;  // who computed it
+  std::string Title;                   // the load case
+  std::string Student;                 // who computed it
   std::array<DiagramPanel, 3> Panels;  // in the order of DiagramKinds
 };
 
@@ -61,7 +61,7 @@ FittedPanel FitPanel(const CaseSource& source, DiagramKind kind, const PageRect&
 struct SheetLayout {
   double Width = 0;
   double Height = 0;
-  double TitleSize = 0;    // font sizes, page units
+  double TitleSize = 0;  // font sizes, page units
   double CaptionSize = 0;
   PageRect Title;
   PageRect Student;

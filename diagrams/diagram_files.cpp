@@ -19,8 +19,8 @@ DiagramFiles WriteDiagramFiles(const RunOutcome& outcome, const std::filesystem:
   DiagramFiles files;
   for (std::size_t i = 0; i < outcome.Results.Cases.size(); ++i) {
     const CaseSource source = SourceOf(outcome, i);
-    const std::string name = DiagramFileName(source.Case, outcome.Input.StudentName,
-                                             outcome.Input.GroupName, "svg");
+    const std::string name =
+        DiagramFileName(source.Case, outcome.Input.StudentName, outcome.Input.GroupName, "svg");
     PendingReport file;
     if (!OpenPendingReport(directory, name, file) ||
         !CommitPendingReport(file, RenderSheetSvg(DrawCaseSheet(source)))) {

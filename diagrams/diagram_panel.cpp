@@ -110,7 +110,8 @@ struct Drawing {
       const double t = from + (to - from) * i / strokes;
       const Point base = PointAlong(m, t);
       const double drawn = ordinate(t) * Panel.Scale;
-      if (std::fabs(drawn) > spacing / 4) area.Hatching.push_back({base, Offset(base, side, drawn)});
+      if (std::fabs(drawn) > spacing / 4)
+        area.Hatching.push_back({base, Offset(base, side, drawn)});
     }
     Panel.Areas.push_back(std::move(area));
   }
@@ -121,9 +122,11 @@ struct Drawing {
       if (std::max({std::fabs(m.MStart), std::fabs(m.MMid), std::fabs(m.MEnd)}) < ZeroAtReport)
         continue;
       if (IsCurvedUnder(Source.Case, k))
-        AddArea(k, 0, 1, [&](double t) { return ParabolaOrdinate(m, t); }, ParabolaIntervals, 0);
+        AddArea(
+            k, 0, 1, [&](double t) { return ParabolaOrdinate(m, t); }, ParabolaIntervals, 0);
       else
-        AddArea(k, 0, 1, [&](double t) { return m.MStart + (m.MEnd - m.MStart) * t; }, 1, 0);
+        AddArea(
+            k, 0, 1, [&](double t) { return m.MStart + (m.MEnd - m.MStart) * t; }, 1, 0);
     }
   }
 
@@ -168,18 +171,20 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
   if (kind == DiagramKind::M) {
     for (int k : MomentElements)
       for (int i = 0; i <= ParabolaIntervals; ++i)
-        largest = std::max(largest, std::fabs(ParabolaOrdinate(source.Moments[k],
-                                                               double(i) / ParabolaIntervals)));
+        largest = std::max(
+            largest, std::fabs(ParabolaOrdinate(source.Moments[k], double(i) / ParabolaIntervals)));
   }
   for (int s = 1; s <= SectionCount; ++s)
     largest = std::max(largest, std::fabs(SectionValue(source.Forces, kind, s)));
-  const double longest = std::max(OrdinatePartOfSmaller * std::min(width, height),
-                                  OrdinatePartOfLarger * d.Extent);
+  const double longest =
+      std::max(OrdinatePartOfSmaller * std::min(width, height), OrdinatePartOfLarger * d.Extent);
   if (largest >= ZeroAtReport && std::isfinite(largest)) panel.Scale = longest / largest;
 
   if (panel.Scale > 0) {
-    if (kind == DiagramKind::M) d.AddMomentAreas();
-    else d.AddSignedAreas();
+    if (kind == DiagramKind::M)
+      d.AddMomentAreas();
+    else
+      d.AddSignedAreas();
   }
 
   // Section values first, in section order, then the sign marks, each clear of the outline and
@@ -200,29 +205,39 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
     const double drawn = SectionValue(source.Forces, kind, s) * panel.Scale;
     const Point side = d.Side(k);
     const Point away = drawn < 0 ? Point{-side.X, -side.Y} : side;
-    Label label{LabelKind::SectionValue, s, SectionValueText(SectionValue(source.Forces, kind, s)),
-                {}};
+    Label label{
+        LabelKind::SectionValue, s, SectionValueText(SectionValue(source.Forces, kind, s)), {}};
     const double labelWidth = (CharacterCount(label.Text) * CharacterAdvance + 0.2) * em;
-    label.Bounds = PlaceLabel({.Anchor = Offset(at, side, drawn), .Away = away,
-                               .Along = Unit(at, other), .Width = labelWidth,
-                               .Height = 1.2 * em, .Gap = 0.3 * em, .Clearance = 0.15 * em},
+    label.Bounds = PlaceLabel({.Anchor = Offset(at, side, drawn),
+                               .Away = away,
+                               .Along = Unit(at, other),
+                               .Width = labelWidth,
+                               .Height = 1.2 * em,
+                               .Gap = 0.3 * em,
+                               .Clearance = 0.15 * em},
                               obstacles);
     panel.Labels.push_back(std::move(label));
   }
   for (const DiagramArea& area : panel.Areas) {
     if (area.Sign == 0) continue;
-    const Point mid{(area.BaseStart.X + area.BaseEnd.X) / 2, (area.BaseStart.Y + area.BaseEnd.Y) / 2};
+    const Point mid{(area.BaseStart.X + area.BaseEnd.X) / 2,
+                    (area.BaseStart.Y + area.BaseEnd.Y) / 2};
     const Point tip{(area.Curve.front().X + area.Curve.back().X) / 2,
                     (area.Curve.front().Y + area.Curve.back().Y) / 2};
     const double depth = std::hypot(tip.X - mid.X, tip.Y - mid.Y);
     const Point away = Unit(mid, tip);
     const double size = 1.2 * em;
     // Inside the area where it is wide enough, beyond its curve otherwise.
-    const Point anchor = depth > 2.5 * size ? Offset(mid, away, depth / 2 - size / 2 - 0.3 * em) : tip;
+    const Point anchor =
+        depth > 2.5 * size ? Offset(mid, away, depth / 2 - size / 2 - 0.3 * em) : tip;
     Label mark{LabelKind::SignMark, 0, area.Sign > 0 ? "+" : "\u2212", {}};
-    mark.Bounds = PlaceLabel({.Anchor = anchor, .Away = away,
-                              .Along = Unit(area.BaseStart, area.BaseEnd), .Width = size,
-                              .Height = size, .Gap = 0.3 * em, .Clearance = 0.15 * em,
+    mark.Bounds = PlaceLabel({.Anchor = anchor,
+                              .Away = away,
+                              .Along = Unit(area.BaseStart, area.BaseEnd),
+                              .Width = size,
+                              .Height = size,
+                              .Gap = 0.3 * em,
+                              .Clearance = 0.15 * em,
                               .BothWaysAlong = true},
                              obstacles);
     panel.Labels.push_back(std::move(mark));

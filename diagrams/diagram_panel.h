@@ -32,7 +32,7 @@ struct DiagramArea {
   int Sign = 0;  // +1 or -1 for N and Q; 0 for M, which shows its sign by its side
   Point BaseStart;
   Point BaseEnd;
-  std::vector<Point> Curve;  // from the ordinate over BaseStart to the one over BaseEnd
+  std::vector<Point> Curve;       // from the ordinate over BaseStart to the one over BaseEnd
   std::vector<Segment> Hatching;  // ordinate strokes from the base to the curve
 };
 
@@ -40,7 +40,7 @@ enum class LabelKind { SectionValue, SignMark };
 
 struct Label {
   LabelKind Kind = LabelKind::SectionValue;
-  int Section = 0;  // 1..8 for a section value, 0 for a sign mark
+  int Section = 0;   // 1..8 for a section value, 0 for a sign mark
   std::string Text;  // UTF-8, the minus sign as U+2212
   Rectangle Bounds;
 };
@@ -54,7 +54,7 @@ struct DiagramPanel {
   double Scale = 0;       // metres of ordinate per kN·m (M) or kN (N, Q); 0: an empty diagram
   double TextHeight = 0;  // font height of the labels, metres
   double LineWidth = 0;   // width of the outline, metres
-  Rectangle View;               // everything drawn, with a margin
+  Rectangle View;         // everything drawn, with a margin
 };
 
 // Labels `textScale` times their usual height (a drawing fitted into a small page wants them

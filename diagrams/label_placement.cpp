@@ -4,8 +4,7 @@
 #include <cmath>
 
 Rectangle BoxAround(Point centre, double width, double height) {
-  return {centre.X - width / 2, centre.Y - height / 2, centre.X + width / 2,
-          centre.Y + height / 2};
+  return {centre.X - width / 2, centre.Y - height / 2, centre.X + width / 2, centre.Y + height / 2};
 }
 
 bool BoxesOverlap(const Rectangle& a, const Rectangle& b) {
@@ -19,8 +18,10 @@ bool SegmentCrossesBox(const Segment& s, const Rectangle& b) {
   const auto clip = [&](double p, double q) {
     if (p == 0) return q >= 0;
     const double r = q / p;
-    if (p < 0) low = std::max(low, r);
-    else high = std::min(high, r);
+    if (p < 0)
+      low = std::max(low, r);
+    else
+      high = std::min(high, r);
     return low <= high;
   };
   return clip(-dx, s.A.X - b.Left) && clip(dx, b.Right - s.A.X) && clip(-dy, s.A.Y - b.Bottom) &&
@@ -44,7 +45,8 @@ static double HalfExtent(Point direction, double width, double height) {
   return (std::fabs(direction.X) * width + std::fabs(direction.Y) * height) / 2;
 }
 
-static bool IsFree(const Rectangle& box, double clearance, const Obstacles& obstacles, bool curves) {
+static bool IsFree(const Rectangle& box, double clearance, const Obstacles& obstacles,
+                   bool curves) {
   const Rectangle kept = Grow(box, clearance);
   const auto crosses = [&](const Segment& s) { return SegmentCrossesBox(s, kept); };
   if (std::any_of(obstacles.Outline.begin(), obstacles.Outline.end(), crosses)) return false;
@@ -57,11 +59,9 @@ static bool IsFree(const Rectangle& box, double clearance, const Obstacles& obst
 Rectangle PlaceLabel(const LabelRequest& r, Obstacles& obstacles) {
   constexpr int StepsAway = 16;
   constexpr int StepsAlong = 3;
-  const double alongShift =
-      r.BothWaysAlong ? 0 : r.Gap + HalfExtent(r.Along, r.Width, r.Height);
-  const Point first =
-      Offset(Offset(r.Anchor, r.Away, r.Gap + HalfExtent(r.Away, r.Width, r.Height)), r.Along,
-             alongShift);
+  const double alongShift = r.BothWaysAlong ? 0 : r.Gap + HalfExtent(r.Along, r.Width, r.Height);
+  const Point first = Offset(
+      Offset(r.Anchor, r.Away, r.Gap + HalfExtent(r.Away, r.Width, r.Height)), r.Along, alongShift);
   // Half a label height per step away, a whole one and the clearance both sides per step
   // along; nearest first.
   struct Candidate {

@@ -24,9 +24,9 @@ struct Obstacles {
 };
 
 struct LabelRequest {
-  Point Anchor;      // the point the label belongs to
-  Point Away;        // unit vector: the label stands beyond the anchor this way
-  Point Along;       // unit vector along the element, into it
+  Point Anchor;  // the point the label belongs to
+  Point Away;    // unit vector: the label stands beyond the anchor this way
+  Point Along;   // unit vector along the element, into it
   double Width = 0;
   double Height = 0;
   double Gap = 0;        // between the anchor and the box, both ways

@@ -21,12 +21,18 @@ static std::string Escaped(std::string_view text) {
   while (!text.empty()) {
     char32_t c = 0;
     const int length = DecodeUtf8(text, c);
-    if (length == 0 || c < 0x20 || c == 0x7F || c == 0xFFFE || c == 0xFFFF) out += "\uFFFD";
-    else if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"') out += "&quot;";
-    else out.append(text.substr(0, length));
+    if (length == 0 || c < 0x20 || c == 0x7F || c == 0xFFFE || c == 0xFFFF)
+      out += "\uFFFD";
+    else if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out.append(text.substr(0, length));
     text.remove_prefix(length > 0 ? length : 1);
   }
   return out;
@@ -86,11 +92,11 @@ static std::string Panel(const DiagramPanel& panel, const PageMapping& m) {
 
 std::string RenderSheetSvg(const CaseSheet& sheet) {
   const SheetLayout layout = LayOutSheet(sheet, SheetWidth);
-  const std::string size = "width=\"" + Number(layout.Width) + "\" height=\"" +
-                           Number(layout.Height) + "\"";
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" " +
-                    size + " viewBox=\"0 0 " + Number(layout.Width) + " " + Number(layout.Height) +
-                    "\">\n";
+  const std::string size =
+      "width=\"" + Number(layout.Width) + "\" height=\"" + Number(layout.Height) + "\"";
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" " +
+      size + " viewBox=\"0 0 " + Number(layout.Width) + " " + Number(layout.Height) + "\">\n";
   out += "<rect x=\"0\" y=\"0\" " + size + " fill=\"" + std::string(PaperColour) + "\"/>\n";
   const std::string face = "'" + std::string(TitleFace) + "', sans-serif";
   const auto line = [&](const PageRect& r, double fontSize, const std::string& text) {

@@ -12,11 +12,10 @@
 static const std::string PetrovFile = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 
 static Boxes Petrov() {
-  return {{"name", "Петров ПП"}, {"group", "3ПГ311"}, {"Hl", "10"},  {"Il", "8"},
-          {"bl", "1"},         {"Hu", "4"},         {"Iu", "2"},   {"bu", "0.5"},
-          {"L", "24"},         {"Ig", "5"},         {"qr", "10"},  {"qs", "7"},
-          {"Fw", "10"},        {"qw", "2.5"},       {"Dmax", "100"}, {"Dmin", "40"},
-          {"T", "10"}};
+  return {{"name", "Петров ПП"}, {"group", "3ПГ311"}, {"Hl", "10"},  {"Il", "8"},   {"bl", "1"},
+          {"Hu", "4"},           {"Iu", "2"},         {"bu", "0.5"}, {"L", "24"},   {"Ig", "5"},
+          {"qr", "10"},          {"qs", "7"},         {"Fw", "10"},  {"qw", "2.5"}, {"Dmax", "100"},
+          {"Dmin", "40"},        {"T", "10"}};
 }
 
 static std::vector<std::string> With(std::vector<std::string> args,

@@ -1,9 +1,10 @@
 // The SVG files of a run: one per load case, named like the report, written whole or not at all.
 
+#include "diagrams/diagram_files.h"
+
 #include <gtest/gtest.h>
 
 #include "diagrams/case_sheet.h"
-#include "diagrams/diagram_files.h"
 #include "diagrams/sheet_svg.h"
 #include "tests/diagrams/narrow_step_frame.h"
 #include "tests/support/file_bytes.h"

@@ -43,7 +43,7 @@ Point PositiveSide(DiagramKind kind, int element) {
 // Whether p lies inside the frame's contour: columns with their steps, girder, ground.
 bool InsideContour(const FrameInput& in, const ElementTable& t, Point p) {
   const double e = t.e, top = in.Hl + in.Hu;
-  const Point contour[] = {{0, 0},           {0, in.Hl},   {-e, in.Hl}, {-e, top},
+  const Point contour[] = {{0, 0},          {0, in.Hl},        {-e, in.Hl},   {-e, top},
                            {in.L + e, top}, {in.L + e, in.Hl}, {in.L, in.Hl}, {in.L, 0}};
   bool inside = false;
   for (std::size_t i = 0, j = std::size(contour) - 1; i < std::size(contour); j = i++) {
@@ -127,10 +127,9 @@ TEST_P(EveryCase, MiddleOrdinateLiesOnTheCurve) {
       ASSERT_EQ(a.Curve.size() > 2, curved);
       ASSERT_EQ(a.Curve.size() % 2, curved ? 1u : 0u);
       const Point base{(a.BaseStart.X + a.BaseEnd.X) / 2, (a.BaseStart.Y + a.BaseEnd.Y) / 2};
-      const Point middle =
-          curved ? a.Curve[a.Curve.size() / 2]
-                 : Point{(a.Curve.front().X + a.Curve.back().X) / 2,
-                         (a.Curve.front().Y + a.Curve.back().Y) / 2};
+      const Point middle = curved ? a.Curve[a.Curve.size() / 2]
+                                  : Point{(a.Curve.front().X + a.Curve.back().X) / 2,
+                                          (a.Curve.front().Y + a.Curve.back().Y) / 2};
       const double mid = source.Moments[a.Element].MMid;
       EXPECT_NEAR(Dot(Minus(middle, base), InnerSide(a.Element)) / panel.Scale, mid,
                   1e-9 * (1 + std::fabs(mid)));
@@ -170,22 +169,21 @@ TEST_P(EveryCase, LabelsShowTheReportsDigitsAndStayClear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, EveryCase, ::testing::ValuesIn(Frames),
-                         [](const auto& info) {
-                           std::string name = info.param.Name;
-                           std::erase(name, ' ');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Frames, EveryCase, ::testing::ValuesIn(Frames), [](const auto& info) {
+  std::string name = info.param.Name;
+  std::erase(name, ' ');
+  return name;
+});
 
 // The frame's outline: lower parts on their axes, upper parts e further out, the step links and
 // crane consoles as short offsets at the step, the half-girders meeting at mid-span.
 TEST(PlaceMembers, StepsOffsetsAndGirderOfTheNarrowStepFrame) {
   const FrameInput in = NarrowStepFrame();  // e = -0.25, ek = 0.4
   const FrameMembers m = PlaceMembers(in, BuildElementTable(in));
-  EXPECT_DOUBLE_EQ(m[4].Start.X, 0.25);    // upper axis inward of the lower one
+  EXPECT_DOUBLE_EQ(m[4].Start.X, 0.25);  // upper axis inward of the lower one
   EXPECT_DOUBLE_EQ(m[7].Start.X, 23.75);
-  EXPECT_DOUBLE_EQ(m[2].End.X, 0.25);      // the step link joins the two axes
-  EXPECT_DOUBLE_EQ(m[3].End.X, 0.4);       // the console points into the span
+  EXPECT_DOUBLE_EQ(m[2].End.X, 0.25);  // the step link joins the two axes
+  EXPECT_DOUBLE_EQ(m[3].End.X, 0.4);   // the console points into the span
   EXPECT_DOUBLE_EQ(m[9].End.X, 23.6);
   EXPECT_DOUBLE_EQ(m[5].End.X, 12);
   EXPECT_DOUBLE_EQ(m[6].End.X, 12);
@@ -239,8 +237,7 @@ TEST(DrawDiagramPanel, ValuesThatPrintAsZeroGiveAnEmptyDiagram) {
       EXPECT_EQ(panel.Scale, 0);
       EXPECT_TRUE(panel.Areas.empty());
       ASSERT_EQ(panel.Labels.size(), std::size_t(SectionCount));
-      for (const Label& l : panel.Labels)
-        EXPECT_EQ(l.Text, v < 0 ? "\u22120.000" : "0.000");
+      for (const Label& l : panel.Labels) EXPECT_EQ(l.Text, v < 0 ? "\u22120.000" : "0.000");
       EXPECT_TRUE(std::isfinite(panel.View.Left) && std::isfinite(panel.View.Top));
       EXPECT_GT(panel.View.Right, panel.View.Left);
     }

@@ -1,8 +1,8 @@
 // The box tests the label placement relies on, and the placement's promise on a crowded spot.
 
-#include <gtest/gtest.h>
-
 #include "diagrams/label_placement.h"
+
+#include <gtest/gtest.h>
 
 TEST(SegmentCrossesBox, ByTheSegmentsPlaceAgainstAUnitBox) {
   const Rectangle unit{0, 0, 1, 1};
@@ -39,8 +39,13 @@ TEST(BoxesOverlap, SharingAnEdgeIsNotOverlapping) {
 // the same request gives the same place.
 TEST(PlaceLabel, CrowdedLabelsStayClearOfEachOtherAndOfTheOutline) {
   const std::vector<Segment> outline = {{{0, 0}, {0, 10}}, {{-5, 10}, {5, 10}}};
-  const LabelRequest request{.Anchor = {0, 10}, .Away = {1, 0}, .Along = {0, -1}, .Width = 3,
-                             .Height = 1, .Gap = 0.2, .Clearance = 0.1};
+  const LabelRequest request{.Anchor = {0, 10},
+                             .Away = {1, 0},
+                             .Along = {0, -1},
+                             .Width = 3,
+                             .Height = 1,
+                             .Gap = 0.2,
+                             .Clearance = 0.1};
   Obstacles obstacles{outline, {}, {}};
   std::vector<Rectangle> placed;
   for (int i = 0; i < 10; ++i) placed.push_back(PlaceLabel(request, obstacles));
@@ -60,8 +65,8 @@ TEST(PlaceLabel, CrowdedLabelsStayClearOfEachOtherAndOfTheOutline) {
 // A curve of the diagram is avoided where possible, crossed where nothing else is free.
 TEST(PlaceLabel, AvoidsTheDiagramsCurvesOnlyWhereItCan) {
   const std::vector<Segment> none;
-  const LabelRequest request{.Anchor = {0, 0}, .Away = {1, 0}, .Along = {0, 1}, .Width = 2,
-                             .Height = 1, .Gap = 0.1};
+  const LabelRequest request{
+      .Anchor = {0, 0}, .Away = {1, 0}, .Along = {0, 1}, .Width = 2, .Height = 1, .Gap = 0.1};
   Obstacles crossing{none, {{{1, -1}, {1, 3}}}, {}};
   EXPECT_GT(PlaceLabel(request, crossing).Left, 1);
   // A curve that covers every candidate: the first candidate is taken.

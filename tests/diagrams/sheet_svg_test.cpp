@@ -1,6 +1,8 @@
 // The SVG of a sheet: a well-formed XML document holding the drawing's every label, whatever
 // the student's name holds and whatever the process's locale.
 
+#include "diagrams/sheet_svg.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -9,7 +11,6 @@
 #include "diagrams/case_sheet.h"
 #include "diagrams/diagram_files.h"
 #include "diagrams/label_placement.h"
-#include "diagrams/sheet_svg.h"
 #include "tests/diagrams/narrow_step_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
@@ -94,7 +95,8 @@ TEST(FitPanel, SmallPagesGetLargerLabelsPlacedAgain) {
   const RunOutcome run = ComputedRun(ExampleFrame());
   const CaseSource source = SourceOf(run, 2);
   const double smallest = 10;
-  for (PageRect rect : {PageRect{0, 0, 900, 600}, PageRect{8, 8, 260, 200}, PageRect{0, 0, 120, 90}}) {
+  for (PageRect rect :
+       {PageRect{0, 0, 900, 600}, PageRect{8, 8, 260, 200}, PageRect{0, 0, 120, 90}}) {
     for (DiagramKind kind : DiagramKinds) {
       const FittedPanel usual{DrawDiagramPanel(source, kind), {}};
       const FittedPanel fitted = FitPanel(source, kind, rect, smallest);

@@ -1,6 +1,8 @@
 // The page "Эпюры" of the results window on the offscreen platform, after presses of the real
 // Form1: it draws every diagram of every case, saves the chosen case as SVG (the same file as
 // karkas-cli --diagrams), PNG and PDF, prints, and a save that fails leaves no file.
+#include "ui/window/diagrams_page.h"
+
 #include <QImage>
 #include <QPrinter>
 #include <QTabWidget>
@@ -12,7 +14,6 @@
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/window/form1_driver.h"
-#include "ui/window/diagrams_page.h"
 #include "ui/window/form1.h"
 #include "ui/window/results_window.h"
 
@@ -22,8 +23,7 @@ static DiagramsPage* PageOf(const Form1& form) {
 
 static int Count(const std::string& text, const std::string& what) {
   int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++n;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
 }
 
@@ -70,10 +70,11 @@ class DiagramsPageTest : public QObject {
         const QImage image = view->grab().toImage();
         int inked = 0;
         for (int y = 0; y < image.height(); y += 2)
-          for (int x = 0; x < image.width(); x += 2) inked += image.pixel(x, y) != qRgb(255, 255, 255);
+          for (int x = 0; x < image.width(); x += 2)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255);
         QVERIFY2(inked > 500, qPrintable(QString("case %1 kind %2").arg(c).arg(int(kind))));
-        pictures.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()),
-                                   image.sizeInBytes()));
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
       }
     }
     QCOMPARE(pictures.size(), std::size_t(15));
@@ -91,7 +92,8 @@ class DiagramsPageTest : public QObject {
     Click(*Form);
     QCOMPARE(page.Sheet().Title, std::string(NamesOf(LoadCase::CraneHorizontal).Title));
     QCOMPARE(before, std::string("\u22126.933"));
-    QCOMPARE(QString::fromStdString(page.Sheet().Panels[2].Labels[0].Text), QStringLiteral("\u221213.865"));
+    QCOMPARE(QString::fromStdString(page.Sheet().Panels[2].Labels[0].Text),
+             QStringLiteral("\u221213.865"));
   }
 
   void savesSvgPngAndPdf() {
@@ -122,6 +124,28 @@ class DiagramsPageTest : public QObject {
     QCOMPARE(PageCount(pdfBytes), 1);
   }
 
+  // The name's own extension decides; a name without one of the three gets the filter's.
+  void choosesTheFormatByTheNameThenByTheFilter() {
+    struct Case {
+      const char* Chosen;
+      SheetFormat Filter;
+      const char* File;
+      SheetFormat Format;
+    };
+    const Case cases[] = {
+        {"/d/эпюры.svg", SheetFormat::Png, "/d/эпюры.svg", SheetFormat::Svg},
+        {"/d/эпюры.PDF", SheetFormat::Svg, "/d/эпюры.PDF", SheetFormat::Pdf},
+        {"/d/эпюры", SheetFormat::Png, "/d/эпюры.png", SheetFormat::Png},
+        {"/d/эпюры.txt", SheetFormat::Pdf, "/d/эпюры.txt.pdf", SheetFormat::Pdf},
+        {"/d/гр 3.1", SheetFormat::Svg, "/d/гр 3.1.svg", SheetFormat::Svg},
+    };
+    for (const Case& c : cases) {
+      const SheetFile file = ChooseSheetFile(c.Chosen, c.Filter);
+      QCOMPARE(QString::fromStdString(file.File.string()), QString::fromUtf8(c.File));
+      QVERIFY2(file.Format == c.Format, c.Chosen);
+    }
+  }
+
   void printsOnePage() {
     DiagramsPage& page = *PageOf(*Form);
     QPrinter printer;
@@ -139,16 +163,15 @@ class DiagramsPageTest : public QObject {
   void aFailedSaveGivesItsMessageAndNoFile() {
     DiagramsPage& page = *PageOf(*Form);
     const QDir dir(WorkDir->FilePath(QString()));
-    const QStringList before = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    const std::string missing =
-        page.SaveSheetAs(WorkDir->FilePath(QStringLiteral("нет/эпюры.svg")).toStdString(),
-                         SheetFormat::Svg);
+    const QStringList before =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const std::string missing = page.SaveSheetAs(
+        WorkDir->FilePath(QStringLiteral("нет/эпюры.svg")).toStdString(), SheetFormat::Svg);
     QVERIFY2(missing.rfind("Файл эпюр не записан: ", 0) == 0, missing.c_str());
     QVERIFY(dir.mkdir(QStringLiteral("занято.png")));
     QVERIFY(QDir(dir.filePath(QStringLiteral("занято.png"))).mkdir(QStringLiteral("x")));
-    const std::string taken =
-        page.SaveSheetAs(WorkDir->FilePath(QStringLiteral("занято.png")).toStdString(),
-                         SheetFormat::Png);
+    const std::string taken = page.SaveSheetAs(
+        WorkDir->FilePath(QStringLiteral("занято.png")).toStdString(), SheetFormat::Png);
     QVERIFY2(taken.rfind("Файл эпюр не записан: ", 0) == 0, taken.c_str());
     QStringList after = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     after.removeOne(QStringLiteral("занято.png"));

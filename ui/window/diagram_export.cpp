@@ -6,11 +6,34 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "diagrams/diagram_files.h"
 #include "diagrams/sheet_svg.h"
 #include "ui/run/report_on_disk.h"
 #include "ui/window/diagram_painting.h"
+
+static constexpr std::array<std::pair<SheetFormat, std::string_view>, 3> Extensions = {{
+    {SheetFormat::Svg, "svg"},
+    {SheetFormat::Png, "png"},
+    {SheetFormat::Pdf, "pdf"},
+}};
+
+SheetFile ChooseSheetFile(const std::string& chosenUtf8, SheetFormat filterFormat) {
+  std::string suffix = std::filesystem::path(chosenUtf8).extension().string();
+  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const auto& [format, extension] : Extensions)
+    if (suffix == "." + std::string(extension)) return {chosenUtf8, format};
+  for (const auto& [format, extension] : Extensions)
+    if (format == filterFormat) return {chosenUtf8 + "." + std::string(extension), format};
+  return {chosenUtf8, filterFormat};
+}
 
 // Pixels of the PNG per page unit.
 static constexpr int PngDensity = 2;
@@ -54,7 +77,8 @@ std::string SaveSheet(const CaseSheet& sheet, SheetFormat format,
                       const std::filesystem::path& file) {
   PendingReport pending;
   const QByteArray bytes = SheetBytes(sheet, format);
-  if (bytes.isEmpty() || !OpenPendingReport(file.parent_path(), file.filename().string(), pending) ||
+  if (bytes.isEmpty() ||
+      !OpenPendingReport(file.parent_path(), file.filename().string(), pending) ||
       !CommitPendingReport(pending, std::string_view(bytes.constData(), bytes.size())))
     return FileFailureMessage(pending, DiagramFileKind);
   return {};

@@ -1,10 +1,7 @@
 #include "ui/window/diagrams_page.h"
 
 #include <QButtonGroup>
-#include <algorithm>
-#include <array>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMessageBox>
@@ -14,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "diagrams/diagram_files.h"
 #include "diagrams/sheet_style.h"
@@ -34,9 +33,8 @@ void DiagramView::paintEvent(QPaintEvent*) {
   PaintText(painter, margin, margin + CaptionSize / 2, CaptionSize,
             QString::fromLatin1(TitleFace.data(), TitleFace.size()), PanelCaption(Kind), false);
   const double top = margin + 1.6 * CaptionSize;
-  const FittedPanel fitted =
-      FitPanel(*Source, Kind, {margin, top, width() - 2 * margin, height() - top - margin},
-               SmallestText);
+  const FittedPanel fitted = FitPanel(
+      *Source, Kind, {margin, top, width() - 2 * margin, height() - top - margin}, SmallestText);
   PaintPanel(painter, fitted.Panel, fitted.Mapping);
 }
 
@@ -48,8 +46,8 @@ DiagramsPage::DiagramsPage(QWidget* parent)
       View(new DiagramView),
       SaveButton(new QPushButton(QStringLiteral("Сохранить…"))),
       PrintButton(new QPushButton(QStringLiteral("Печать…"))) {
-  for (LoadCase c : LoadCasesInRunOrder) Cases->addItem(QString::fromUtf8(NamesOf(c).Title.data(),
-                                                                          NamesOf(c).Title.size()));
+  for (LoadCase c : LoadCasesInRunOrder)
+    Cases->addItem(QString::fromUtf8(NamesOf(c).Title.data(), NamesOf(c).Title.size()));
   Cases->setCurrentRow(0);
   // The five cases without scrolling; a narrow window elides their titles.
   Cases->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -126,36 +124,29 @@ std::string DiagramsPage::SaveSheetAs(const std::filesystem::path& file, SheetFo
 
 void DiagramsPage::PrintSheetOn(QPrinter& printer) const { PrintSheet(Shown, printer); }
 
-// The format follows the name's extension; a name without one of the three takes the
-// chosen filter's and its extension.
 void DiagramsPage::Save() {
   if (!Press) return;
-  const std::array<std::pair<SheetFormat, QString>, 3> formats = {{
-      {SheetFormat::Svg, QStringLiteral("svg")},
-      {SheetFormat::Png, QStringLiteral("png")},
-      {SheetFormat::Pdf, QStringLiteral("pdf")},
+  const std::array<std::pair<SheetFormat, QString>, 3> filters = {{
+      {SheetFormat::Svg, QStringLiteral("Рисунок SVG (*.svg)")},
+      {SheetFormat::Png, QStringLiteral("Изображение PNG (*.png)")},
+      {SheetFormat::Pdf, QStringLiteral("Документ PDF (*.pdf)")},
   }};
-  const QStringList filters = {QStringLiteral("Рисунок SVG (*.svg)"),
-                               QStringLiteral("Изображение PNG (*.png)"),
-                               QStringLiteral("Документ PDF (*.pdf)")};
+  QStringList names;
+  for (const auto& f : filters) names << f.second;
   const FrameInput& in = Press->Outcome.Input;
   const std::string name = DiagramFileName(Press->Outcome.Results.Cases[Cases->currentRow()].Case,
                                            in.StudentName, in.GroupName, "svg");
-  QString filter = filters[0];
-  QString chosen = QFileDialog::getSaveFileName(
+  QString filter = names[0];
+  const QString chosen = QFileDialog::getSaveFileName(
       this, QStringLiteral("Сохранить эпюры"),
-      QString::fromStdString((Press->Directory / name).string()), filters.join(";;"), &filter);
+      QString::fromStdString((Press->Directory / name).string()), names.join(";;"), &filter);
   if (chosen.isEmpty()) return;
-  std::size_t format = std::max<qsizetype>(0, filters.indexOf(filter));
-  const QString suffix = QFileInfo(chosen).suffix().toLower();
-  const auto named = std::find_if(formats.begin(), formats.end(),
-                                  [&](const auto& f) { return f.second == suffix; });
-  if (named != formats.end()) format = named - formats.begin();
-  else chosen += "." + formats[format].second;
-  const std::string failure =
-      SaveSheetAs(std::filesystem::path(chosen.toStdString()), formats[format].first);
+  const SheetFile file = ChooseSheetFile(
+      chosen.toStdString(), filters[std::max<qsizetype>(0, names.indexOf(filter))].first);
+  const std::string failure = SaveSheetAs(file.File, file.Format);
   if (!failure.empty())
-    QMessageBox::warning(this, QStringLiteral("Эпюры не сохранены"), QString::fromStdString(failure));
+    QMessageBox::warning(this, QStringLiteral("Эпюры не сохранены"),
+                         QString::fromStdString(failure));
 }
 
 void DiagramsPage::Print() {

@@ -46,10 +46,6 @@ class DiagramsPage : public ResultsPage {
   void ShowPress(const PressResults& press) override;
   QSize sizeHint() const override;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- public:
   // 0-based, in run order; the choice stays from press to press.
   void ChooseCase(int index);
   void ChooseDiagram(DiagramKind kind);
@@ -59,6 +55,9 @@ class DiagramsPage : public ResultsPage {
   // message (shown in a message box by the button) and leaves no file.
   std::string SaveSheetAs(const std::filesystem::path& file, SheetFormat format) const;
   void PrintSheetOn(QPrinter& printer) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Redraw();
