@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "checks/frame_checks.h"
+#include "tests/support/computed_run.h"
 #include "tests/support/example_frame.h"
 #include "ui/run/run.h"
-
-// The whole computation of a frame that passed the input checks, as a run makes it.
-inline RunResults ComputeFrame(const FrameInput& in) {
-  ReportFile report;
-  std::vector<std::string> surfaceLines;
-  return ComputeReport(in, report, surfaceLines);
-}
 
 // Members so stiff that no coefficient reaches the pivot threshold: no case has a solution.
 inline FrameInput StiffFrame() {

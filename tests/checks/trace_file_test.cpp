@@ -33,7 +33,7 @@ TEST(TraceFile, ReplacesAnOlderTraceWithTheWholeTrace) {
   ScratchDirectory dir;
   WriteBytes(dir.Path / PetrovTrace, OldTrace);
   const FrameInput in = ExampleFrame();
-  const RunResults run = ComputeFrame(in);
+  const RunResults run = ComputedRun(in).Results;
   const SavedTrace saved = SaveTrace(in, run, dir.Path);
   EXPECT_TRUE(saved.Written);
   EXPECT_EQ(saved.FileName, PetrovTrace);
@@ -70,7 +70,7 @@ TEST(TraceFile, RefusedOrFailedLeavesTheDirectoryAsItWas) {
     FrameInput in = ExampleFrame();
     in.StudentName = c.Name;
     in.GroupName = c.Group;
-    const SavedTrace saved = SaveTrace(in, ComputeFrame(in), dir.Path / c.Directory);
+    const SavedTrace saved = SaveTrace(in, ComputedRun(in).Results, dir.Path / c.Directory);
     EXPECT_FALSE(saved.Written);
     EXPECT_EQ(saved.Message, c.Message);
     EXPECT_EQ(Files(dir.Path), before);
@@ -82,7 +82,7 @@ TEST(TraceFile, WriteFailingHalfwayKeepsTheOlderTrace) {
   ScratchDirectory dir;
   WriteBytes(dir.Path / PetrovTrace, OldTrace);
   const FrameInput in = ExampleFrame();
-  const RunResults run = ComputeFrame(in);
+  const RunResults run = ComputedRun(in).Results;
   // A file size limit far below the trace's size makes the write fail after part of it.
   SavedTrace trace;
   {

@@ -72,7 +72,7 @@ static std::string GoldenBytes() {
 //   karkas-cli --trace (the example frame) && iconv -f cp1251 -t utf-8 | tr -d '\r'
 TEST(Trace, ExampleFrameMatchesTheGoldenFile) {
   const FrameInput in = ExampleFrame();
-  EXPECT_EQ(RenderTrace(in, ComputeFrame(in)), GoldenBytes());
+  EXPECT_EQ(RenderTrace(in, ComputedRun(in).Results), GoldenBytes());
 }
 
 // What the golden file shows agrees with the numbers worked out by hand for this frame: the
@@ -139,7 +139,7 @@ TEST(Trace, MarksTheSpoiledCheckAndNoOther) {
   const FrameInput in = ExampleFrame();
   for (const Spoil& spoil : Spoils()) {
     SCOPED_TRACE(spoil.Title);
-    RunResults run = ComputeFrame(in);
+    RunResults run = ComputedRun(in).Results;
     spoil.Apply(in, run, spoil.Case);
     const std::vector<std::string> lines = TraceLines(in, run);
     EXPECT_EQ(Count(lines, "не выполнена"), 1u);
@@ -157,7 +157,7 @@ TEST(Trace, MarksTheSpoiledCheckAndNoOther) {
 
 TEST(Trace, CasesWithoutSolutionSayItAndHaveNoDeformationCheck) {
   const FrameInput in = StiffFrame();
-  const std::vector<std::string> lines = TraceLines(in, ComputeFrame(in));
+  const std::vector<std::string> lines = TraceLines(in, ComputedRun(in).Results);
   EXPECT_EQ(Count(lines, "Деформационная проверка: нет решения"), 5u);
   EXPECT_EQ(Count(lines, "S(M*Ms/EJ)"), 0u);
   std::size_t from = 0;
@@ -175,7 +175,7 @@ TEST(Trace, CasesWithoutSolutionSayItAndHaveNoDeformationCheck) {
 // loses that case's deformation check only.
 TEST(Trace, OnlyTheUnsolvedCaseLosesItsDeformationCheck) {
   const FrameInput in = ExampleFrame();
-  RunResults run = ComputeFrame(in);
+  RunResults run = ComputedRun(in).Results;
   run.Cases[2].Solved = false;
   run.Cases[2].Used = run.Cases[1].Used;
   run.Cases[2].Moments = ComputeFinalMoments(run.Cases[2].Used, run.Units, run.Cases[2].Load);
