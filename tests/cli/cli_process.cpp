@@ -50,13 +50,6 @@ CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::pa
   return result;
 }
 
-std::set<std::string> ListNames(const std::filesystem::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    names.insert(entry.path().filename().string());
-  return names;
-}
-
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

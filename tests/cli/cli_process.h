@@ -29,8 +29,6 @@ pid_t StartCli(const std::vector<std::string>& args, const std::filesystem::path
                const std::vector<std::string>& environment,
                const std::string& outPath = "/dev/null", const std::string& errPath = "/dev/null");
 
-// The names of the entries of `dir`.
-std::set<std::string> ListNames(const std::filesystem::path& dir);
 std::vector<std::string> SplitLines(const std::string& text);
 
 // Box texts keyed by option name: "name", "group" or a symbol.

@@ -10,14 +10,6 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 
-static std::vector<std::string> Entries(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(WriteDiagramFiles, OneSheetPerCaseInRunOrder) {
   const ScratchDirectory scratch;
   const RunOutcome run = ComputedRun(ExampleFrame());
@@ -31,7 +23,7 @@ TEST(WriteDiagramFiles, OneSheetPerCaseInRunOrder) {
       "Эпюры 5 горизонтальная крановая Петров ПП гр 3ПГ311.svg",
   };
   EXPECT_EQ(files.Written, expected);
-  EXPECT_EQ(Entries(scratch.Path).size(), expected.size());
+  EXPECT_EQ(ListNames(scratch.Path).size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(ReadBytes(scratch.Path / expected[i]),
               RenderSheetSvg(DrawCaseSheet(SourceOf(run, i))));
@@ -47,10 +39,10 @@ TEST(WriteDiagramFiles, RefusedNameOrMissingDirectoryLeavesNothing) {
   EXPECT_TRUE(refused.Written.empty());
   EXPECT_EQ(refused.Failure.rfind("Файл эпюр не записан: фамилия или группа содержит знак", 0), 0u)
       << refused.Failure;
-  EXPECT_TRUE(Entries(scratch.Path).empty());
+  EXPECT_TRUE(ListNames(scratch.Path).empty());
 
   const DiagramFiles missing = WriteDiagramFiles(ComputedRun(ExampleFrame()), scratch.Path / "нет");
   EXPECT_TRUE(missing.Written.empty());
   EXPECT_EQ(missing.Failure.rfind("Файл эпюр не записан: ", 0), 0u);
-  EXPECT_TRUE(Entries(scratch.Path).empty());
+  EXPECT_TRUE(ListNames(scratch.Path).empty());
 }
