@@ -13,7 +13,7 @@ static constexpr double TextHeightPart = 0.028;
 static constexpr double LineWidthPart = 0.003;
 static constexpr double HatchSpacingPart = 0.0125;
 // The largest ordinate is drawn this long: a fifth of the frame's smaller extent, but never
-// less than a twelfth of its larger one (a very flat or very slender frame).
+// less than 8 % of its larger one (a very flat or very slender frame).
 static constexpr double OrdinatePartOfSmaller = 0.2;
 static constexpr double OrdinatePartOfLarger = 0.08;
 static constexpr int ParabolaIntervals = 16;
