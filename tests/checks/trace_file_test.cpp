@@ -9,8 +9,11 @@
 #include "checks/trace_content.h"
 #include "tests/checks/checks_fixture.h"
 #include "tests/support/file_bytes.h"
+#ifndef _WIN32
 #include "tests/support/file_size_limit.h"
+#endif
 #include "tests/support/scratch_directory.h"
+#include "ui/run/utf8_path.h"
 
 static const std::string PetrovTrace = "Ход расчета Петров ПП гр 3ПГ311.txt";
 static const std::string OldTrace = "the trace of an earlier press\r\n";
@@ -19,7 +22,7 @@ static const std::string OldTrace = "the trace of an earlier press\r\n";
 static std::map<std::string, std::string> Files(const std::filesystem::path& dir) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
-    files[entry.path().filename().string()] =
+    files[Utf8FromPath(entry.path().filename())] =
         entry.is_directory() ? "<dir>" : ReadBytes(entry.path());
   return files;
 }
@@ -31,7 +34,7 @@ TEST(TraceFile, NameFollowsTheReportsPattern) {
 
 TEST(TraceFile, ReplacesAnOlderTraceWithTheWholeTrace) {
   ScratchDirectory dir;
-  WriteBytes(dir.Path / PetrovTrace, OldTrace);
+  WriteBytes(dir.Path / PathFromUtf8(PetrovTrace), OldTrace);
   const FrameInput in = ExampleFrame();
   const RunResults run = ComputedRun(in).Results;
   const SavedTrace saved = SaveTrace(in, run, dir.Path);
@@ -52,7 +55,7 @@ struct RefusedCase {
 TEST(TraceFile, RefusedOrFailedLeavesTheDirectoryAsItWas) {
   const std::string forbidden =
       "Файл хода расчета не записан: фамилия или группа содержит знак, недопустимый в имени "
-      "файла (например, / или \\).";
+      "файла (< > : \" / \\ | ? * или управляющий символ).";
   const RefusedCase cases[] = {
       {"slash", "Петров/ПП", "3ПГ311", "", forbidden},
       {"parent directory", "Петров ПП", "../3ПГ311", "", forbidden},
@@ -64,23 +67,25 @@ TEST(TraceFile, RefusedOrFailedLeavesTheDirectoryAsItWas) {
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.Title);
     ScratchDirectory dir;
-    WriteBytes(dir.Path / PetrovTrace, OldTrace);
-    std::filesystem::create_directory(dir.Path / "Ход расчета Петров");
+    WriteBytes(dir.Path / PathFromUtf8(PetrovTrace), OldTrace);
+    std::filesystem::create_directory(dir.Path / PathFromUtf8("Ход расчета Петров"));
     const auto before = Files(dir.Path);
     FrameInput in = ExampleFrame();
     in.StudentName = c.Name;
     in.GroupName = c.Group;
-    const SavedTrace saved = SaveTrace(in, ComputedRun(in).Results, dir.Path / c.Directory);
+    const SavedTrace saved = SaveTrace(in, ComputedRun(in).Results, dir.Path / PathFromUtf8(c.Directory));
     EXPECT_FALSE(saved.Written);
     EXPECT_EQ(saved.Message, c.Message);
     EXPECT_EQ(Files(dir.Path), before);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path / "Ход расчета Петров"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path / PathFromUtf8("Ход расчета Петров")));
   }
 }
 
+// A file size limit is a POSIX resource limit.
+#ifndef _WIN32
 TEST(TraceFile, WriteFailingHalfwayKeepsTheOlderTrace) {
   ScratchDirectory dir;
-  WriteBytes(dir.Path / PetrovTrace, OldTrace);
+  WriteBytes(dir.Path / PathFromUtf8(PetrovTrace), OldTrace);
   const FrameInput in = ExampleFrame();
   const RunResults run = ComputedRun(in).Results;
   // A file size limit far below the trace's size makes the write fail after part of it.
@@ -96,3 +101,4 @@ TEST(TraceFile, WriteFailingHalfwayKeepsTheOlderTrace) {
   const std::map<std::string, std::string> expected = {{PetrovTrace, OldTrace}};
   EXPECT_EQ(Files(dir.Path), expected);
 }
+#endif

@@ -12,6 +12,7 @@
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
+#include "ui/run/utf8_path.h"
 
 namespace {
 
@@ -71,11 +72,11 @@ TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {
   const RunOutcome outcome = ComputedRun(ExampleFrame());
   const std::string name = "Расчетные сочетания Петров ПП гр 3ПГ311.txt";
   EXPECT_EQ(CombinationsFileName("Петров ПП", "3ПГ311"), name);
-  WriteBytes(dir.Path / name, "older");
+  WriteBytes(dir.Path / PathFromUtf8(name), "older");
   std::string message;
   ASSERT_TRUE(SaveCombinationsFile(outcome, dir.Path, message));
   EXPECT_EQ(message, "Сформирован файл " + name);
-  EXPECT_EQ(ReadBytes(dir.Path / name), LayOutCombinations(outcome).Bytes);
+  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(name)), LayOutCombinations(outcome).Bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path),
                           std::filesystem::directory_iterator()),
             1)
@@ -92,7 +93,7 @@ TEST(CombinationsFile, FailuresLeaveNoFileAndSayWhy) {
   const Failure failures[] = {
       {"slash in the name", "Пет/ров", true,
        "Файл сочетаний не записан: фамилия или группа содержит знак, недопустимый в имени файла "
-       "(например, / или \\)."},
+       "(< > : \" / \\ | ? * или управляющий символ)."},
       {"no such directory", "Петров ПП", false,
        "Файл сочетаний не записан: рабочая папка не найдена."},
   };

@@ -9,6 +9,7 @@
 #include "tests/diagrams/narrow_step_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
+#include "ui/run/utf8_path.h"
 
 TEST(WriteDiagramFiles, OneSheetPerCaseInRunOrder) {
   const ScratchDirectory scratch;
@@ -25,7 +26,7 @@ TEST(WriteDiagramFiles, OneSheetPerCaseInRunOrder) {
   EXPECT_EQ(files.Written, expected);
   EXPECT_EQ(ListNames(scratch.Path).size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
-    EXPECT_EQ(ReadBytes(scratch.Path / expected[i]),
+    EXPECT_EQ(ReadBytes(scratch.Path / PathFromUtf8(expected[i])),
               RenderSheetSvg(DrawCaseSheet(SourceOf(run, i))));
 }
 
@@ -41,7 +42,7 @@ TEST(WriteDiagramFiles, RefusedNameOrMissingDirectoryLeavesNothing) {
       << refused.Failure;
   EXPECT_TRUE(ListNames(scratch.Path).empty());
 
-  const DiagramFiles missing = WriteDiagramFiles(ComputedRun(ExampleFrame()), scratch.Path / "нет");
+  const DiagramFiles missing = WriteDiagramFiles(ComputedRun(ExampleFrame()), scratch.Path / PathFromUtf8("нет"));
   EXPECT_TRUE(missing.Written.empty());
   EXPECT_EQ(missing.Failure.rfind("Файл эпюр не записан: ", 0), 0u);
   EXPECT_TRUE(ListNames(scratch.Path).empty());

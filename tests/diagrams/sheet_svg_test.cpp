@@ -15,6 +15,8 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 
+// Only where xmllint runs: a Windows build leaves the check to the same document on Linux.
+#ifdef XMLLINT_PATH
 static bool IsWellFormedXml(const std::string& document) {
   const ScratchDirectory scratch;
   const auto file = scratch.Path / "sheet.svg";
@@ -23,13 +25,16 @@ static bool IsWellFormedXml(const std::string& document) {
       std::string(XMLLINT_PATH) + " --noout '" + file.string() + "' 2>/dev/null";
   return std::system(command.c_str()) == 0;
 }
+#endif
 
 TEST(RenderSheetSvg, EveryCaseIsWellFormedAndCarriesEveryLabel) {
   const RunOutcome run = ComputedRun(ExampleFrame());
   for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
     const CaseSheet sheet = DrawCaseSheet(SourceOf(run, i));
     const std::string svg = RenderSheetSvg(sheet);
+#ifdef XMLLINT_PATH
     EXPECT_TRUE(IsWellFormedXml(svg)) << i;
+#endif
     EXPECT_NE(svg.find(">" + sheet.Title + "<"), std::string::npos);
     EXPECT_NE(svg.find(">Петров ПП, группа 3ПГ311<"), std::string::npos);
     for (const DiagramPanel& panel : sheet.Panels) {
@@ -45,7 +50,9 @@ TEST(RenderSheetSvg, NamesWithMarkupOrControlCharactersStayText) {
   in.StudentName = "<b>Ли & \"Ко\"</b>";
   in.GroupName = std::string("3ПГ\x01") + "311\xD0";  // a control character, a cut letter
   const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(ComputedRun(in), 0)));
+#ifdef XMLLINT_PATH
   EXPECT_TRUE(IsWellFormedXml(svg));
+#endif
   EXPECT_NE(svg.find("&lt;b&gt;Ли &amp; &quot;Ко&quot;&lt;/b&gt;, группа 3ПГ\uFFFD311\uFFFD<"),
             std::string::npos);
 }

@@ -7,11 +7,12 @@
 #include "report/case_blocks.h"
 #include "report/report_head.h"
 #include "report/report_tail.h"
+#include "ui/run/utf8_path.h"
 
 std::map<std::string, std::string> SnapshotDirectory(const std::filesystem::path& dir) {
   std::map<std::string, std::string> entries;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-    entries[entry.path().lexically_relative(dir).string()] =
+    entries[Utf8FromPath(entry.path().lexically_relative(dir))] =
         entry.is_directory() ? "<dir>" : ReadBytes(entry.path());
   }
   return entries;

@@ -10,6 +10,7 @@
 #include "report/report_file.h"
 #include "run_fixture.h"
 #include "tests/support/example_results.h"
+#include "ui/run/utf8_path.h"
 #include "ui/run/run.h"
 
 static const std::string ValidFileName = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
@@ -50,7 +51,7 @@ TEST(RunCalculation, ReportIsWhatTheReportModuleMakesOfTheSameInput) {
   ASSERT_EQ(outcome.Results.Cases.size(), LoadCasesInRunOrder.size());
   for (size_t k = 0; k < LoadCasesInRunOrder.size(); ++k)
     EXPECT_EQ(outcome.Results.Cases[k].Case, LoadCasesInRunOrder[k]);
-  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(ExampleFrame(), outcome.Results.Cases));
+  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)), AssembleReport(ExampleFrame(), outcome.Results.Cases));
 }
 
 // The run computes the example frame's whole chain from the typed boxes.
@@ -95,7 +96,7 @@ TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
   FrameInput in = ExampleFrame();
   in.T = -5;
   in.qr = -10;
-  EXPECT_EQ(ReadBytes(dir.Path / ValidFileName), AssembleReport(in, outcome.Results.Cases));
+  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)), AssembleReport(in, outcome.Results.Cases));
   // The self-weight case is linear in qr: every force changes sign.
   EXPECT_NEAR(outcome.Results.Cases[0].Forces.M[1], -228.909, 0.0005);
 }
@@ -104,7 +105,7 @@ TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
   ScratchDirectory dir;
   FormTexts form = ExampleFrameTexts();
   RunCalculation(form, dir.Path);
-  const std::string first = ReadBytes(dir.Path / ValidFileName);
+  const std::string first = ReadBytes(dir.Path / PathFromUtf8(ValidFileName));
   form.Text[11] = "20";  // qr
   const RunOutcome second = RunCalculation(form, dir.Path);
   ASSERT_EQ(second.End, RunEnd::ReportWritten);
@@ -141,7 +142,7 @@ TEST(RunCalculation, NameAndGroupAsTypedInTheFileNameAndThroughTheCodePageInTheR
     ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
     EXPECT_EQ(outcome.FileName, c.FileName);
     EXPECT_EQ(form.Label25, std::string("Расчет успешно выполнен. Сформирован файл ") + c.FileName);
-    const std::string report = ReadBytes(dir.Path / c.FileName);
+    const std::string report = ReadBytes(dir.Path / PathFromUtf8(c.FileName));
     EXPECT_NE(report.find(InReportBytes(c.StudentLine)), std::string::npos);
   }
 }
@@ -165,7 +166,7 @@ TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
     EXPECT_FALSE(r.Solved);
     EXPECT_EQ(r.Used.X, (std::array<double, 4>{})) << "no case solved: redundants stay zero";
   }
-  const std::string report = ReadBytes(dir.Path / ValidFileName);
+  const std::string report = ReadBytes(dir.Path / PathFromUtf8(ValidFileName));
   EXPECT_EQ(CountLines(report), 71u + 5);
   const std::string noSolution = InReportBytes("\r\nнет решения\r\n");
   int found = 0;
@@ -189,7 +190,7 @@ TEST(RunCalculation, TinyValuesInEveryBoxStillGiveAReport) {
   EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
   EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл " + ValidFileName);
   for (const NumberBox& box : NumberBoxes) EXPECT_EQ(form.Text[box.Box], "1e-25");
-  EXPECT_TRUE(std::filesystem::exists(dir.Path / ValidFileName));
+  EXPECT_TRUE(std::filesystem::exists(dir.Path / PathFromUtf8(ValidFileName)));
 }
 
 TEST(RunCalculation, ResultsBeyondTheRangeOfDoublesWriteNoFile) {

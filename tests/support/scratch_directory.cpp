@@ -1,16 +1,14 @@
 #include "tests/support/scratch_directory.h"
 
-#include <stdlib.h>
-
-#include <cerrno>
 #include <string>
 #include <system_error>
 
+#include "ui/run/fresh_directory.h"
+
 ScratchDirectory::ScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "karkas-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::system_error(errno, std::generic_category(), "mkdtemp");
-  Path = pattern;
+  std::error_code error;
+  Path = CreateFreshDirectory(std::filesystem::temp_directory_path(), "karkas-", error);
+  if (error) throw std::system_error(error, "scratch directory");
 }
 
 ScratchDirectory::~ScratchDirectory() {

@@ -452,12 +452,13 @@ class Form1Test : public QObject {
     QCOMPARE(form.findChildren<QPushButton*>().size(), 1);
   }
 
-  // Markup in a name is shown as typed, never read as markup; so is every other caption.
+  // Markup in a name is shown as typed, never read as markup; so is every other caption. (Tags
+  // cannot reach Label25 in a name, whose "<" and ">" no file name may hold; entities can.)
   void labelsShowPlainText() {
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QString name = QStringLiteral("Петров<br>ПП <s>x"), group = QStringLiteral("ПГС-31");
+    const QString name = QStringLiteral("Петров &amp; ПП &#1044;"), group = QStringLiteral("ПГС-31");
     TypeInto(Box(form, 1), name);
     TypeInto(Box(form, 2), group);
     for (int box = 3; box <= 17; ++box) TypeInto(Box(form, box), QStringLiteral("2"));

@@ -1,115 +1,31 @@
-#include <sys/stat.h>
-#include <unistd.h>
+#include "ui/run/report_on_disk.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <string>
 
-#include "ui/run/report_on_disk.h"
-#include "ui/run/report_temporary.h"
-
-static void RecordFailure(PendingReport& report, int error) {
-  report.Error = error;
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      report.Failure = FileFailure::DirectoryMissing;
-      break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      report.Failure = FileFailure::DirectoryNotWritable;
-      break;
-    case EISDIR:
-      report.Failure = FileFailure::FolderInTheWay;
-      break;
-    case ENAMETOOLONG:
-      report.Failure = FileFailure::NameTooLong;
-      break;
-    case ENOSPC:
-    case EDQUOT:
-      report.Failure = FileFailure::DiskFull;
-      break;
-    default:
-      report.Failure = FileFailure::Other;
-  }
-}
+#include "ui/run/utf8_path.h"
 
 std::filesystem::path ReportPathIn(const std::filesystem::path& directory,
                                    std::string_view fileName) {
-  return directory / std::string(fileName);
+  return directory / PathFromUtf8(fileName);
 }
 
-// An older report is replaced only where the user could have emptied it: one without write
-// permission is kept, and so is a folder of that name. The permission bits decide, not
-// access(), which grants root everything.
-static bool CheckTargetReplaceable(PendingReport& report) {
-  struct stat st {};
-  if (stat(report.Target.c_str(), &st) != 0) return true;  // no older file (or the folder's fault)
-  if (S_ISDIR(st.st_mode)) report.Failure = FileFailure::FolderInTheWay;
-  else if ((st.st_mode & 0222) == 0 || access(report.Target.c_str(), W_OK) != 0)
-    report.Failure = FileFailure::TargetProtected;
-  return report.Failure == FileFailure::None;
-}
-
-bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
-                       PendingReport& report) {
-  report = PendingReport{};
-  // The name comes from the student's own text; it must name a file in `directory` and no
-  // other. Control characters (a line feed pasted into the name, say) would also break the
-  // report's CR LF lines and the one-line status, so they are refused with the separators.
+bool HasForbiddenFileNameCharacter(std::string_view fileName) {
+  // The name comes from the student's own text; it must name a file in the report's folder and
+  // no other, on every system a report may be copied to. Control characters (a line feed
+  // pasted into the name, say) would also break the report's CR LF lines and the one-line
+  // status.
   const auto forbidden = [](unsigned char c) {
-    return c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+    return c < 0x20 || c == 0x7F ||
+           ForbiddenFileNameCharacters.find(char(c)) != std::string_view::npos;
   };
-  if (std::any_of(fileName.begin(), fileName.end(), forbidden)) {
-    report.Failure = FileFailure::ForbiddenCharacter;
-    return false;
-  }
-  report.Target = ReportPathIn(directory, fileName);
-  if (!CheckTargetReplaceable(report)) return false;
-  report.Descriptor = OpenReportTemporary(directory, report.Temporary);
-  if (report.Descriptor >= 0) return true;
-  RecordFailure(report, errno);
+  return std::any_of(fileName.begin(), fileName.end(), forbidden);
+}
+
+bool StartPendingReport(std::string_view fileName, PendingReport& report) {
+  report = PendingReport{};
+  if (!HasForbiddenFileNameCharacter(fileName)) return true;
+  report.Failure = FileFailure::ForbiddenCharacter;
   return false;
-}
-
-static bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
-  int error = 0;
-  // fsync before the file takes its name: after a crash the target holds the old report or
-  // the new one. The unnamed file lives only while it is open, so it is closed last.
-  if (!WriteAll(report.Descriptor, bytes) || fsync(report.Descriptor) != 0) error = errno;
-  if (error == 0 && !CheckTargetReplaceable(report)) {
-    DiscardPendingReport(report);
-    return false;
-  }
-  if (error == 0) error = LinkReportTemporary(report.Descriptor, report.Temporary, report.Target);
-  if (close(report.Descriptor) != 0 && error == 0) error = errno;
-  report.Descriptor = -1;
-  if (error != 0) {
-    RecordFailure(report, error);
-    DiscardPendingReport(report);
-    return false;
-  }
-  report.Temporary.clear();
-  return true;
-}
-
-void DiscardPendingReport(PendingReport& report) {
-  if (report.Descriptor >= 0) close(report.Descriptor);
-  report.Descriptor = -1;
-  RemoveReportTemporary(report.Temporary);
 }
 
 std::string FileFailureMessage(const PendingReport& report, std::string_view file) {
@@ -117,7 +33,8 @@ std::string FileFailureMessage(const PendingReport& report, std::string_view fil
   switch (report.Failure) {
     case FileFailure::ForbiddenCharacter:
       return message +
-             "фамилия или группа содержит знак, недопустимый в имени файла (например, / или \\).";
+             "фамилия или группа содержит знак, недопустимый в имени файла (< > : \" / \\ | ? * "
+             "или управляющий символ).";
     case FileFailure::DirectoryMissing:
       return message + "рабочая папка не найдена.";
     case FileFailure::DirectoryNotWritable:
@@ -130,6 +47,8 @@ std::string FileFailureMessage(const PendingReport& report, std::string_view fil
       return message + "файл защищен от записи.";
     case FileFailure::FolderInTheWay:
       return message + "на месте файла стоит папка с тем же именем.";
+    case FileFailure::TargetInUse:
+      return message + "прежний файл открыт в другой программе; закройте его и повторите.";
     case FileFailure::None:
     case FileFailure::Other:
       break;

@@ -7,13 +7,14 @@
 // Why a report file could not be written.
 enum class FileFailure {
   None,
-  ForbiddenCharacter,  // "/" or "\\" (it would leave the directory) or a control character
+  ForbiddenCharacter,  // one of ForbiddenFileNameCharacters or a control character
   DirectoryMissing,
   DirectoryNotWritable,
   NameTooLong,
   DiskFull,
   TargetProtected,  // an older report without write permission: kept as it is
   FolderInTheWay,   // a folder has the report's name
+  TargetInUse,      // Windows: another program holds the older report open
   Other,
 };
 
@@ -23,14 +24,26 @@ enum class FileFailure {
 struct PendingReport {
   std::filesystem::path Target;
   std::filesystem::path Temporary;  // empty while the temporary file has no name
+#ifdef _WIN32
+  void* Handle = nullptr;  // HANDLE of the temporary file
+#else
   int Descriptor = -1;
+#endif
   FileFailure Failure = FileFailure::None;
-  int Error = 0;  // errno of the call that failed
+  int Error = 0;  // errno, or on Windows GetLastError(), of the call that failed
 };
 
 // The report file `fileName` (UTF-8) in `directory`.
 std::filesystem::path ReportPathIn(const std::filesystem::path& directory,
                                    std::string_view fileName);
+// What Windows allows in no file name; control characters are refused as well. Both systems
+// refuse the same, so a report made on one can be copied to the other.
+inline constexpr std::string_view ForbiddenFileNameCharacters = "<>:\"/\\|?*";
+bool HasForbiddenFileNameCharacter(std::string_view fileName);
+// Starts `report` afresh for `fileName`; false, with the failure recorded, for a name that no
+// report may have. The first step of OpenPendingReport on every system.
+bool StartPendingReport(std::string_view fileName, PendingReport& report);
+
 // Creates the temporary file for `fileName` in `directory` itself.
 bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
                        PendingReport& report);

@@ -1,0 +1,136 @@
+// The report's way to disk on Windows: wide-character calls only, so a Cyrillic name is never
+// squeezed through the ANSI code page, and the same atomic replacement as on other systems.
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/run/report_on_disk.h"
+#include "ui/run/wide_text.h"
+
+enum class Stage { Open, Write, Replace };
+
+static void RecordFailure(PendingReport& report, DWORD error, Stage stage) {
+  report.Error = static_cast<int>(error);
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_DIRECTORY:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_INVALID_DRIVE:
+      report.Failure = FileFailure::DirectoryMissing;
+      break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      // The temporary file was made beside it, so the folder takes files: what refuses the
+      // replacement is the old report, held open by another program.
+      report.Failure =
+          stage == Stage::Replace ? FileFailure::TargetInUse : FileFailure::DirectoryNotWritable;
+      break;
+    case ERROR_WRITE_PROTECT:
+      report.Failure = FileFailure::DirectoryNotWritable;
+      break;
+    case ERROR_FILENAME_EXCED_RANGE:
+      report.Failure = FileFailure::NameTooLong;
+      break;
+    case ERROR_INVALID_NAME:
+      // The temporary name is short and plain: refused, it means the folder's own path is bad.
+      // Refused for the report, it is the report's name that is too long for the system.
+      report.Failure =
+          stage == Stage::Open ? FileFailure::DirectoryMissing : FileFailure::NameTooLong;
+      break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      report.Failure = FileFailure::DiskFull;
+      break;
+    default:
+      report.Failure = FileFailure::Other;
+  }
+}
+
+// An older report is replaced only where the user could have emptied it: a read-only one is
+// kept, and so is a folder of that name.
+static bool CheckTargetReplaceable(PendingReport& report) {
+  const DWORD attributes = GetFileAttributesW(report.Target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return true;  // no older file
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) report.Failure = FileFailure::FolderInTheWay;
+  else if (attributes & FILE_ATTRIBUTE_READONLY) report.Failure = FileFailure::TargetProtected;
+  return report.Failure == FileFailure::None;
+}
+
+bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
+                       PendingReport& report) {
+  if (!StartPendingReport(fileName, report)) return false;
+  const std::wstring name = WideFromUtf8(fileName);
+  // Windows' file systems take at most 255 UTF-16 units in one name; some emulations take more,
+  // so the limit is checked here and a report is refused alike everywhere.
+  if (name.size() > 255) {
+    report.Failure = FileFailure::NameTooLong;
+    return false;
+  }
+  report.Target = ReportPathIn(directory, fileName);
+  if (!CheckTargetReplaceable(report)) return false;
+  const std::wstring stem = L".karkas-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+  DWORD error = ERROR_SUCCESS;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    report.Temporary = directory / (stem + std::to_wstring(attempt) + L".tmp");
+    // No sharing: nothing else reads a half-written report.
+    const HANDLE handle = CreateFileW(report.Temporary.c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+      report.Handle = handle;
+      return true;
+    }
+    error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+  }
+  RecordFailure(report, error, Stage::Open);
+  report.Temporary.clear();
+  return false;
+}
+
+static bool WriteAll(HANDLE handle, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > 1u << 30 ? 1u << 30 : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr)) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
+  DWORD error = ERROR_SUCCESS;
+  Stage stage = Stage::Write;
+  // Flushed before the replacement, and the replacement written through: after a crash the
+  // report is either the old one or the new one, never a part.
+  if (!WriteAll(report.Handle, bytes) || !FlushFileBuffers(report.Handle)) error = GetLastError();
+  if (!CloseHandle(report.Handle) && error == ERROR_SUCCESS) error = GetLastError();
+  report.Handle = nullptr;
+  if (error == ERROR_SUCCESS && !CheckTargetReplaceable(report)) {
+    DiscardPendingReport(report);
+    return false;
+  }
+  if (error == ERROR_SUCCESS) {
+    stage = Stage::Replace;
+    if (!MoveFileExW(report.Temporary.c_str(), report.Target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      error = GetLastError();
+  }
+  if (error != ERROR_SUCCESS) {
+    RecordFailure(report, error, stage);
+    DiscardPendingReport(report);
+    return false;
+  }
+  report.Temporary.clear();
+  return true;
+}
+
+void DiscardPendingReport(PendingReport& report) {
+  if (report.Handle) CloseHandle(report.Handle);
+  report.Handle = nullptr;
+  if (!report.Temporary.empty()) DeleteFileW(report.Temporary.c_str());
+  report.Temporary.clear();
+}
