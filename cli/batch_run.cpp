@@ -1,7 +1,8 @@
 #include "cli/batch_run.h"
 
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,7 @@
 #include "cli/run_json.h"
 #include "group_file/group_file.h"
 #include "ui/run/report_on_disk.h"
+#include "ui/run/utf8_path.h"
 
 static constexpr auto ColumnNames = [] {
   std::array<std::string_view, BoxFields.size()> names{};
@@ -178,10 +180,10 @@ static void PrintCount(const BatchState& state, bool json, std::ostream& out) {
 // The summary goes where the reports go: written whole or not at all.
 static bool WriteSummary(const std::string& path, const std::vector<SheetRow>& rows,
                          std::ostream& err) {
-  const std::filesystem::path file(path);
+  const std::filesystem::path file = PathFromUtf8(path);
   PendingReport pending;
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  if (OpenPendingReport(folder, file.filename().string(), pending) &&
+  if (OpenPendingReport(folder, Utf8FromPath(file.filename()), pending) &&
       CommitPendingReport(pending, WriteSummarySheet(rows)))
     return true;
   err << "karkas-cli: " << FileFailureMessage(pending, "Файл сводки " + path) << '\n';
@@ -190,12 +192,15 @@ static bool WriteSummary(const std::string& path, const std::vector<SheetRow>& r
 
 // The folder is the same for every row: checked once, it fails once.
 static bool CheckReportFolder(const std::filesystem::path& directory, std::ostream& err) {
-  struct stat st {};
+  std::error_code ec;
   const char* problem = nullptr;
-  if (stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) problem = "не найдена";
+  if (!std::filesystem::is_directory(directory, ec)) problem = "не найдена";
+#ifndef _WIN32
+  // Windows' read-only mark on a folder does not stop writing: each row tells for itself.
   else if (access(directory.c_str(), W_OK | X_OK) != 0) problem = "закрыта для записи";
+#endif
   if (problem == nullptr) return true;
-  err << "karkas-cli: папка для отчетов " << directory.string() << " " << problem
+  err << "karkas-cli: папка для отчетов " << Utf8FromPath(directory) << " " << problem
       << "; ни одна строка не рассчитана\n";
   return false;
 }
@@ -203,7 +208,8 @@ static bool CheckReportFolder(const std::filesystem::path& directory, std::ostre
 int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err) {
   std::error_code ec;
   if (!request.SummaryFile.empty() &&
-      std::filesystem::equivalent(request.SummaryFile, request.GroupFile, ec)) {
+      std::filesystem::equivalent(PathFromUtf8(request.SummaryFile),
+                                  PathFromUtf8(request.GroupFile), ec)) {
     err << "karkas-cli: --summary называет сам файл группы " << request.GroupFile
         << ", а сводка не заменяет его\n";
     return ExitUsage;

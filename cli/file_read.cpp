@@ -2,9 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "ui/run/utf8_path.h"
 
 static std::string ReadProblem(int error) {
   switch (error) {
@@ -24,7 +29,17 @@ static std::string ReadProblem(int error) {
 bool ReadFileStart(const std::string& path, std::size_t limit, std::string& bytes,
                    std::string& problem) {
   bytes.clear();
+#ifdef _WIN32
+  // By its UTF-8 name: open takes ANSI names on Windows, and refuses a folder as unreadable.
+  std::error_code ec;
+  if (std::filesystem::is_directory(PathFromUtf8(path), ec)) {
+    problem = ReadProblem(EISDIR);
+    return false;
+  }
+  const int fd = _wopen(PathFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);
+#else
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
   if (fd < 0) {
     problem = ReadProblem(errno);
     return false;

@@ -11,6 +11,8 @@
 #include "cli/check_run.h"
 #include "cli/command_line.h"
 #include "cli/one_run.h"
+#include "cli/utf8_command_line.h"
+#include "ui/run/utf8_path.h"
 
 static constexpr std::string_view Description =
     "Статический расчет поперечной рамы одноэтажного однопролетного промышленного здания с\n"
@@ -73,6 +75,7 @@ static int ReportUsageError(const CommandLine& line, const std::string& message)
 }
 
 int main(int argc, char** argv) {
+  UseUtf8Output();
   FormTexts form = InitialFormTexts();
   std::string directory = ".", diagramsDir, batchFile, summaryFile;
   bool json = false, combinations = false, trace = false, check = false, help = false,
@@ -100,7 +103,9 @@ int main(int argc, char** argv) {
   AddFlag(line, "--help", AnyForm, "Вывести эту справку", help);
   AddFlag(line, "--version", AnyForm, "Вывести номер версии", version);
 
-  const std::string fault = ParseCommandLine(line, std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  arguments.erase(arguments.begin());  // the program's own name
+  const std::string fault = ParseCommandLine(line, arguments);
   if (!fault.empty()) return ReportUsageError(line, fault);
   if (help) {
     std::cout << Synopsis(line) << "\n" << Description << "\nПараметры:\n" << OptionTable(line)
@@ -126,11 +131,11 @@ int main(int argc, char** argv) {
     return RunCheck(line.Operands, std::cout);
   }
   if (chosen == BatchForm)
-    return RunBatch({batchFile, directory, summaryFile, json}, std::cout, std::cerr);
+    return RunBatch({batchFile, PathFromUtf8(directory), summaryFile, json}, std::cout, std::cerr);
   OneRunOptions options;
   options.Json = json;
   options.Trace = trace;
   options.Combinations = combinations;
-  if (FindOption(line, "--diagrams")->Given) options.Diagrams = diagramsDir;
-  return RunOneStudent(form, directory, options, std::cout);
+  if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(diagramsDir);
+  return RunOneStudent(form, PathFromUtf8(directory), options, std::cout);
 }

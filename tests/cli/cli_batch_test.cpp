@@ -10,6 +10,7 @@
 #include "report/windows_1251.h"
 #include "tests/cli/cli_process.h"
 #include "ui/run/run.h"
+#include "ui/run/utf8_path.h"
 
 using nlohmann::json;
 
@@ -65,7 +66,10 @@ static const std::vector<std::string> Shuffled = {"T",  "Dmin", "name", "Hl",   
 
 TEST(CliBatch, RunsEveryRowAndKeepsTheFirstOfTwoReportsWithOneName) {
   const Boxes petrov = Student("Петров ПП", "3ПГ311");
-  const Boxes sidorov = With(Student("Сидоров, А.Б. \"староста\"", "3ПГ311"), "qr", "12");
+  // A comma in the name and doubled quotes in a box: both fields are quoted in the file. No
+  // quote goes into the name, where no file name may hold it.
+  const Boxes sidorov =
+      With(With(Student("Сидоров, А.Б. «староста»", "3ПГ311"), "qr", "12"), "qw", "2 \"кН/м\"");
   const Boxes ivanova = With(Student("Иванова ИИ", "3ПГ311"), "Dmax", "");
   const Boxes petrovAgain = With(petrov, "qr", "20");
   const Boxes petrovUnfinished = With(petrov, "L", "");         // stops before any file: no clash
@@ -80,14 +84,19 @@ TEST(CliBatch, RunsEveryRowAndKeepsTheFirstOfTwoReportsWithOneName) {
   std::filesystem::create_directory(work.Path / "reports");
   ScratchDirectory temporary;  // where the clashing rows are tried: left empty
 
+#ifdef _WIN32
+  const std::string temporaryVariable = "TMP=";  // the first that Windows looks at
+#else
+  const std::string temporaryVariable = "TMPDIR=";
+#endif
   const CliResult r = RunCli({"--batch", "group.csv", "--dir", "reports"}, work.Path,
-                             {"TMPDIR=" + temporary.Path.string()});
+                             {temporaryVariable + Utf8FromPath(temporary.Path)});
   EXPECT_EQ(r.Status, 1);
   EXPECT_EQ(r.Err, "");
   EXPECT_TRUE(ListNames(temporary.Path).empty());
   const std::vector<std::string> expected = {
       "2: " + FileOf("Петров ПП", "3ПГ311"),
-      "3: " + FileOf("Сидоров, А.Б. \"староста\"", "3ПГ311"),
+      "3: " + FileOf("Сидоров, А.Б. «староста»", "3ПГ311"),
       "4: " + MissingData,
       "4: Dmax: Нет значения",
       "5: совпадает с именем отчета строки 2, не записан: " + FileOf("Петров ПП", "3ПГ311"),
@@ -101,12 +110,12 @@ TEST(CliBatch, RunsEveryRowAndKeepsTheFirstOfTwoReportsWithOneName) {
   const std::filesystem::path reports = work.Path / "reports";
   EXPECT_EQ(ListNames(reports),
             (std::set<std::string>{FileOf("Петров ПП", "3ПГ311"),
-                                   FileOf("Сидоров, А.Б. \"староста\"", "3ПГ311"),
+                                   FileOf("Сидоров, А.Б. «староста»", "3ПГ311"),
                                    FileOf("Кузнецова ЕВ", "3ПГ312 ")}));
-  EXPECT_EQ(ReadBytes(reports / FileOf("Петров ПП", "3ПГ311")), ReportOfRun(petrov));
-  EXPECT_EQ(ReadBytes(reports / FileOf("Сидоров, А.Б. \"староста\"", "3ПГ311")),
+  EXPECT_EQ(ReadBytes(reports / PathFromUtf8(FileOf("Петров ПП", "3ПГ311"))), ReportOfRun(petrov));
+  EXPECT_EQ(ReadBytes(reports / PathFromUtf8(FileOf("Сидоров, А.Б. «староста»", "3ПГ311"))),
             ReportOfRun(sidorov));
-  EXPECT_EQ(ReadBytes(reports / FileOf("Кузнецова ЕВ", "3ПГ312 ")), ReportOfRun(kuznetsova));
+  EXPECT_EQ(ReadBytes(reports / PathFromUtf8(FileOf("Кузнецова ЕВ", "3ПГ312 "))), ReportOfRun(kuznetsova));
 }
 
 struct BatchCase {
@@ -290,7 +299,7 @@ TEST_P(CliGroupFileForms, GiveTheReportOfTheTextsAsTyped) {
   EXPECT_EQ(r.Status, 0) << r.Out << r.Err;
   EXPECT_EQ(r.Err, GetParam().Err);
   EXPECT_EQ(SplitLines(r.Out), (std::vector<std::string>{"2: " + file, Count(1, 0, 0, 0)}));
-  EXPECT_EQ(ReadBytes(work.Path / file), ReportOfRun(Decimal("Петров ПП")));
+  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(file)), ReportOfRun(Decimal("Петров ПП")));
 }
 
 static const std::string TakenAs1251 =
@@ -337,7 +346,7 @@ TEST(CliGroupFileForms, DecimalCommaOnlyInTheNumbersOfASemicolonFile) {
              SemicolonHeader(InOrder) + "\n" + SemicolonLine(InOrder, commaGroup, true) + "\n");
   const CliResult semicolons = RunCli({"--batch", "semicolons.csv"}, work.Path);
   EXPECT_EQ(semicolons.Status, 0) << semicolons.Out;
-  EXPECT_EQ(ReadBytes(work.Path / FileOf("Петров ПП", "3,1")), ReportOfRun(commaGroup));
+  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(FileOf("Петров ПП", "3,1"))), ReportOfRun(commaGroup));
 
   Boxes typedComma = Decimal("Сидоров СС");
   for (auto& [key, text] : typedComma)

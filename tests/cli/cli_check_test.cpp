@@ -5,6 +5,7 @@
 #include "report/windows_1251.h"
 #include "tests/cli/cli_process.h"
 #include "tests/support/example_frame.h"
+#include "ui/run/utf8_path.h"
 
 static const std::string PetrovFile = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 
@@ -14,7 +15,7 @@ static std::string WriteReport(const std::filesystem::path& dir) {
   const FormTexts form = ExampleFrameTexts();
   for (const NumberBox& b : NumberBoxes) boxes.emplace_back(b.Symbol, form.Text[b.Box]);
   EXPECT_EQ(RunCli(OptionsFor(boxes), dir).Status, 0);
-  return ReadBytes(dir / PetrovFile);
+  return ReadBytes(dir / PathFromUtf8(PetrovFile));
 }
 
 TEST(CliCheck, OneLinePerFileAndTheGravestStatus) {

@@ -7,6 +7,7 @@
 #include "combinations/combinations_file.h"
 #include "tests/cli/cli_process.h"
 #include "tests/support/example_frame.h"
+#include "ui/run/utf8_path.h"
 
 using nlohmann::json;
 
@@ -53,7 +54,7 @@ TEST(CliCombinations, WritesTheTableBesideTheReport) {
     EXPECT_EQ(ListNames(work.Path / "reports"),
               (std::set<std::string>{ReportName, CombinationsName}));
     const RunOutcome outcome = RunHere(ExampleBoxes(changes), reference.Path);
-    EXPECT_EQ(ReadBytes(work.Path / "reports" / CombinationsName),
+    EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(CombinationsName)),
               LayOutCombinations(outcome).Bytes);
   }
 }
@@ -72,7 +73,7 @@ TEST(CliCombinations, NothingIsWrittenWhenTheRunStopsOnTheInput) {
 
 TEST(CliCombinations, ATableThatCannotBeWrittenEndsWithStatusThree) {
   ScratchDirectory work;
-  std::filesystem::create_directory(work.Path / CombinationsName);  // a folder in its way
+  std::filesystem::create_directory(work.Path / PathFromUtf8(CombinationsName));  // a folder in its way
   const CliResult r = RunCli(Join(OptionsFor(ExampleBoxes()), {"--combinations"}), work.Path);
   EXPECT_EQ(r.Status, 3);
   const std::vector<std::string> lines = SplitLines(r.Out);
@@ -80,7 +81,7 @@ TEST(CliCombinations, ATableThatCannotBeWrittenEndsWithStatusThree) {
   EXPECT_EQ(lines[0], "Расчет успешно выполнен. Сформирован файл " + ReportName);
   EXPECT_EQ(lines[1].rfind("Файл сочетаний не записан: ", 0), 0u) << lines[1];
   EXPECT_EQ(ListNames(work.Path), (std::set<std::string>{ReportName, CombinationsName}));
-  EXPECT_TRUE(std::filesystem::is_directory(work.Path / CombinationsName));
+  EXPECT_TRUE(std::filesystem::is_directory(work.Path / PathFromUtf8(CombinationsName)));
 }
 
 TEST(CliCombinations, GoesWithOneStudentOnlyAndIsInTheHelp) {

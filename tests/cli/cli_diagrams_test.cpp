@@ -8,6 +8,7 @@
 #include "diagrams/sheet_svg.h"
 #include "tests/cli/cli_process.h"
 #include "ui/run/run.h"
+#include "ui/run/utf8_path.h"
 
 static const std::string PetrovFile = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 
@@ -26,7 +27,7 @@ static std::vector<std::string> With(std::vector<std::string> args,
 
 TEST(CliDiagrams, WritesOneSheetPerCaseBesideTheReport) {
   const ScratchDirectory work;
-  std::filesystem::create_directory(work.Path / "эпюры");
+  std::filesystem::create_directory(work.Path / PathFromUtf8("эпюры"));
   const CliResult r = RunCli(With(OptionsFor(Petrov()), {"--diagrams", "эпюры"}), work.Path);
   EXPECT_EQ(r.Status, 0) << r.Err;
   EXPECT_EQ(ListNames(work.Path), (std::set<std::string>{PetrovFile, "эпюры"}));
@@ -41,11 +42,11 @@ TEST(CliDiagrams, WritesOneSheetPerCaseBesideTheReport) {
         DiagramFileName(run.Results.Cases[i].Case, "Петров ПП", "3ПГ311", "svg");
     lines.push_back("Эпюры: " + name);
     names.insert(name);
-    EXPECT_EQ(ReadBytes(work.Path / "эпюры" / name),
+    EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8("эпюры") / PathFromUtf8(name)),
               RenderSheetSvg(DrawCaseSheet(SourceOf(run, i))));
   }
   EXPECT_EQ(SplitLines(r.Out), lines);
-  EXPECT_EQ(ListNames(work.Path / "эпюры"), names);
+  EXPECT_EQ(ListNames(work.Path / PathFromUtf8("эпюры")), names);
 }
 
 // No diagram without a report: a refused run writes none; a directory that cannot take them

@@ -8,6 +8,7 @@
 #include "checks/frame_checks.h"
 #include "checks/trace_content.h"
 #include "tests/cli/cli_process.h"
+#include "ui/run/utf8_path.h"
 #include "ui/run/run.h"
 
 using nlohmann::json;
@@ -66,7 +67,7 @@ TEST(CliOneStudent, WritesTheWindowsReportIntoTheCurrentDirectory) {
   EXPECT_EQ(r.Out, Success + PetrovFile + "\n");
   EXPECT_EQ(r.Err, "");
   ASSERT_EQ(ListNames(work.Path), std::set<std::string>{PetrovFile});
-  const std::string report = ReadBytes(work.Path / PetrovFile);
+  const std::string report = ReadBytes(work.Path / PathFromUtf8(PetrovFile));
   EXPECT_FALSE(report.empty());
   EXPECT_EQ(report, ReportOfRun(Student(Frame())));
 }
@@ -81,7 +82,7 @@ TEST(CliOneStudent, PrintsEachNoSolutionAndWritesIntoTheGivenDirectory) {
                                              "нет решения",        "нет решения", "нет решения"};
   EXPECT_EQ(SplitLines(r.Out), expected);
   EXPECT_EQ(ListNames(work.Path), std::set<std::string>{"reports"});
-  EXPECT_EQ(ReadBytes(work.Path / "reports" / PetrovFile), ReportOfRun(Student(StiffFrame())));
+  EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovFile)), ReportOfRun(Student(StiffFrame())));
 }
 
 struct StatusCase {
@@ -318,16 +319,16 @@ TEST(CliTrace, WritesTheTraceBesideTheReport) {
   EXPECT_EQ(ListNames(work.Path / "reports"), (std::set<std::string>{PetrovFile, PetrovTrace}));
   FormTexts form = FormFor(Student(Frame()));
   const RunOutcome outcome = RunCalculation(form, reference.Path);
-  EXPECT_EQ(ReadBytes(work.Path / "reports" / PetrovTrace),
+  EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovTrace)),
             RenderTrace(outcome.Input, outcome.Results));
-  EXPECT_EQ(ReadBytes(work.Path / "reports" / PetrovFile), ReportOfRun(Student(Frame())));
+  EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovFile)), ReportOfRun(Student(Frame())));
 }
 
 // A folder in the trace's place: the report is written, the trace is not, and the exit
 // status says a file is missing.
 TEST(CliTrace, TraceThatCannotBeWrittenEndsAsAFileNotWritten) {
   ScratchDirectory work;
-  std::filesystem::create_directory(work.Path / PetrovTrace);
+  std::filesystem::create_directory(work.Path / PathFromUtf8(PetrovTrace));
   const CliResult r = RunCli(Join(OptionsFor(Student(Frame())), {"--trace", "--json"}), work.Path);
   EXPECT_EQ(r.Status, 3) << r.Err;
   ASSERT_TRUE(json::accept(r.Out)) << r.Out;
@@ -338,7 +339,7 @@ TEST(CliTrace, TraceThatCannotBeWrittenEndsAsAFileNotWritten) {
   const std::string message = j.at("trace_file").at("caption");
   EXPECT_EQ(message.rfind("Файл хода расчета не записан: ", 0), 0u) << message;
   EXPECT_EQ(ListNames(work.Path), (std::set<std::string>{PetrovFile, PetrovTrace}));
-  EXPECT_TRUE(std::filesystem::is_empty(work.Path / PetrovTrace));
+  EXPECT_TRUE(std::filesystem::is_empty(work.Path / PathFromUtf8(PetrovTrace)));
 }
 
 TEST(CliJsonText, StaysValidForANameThatIsNotUtf8) {
@@ -376,7 +377,7 @@ TEST(CliOptionValues, EqualsFormKeepsAnEmptyValue) {
   const std::string file = "Статический расчет рамы  гр G1.txt";
   EXPECT_EQ(r.Status, 0) << r.Err;
   EXPECT_EQ(r.Out, Success + file + "\n");
-  EXPECT_EQ(ReadBytes(work.Path / file), ReportOfRun(Join({{"name", ""}, {"group", "G1"}}, frame)));
+  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(file)), ReportOfRun(Join({{"name", ""}, {"group", "G1"}}, frame)));
 
   ScratchDirectory second;
   args = {"--Dmin=", "--json", "--name=Петров ПП", "--group=3ПГ311"};

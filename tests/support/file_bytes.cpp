@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "ui/run/utf8_path.h"
+
 std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -24,6 +26,6 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 std::set<std::string> ListNames(const std::filesystem::path& dir) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
-    names.insert(entry.path().filename().string());
+    names.insert(Utf8FromPath(entry.path().filename()));
   return names;
 }
