@@ -1,0 +1,286 @@
+// The Win32 Form1 on Wine's display-less driver, whose one screen is 1024 x 768 at 96 DPI: too
+// small for the table (1313 x 738 and a frame), so the window stands at the smallest readable
+// scale with a horizontal scroll bar.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/example_frame.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_directory.h"
+#include "ui/form1_table/form1_fit.h"
+#include "ui/run/run.h"
+#include "ui/run/utf8_path.h"
+#include "ui/run/wide_text.h"
+#include "ui/win32/form1_win32.h"
+
+static const std::string Success = "Расчет успешно выполнен. Сформирован файл ";
+
+static std::string TextOf(HWND window) {
+  std::wstring text(size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+  return Utf8FromWide(text);
+}
+
+// A fresh Form1 in a scratch working directory, destroyed with it.
+class Win32Form : public testing::Test {
+ public:
+  void SetUp() override {
+    Before = std::filesystem::current_path();
+    std::filesystem::current_path(Work.Path);
+    Form = CreateForm1(GetModuleHandleW(nullptr));
+    ASSERT_NE(Form, nullptr);
+    ShowWindow(Form, SW_SHOW);
+    SetForegroundWindow(Form);
+    Pump();
+  }
+  void TearDown() override {
+    DestroyWindow(Form);
+    Pump();
+    std::filesystem::current_path(Before);
+  }
+  // Every message waiting, through the program's own keyboard handling.
+  void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) HandleMessage(Form, message);
+  }
+  // A key pressed and released on `control` as the keyboard would deliver it.
+  void Key(HWND control, WPARAM key) {
+    SetFocus(control);
+    PostMessageW(control, WM_KEYDOWN, key, 1);
+    if (key == VK_SPACE) PostMessageW(control, WM_CHAR, L' ', 1);
+    PostMessageW(control, WM_KEYUP, key, 0xC0000001);
+    Pump();
+  }
+  void Type(const FormTexts& texts) {
+    for (int i = 1; i <= 17; ++i)
+      SetWindowTextW(GetDlgItem(Form, i), WideFromUtf8(texts.Text[i]).c_str());
+  }
+  HWND Item(int id) const { return GetDlgItem(Form, id); }
+
+  ScratchDirectory Work;
+  std::filesystem::path Before;
+  HWND Form = nullptr;
+};
+
+TEST_F(Win32Form, EveryControlAtTheOneFittedScaleWithItsCaptionAndFont) {
+  EXPECT_EQ(TextOf(Form), "Form1");
+  const double scale = MinimumForm1Scale();
+  const ScaledForm1 table = ScaleForm1(scale);
+  const HDC dc = GetDC(Form);
+  for (const ControlSpec& spec : table.Controls) {
+    SCOPED_TRACE(std::string(spec.Name));
+    const HWND control = Item(ControlId(spec));
+    ASSERT_NE(control, nullptr);
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, Form, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, TwipsToPixels(spec.Place.Left, 96));
+    EXPECT_EQ(place.top, TwipsToPixels(spec.Place.Top, 96));
+    EXPECT_EQ(place.right - place.left, TwipsToPixels(spec.Place.Width, 96));
+    // A label lower than a line of its font grows to the line; nothing else changes height.
+    if (spec.Kind == ControlKind::Label)
+      EXPECT_GE(place.bottom - place.top, TwipsToPixels(spec.Place.Height, 96));
+    else
+      EXPECT_EQ(place.bottom - place.top, TwipsToPixels(spec.Place.Height, 96));
+
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_EQ(Utf8FromWide(font.lfFaceName), spec.Font.Family);
+    EXPECT_EQ(font.lfHeight, -std::lround(spec.Font.Points * 96 / 72));
+    EXPECT_EQ(font.lfWeight, spec.Font.Bold ? FW_BOLD : FW_NORMAL);
+    EXPECT_EQ(font.lfItalic != 0, spec.Font.Italic);
+    EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
+
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    if (spec.Kind == ControlKind::TextBox) {
+      EXPECT_EQ(TextOf(control), InitialFormTexts().Text[spec.Box]);
+      EXPECT_EQ((style & ES_CENTER) != 0, spec.Align == TextAlign::Centre);
+    } else {
+      EXPECT_EQ(TextOf(control), spec.Caption);
+    }
+    if (spec.Kind == ControlKind::Label) {
+      EXPECT_EQ((style & SS_TYPEMASK) == SS_CENTER, spec.Align == TextAlign::Centre);
+      EXPECT_TRUE(style & SS_NOPREFIX);
+      const COLORREF expected = spec.Colour ? RGB(spec.Colour->Red, spec.Colour->Green,
+                                                  spec.Colour->Blue)
+                                            : GetSysColor(COLOR_WINDOWTEXT);
+      SendMessageW(Form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(control));
+      EXPECT_EQ(GetTextColor(dc), expected);
+    }
+  }
+  ReleaseDC(Form, dc);
+
+  // The whole window inside the screen, the part of the table that does not fit behind the
+  // scroll bar.
+  RECT window, work;
+  GetWindowRect(Form, &window);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_GE(window.left, work.left);
+  EXPECT_GE(window.top, work.top);
+  EXPECT_LE(window.right, work.right);
+  EXPECT_LE(window.bottom, work.bottom);
+  const LONG style = GetWindowLongW(Form, GWL_STYLE);
+  EXPECT_TRUE(style & WS_HSCROLL);
+  EXPECT_FALSE(style & WS_VSCROLL);
+  RECT client;
+  GetClientRect(Form, &client);
+  EXPECT_LT(client.right, TwipsToPixels(table.ClientArea.Width, 96));
+  EXPECT_EQ(client.bottom, TwipsToPixels(table.ClientArea.Height, 96));
+}
+
+TEST_F(Win32Form, ScrollingMovesEveryControlAlike) {
+  const HWND text11 = Item(11), text3 = Item(3);
+  RECT before11, before3, after11, after3;
+  GetWindowRect(text11, &before11);
+  GetWindowRect(text3, &before3);
+  SendMessageW(Form, WM_HSCROLL, SB_PAGEDOWN, 0);
+  GetWindowRect(text11, &after11);
+  GetWindowRect(text3, &after3);
+  const int moved = before11.left - after11.left;
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(before3.left - after3.left, moved);
+  EXPECT_EQ(after11.top, before11.top);
+  EXPECT_EQ(GetScrollPos(Form, SB_HORZ), moved);
+}
+
+TEST_F(Win32Form, FocusStartsInTheNameWithItsTextSelectedAndFollowsTheTable) {
+  EXPECT_EQ(GetFocus(), Item(1));
+  DWORD start = 1, end = 0;
+  SendMessageW(Item(1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, DWORD(GetWindowTextLengthW(Item(1))));
+
+  std::vector<int> order;
+  HWND control = Item(1);
+  for (int step = 0; step < 18; ++step) {
+    order.push_back(GetDlgCtrlID(control));
+    control = GetNextDlgTabItem(Form, control, FALSE);
+  }
+  std::vector<int> expected = {1, 2, Command1Id};
+  for (int box = 3; box <= 17; ++box) expected.push_back(box);
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(control, Item(1));  // and round again
+}
+
+// Each way a student presses: a click, Enter in any box, Space on the button. Each writes the
+// report the run writes for the same texts, and shows the run's caption.
+TEST_F(Win32Form, EveryWayOfPressingWritesTheRunsReport) {
+  const FormTexts typed = ExampleFrameTexts();
+  ScratchDirectory reference;
+  FormTexts run = typed;
+  const RunOutcome outcome = RunCalculation(run, reference.Path);
+  ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
+  const std::string expected = ReadBytes(reference.Path / PathFromUtf8(outcome.FileName));
+  const std::filesystem::path report = Work.Path / PathFromUtf8(outcome.FileName);
+
+  struct Press {
+    const char* Way;
+    void (*Do)(Win32Form& test);
+  };
+  const Press presses[] = {
+      {"click", [](Win32Form& t) { SendMessageW(t.Item(Command1Id), BM_CLICK, 0, 0); t.Pump(); }},
+      {"Enter in the name", [](Win32Form& t) { t.Key(t.Item(1), VK_RETURN); }},
+      {"Enter in Text17", [](Win32Form& t) { t.Key(t.Item(17), VK_RETURN); }},
+      {"Space on Command1", [](Win32Form& t) { t.Key(t.Item(Command1Id), VK_SPACE); }},
+  };
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.Way);
+    std::filesystem::remove(report);
+    Type(typed);
+    press.Do(*this);
+    EXPECT_EQ(ReadBytes(report), expected);
+    EXPECT_EQ(TextOf(Item(Label25Id)), Success + outcome.FileName);
+  }
+}
+
+TEST_F(Win32Form, PlaceholdersAndMissingValuesAreShownInTheBoxes) {
+  SendMessageW(Item(Command1Id), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(TextOf(Item(1)), "Вашу фамилию");
+  EXPECT_EQ(TextOf(Item(Label25Id)), "Исправьте фамилию и инициалы на Ваши");
+
+  SetWindowTextW(Item(1), L"Петров ПП");
+  SetWindowTextW(Item(2), L"3ПГ311");
+  SetWindowTextW(Item(6), L"12.5 м");
+  SendMessageW(Item(Command1Id), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(TextOf(Item(6)), "12.5 м");  // read as 12.5, kept as typed
+  for (int box : {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
+    EXPECT_EQ(TextOf(Item(box)), "Нет значения") << box;
+  EXPECT_TRUE(std::filesystem::is_empty(Work.Path));
+}
+
+// A case without solution is said on the window's surface, one line for each, from the top-left
+// corner down; the controls keep their place over it.
+TEST_F(Win32Form, NoSolutionIsDrawnOnTheSurface) {
+  FormTexts stiff = ExampleFrameTexts();
+  for (int box : {4, 7, 10}) stiff.Text[box] = "1e12";  // Iu, Il, Ig
+  stiff.Text[5] = "0.999";                              // bu
+  Type(stiff);
+  SendMessageW(Item(Command1Id), BM_CLICK, 0, 0);
+  Pump();
+  const std::vector<std::string> expected(5, "нет решения");
+  EXPECT_EQ(Form1Record(Form).SurfaceLines, expected);
+
+  // Drawn onto white: five bands of ink, one a line, from the top-left corner down.
+  const int width = 200, height = 300;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  SelectObject(dc, bitmap);
+  PatBlt(dc, 0, 0, width, height, WHITENESS);
+  PaintSurfaceLines(Form, dc);
+  GdiFlush();
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  int bands = 0, firstInk = -1;
+  bool inkAbove = false;
+  for (int y = 0; y < height; ++y) {
+    bool ink = false;
+    for (int x = 0; x < width && !ink; ++x) ink = (pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF;
+    if (ink && firstInk < 0) firstInk = y;
+    if (ink && !inkAbove) ++bands;
+    inkAbove = ink;
+  }
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  EXPECT_EQ(bands, 5);
+  EXPECT_GE(firstInk, 0);
+  EXPECT_LT(firstInk, 8);
+}
+
+// Moved to a monitor of 144 DPI, the window is laid out again for it: places and fonts at the
+// new DPI, at the scale that fits that screen.
+TEST_F(Win32Form, ChangeOfDpiLaysTheWindowOutAgain) {
+  RECT suggested{0, 0, 800, 600};
+  SendMessageW(Form, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  const ScaledForm1 table = ScaleForm1(MinimumForm1Scale());
+  for (const ControlSpec& spec : table.Controls) {
+    if (spec.Kind != ControlKind::TextBox) continue;
+    SCOPED_TRACE(std::string(spec.Name));
+    RECT place;
+    GetWindowRect(Item(ControlId(spec)), &place);
+    MapWindowPoints(HWND_DESKTOP, Form, reinterpret_cast<POINT*>(&place), 2);
+    // The view scrolled back to its start: positions as drawn.
+    EXPECT_EQ(place.top, TwipsToPixels(spec.Place.Top, 144));
+    EXPECT_EQ(place.right - place.left, TwipsToPixels(spec.Place.Width, 144));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(ControlId(spec)), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -std::lround(spec.Font.Points * 144 / 72));
+  }
+}

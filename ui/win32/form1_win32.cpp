@@ -1,0 +1,389 @@
+#include "ui/win32/form1_win32.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "ui/form1_table/form1_fit.h"
+#include "ui/run/run.h"
+#include "ui/run/wide_text.h"
+
+static constexpr wchar_t Form1Class[] = L"KarkasForm1";
+
+// What the window keeps between messages: the record a press works on, and what the current
+// monitor made of the table: its DPI, the scale that fits the window on it, the GDI objects.
+struct Form1State {
+  FormTexts Texts = InitialFormTexts();
+  UINT Dpi = USER_DEFAULT_SCREEN_DPI;
+  ScaledForm1 Table = ScaleForm1(1);
+  SIZE Content{};    // the scaled table's client area in pixels
+  POINT Scrolled{};  // how far the scroll bars have moved the view
+  std::vector<HFONT> Fonts;  // one per control, in table order
+  HFONT SurfaceFont = nullptr;
+  HWND Focus = nullptr;  // the control that gets the focus back when the window is activated
+};
+
+int ControlId(const ControlSpec& spec) {
+  switch (spec.Kind) {
+    case ControlKind::TextBox: return spec.Box;
+    case ControlKind::Button: return Command1Id;
+    case ControlKind::Label: break;
+  }
+  int number = 0;
+  const std::string_view digits = spec.Name.substr(std::string_view("Label").size());
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return 200 + number;
+}
+
+static Form1State& StateOf(HWND form) {
+  return *reinterpret_cast<Form1State*>(GetWindowLongPtrW(form, GWLP_USERDATA));
+}
+
+static const ControlSpec* SpecOf(int id) {
+  for (const ControlSpec& spec : Form1Table)
+    if (ControlId(spec) == id) return &spec;
+  return nullptr;
+}
+
+static std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), int(text.size()))));
+  return text;
+}
+
+static void SetText(HWND window, std::string_view utf8) {
+  SetWindowTextW(window, WideFromUtf8(utf8).c_str());
+}
+
+// Points are 1/72 inch whatever the monitor.
+static HFONT MakeFont(const FontStyle& style, UINT dpi) {
+  const int height = -static_cast<int>(std::lround(style.Points * dpi / 72.0));
+  return CreateFontW(height, 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, style.Italic, FALSE,
+                     FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     WideFromUtf8(style.Family).c_str());
+}
+
+// The window's default font for text drawn on its surface: the system's message font, at the
+// window's scale like everything else in it.
+static HFONT MakeSurfaceFont(UINT dpi, double scale) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  metrics.lfMessageFont.lfHeight = LONG(std::lround(metrics.lfMessageFont.lfHeight * scale));
+  return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+static void DeleteFonts(Form1State& state) {
+  for (HFONT font : state.Fonts) DeleteObject(font);
+  state.Fonts.clear();
+  if (state.SurfaceFont) DeleteObject(state.SurfaceFont);
+  state.SurfaceFont = nullptr;
+}
+
+static int LineHeight(HDC dc, HFONT font) {
+  const HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  return metrics.tmHeight;
+}
+
+static constexpr DWORD Form1Style =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// Places every control of the scaled table, moved by the scroll bars.
+static void PlaceControls(HWND form, const Form1State& state) {
+  const HDC dc = GetDC(form);
+  for (size_t i = 0; i < state.Table.Controls.size(); ++i) {
+    const ControlSpec& spec = state.Table.Controls[i];
+    const int dpi = int(state.Dpi);
+    int height = TwipsToPixels(spec.Place.Height, dpi);
+    // Label4, Label5 and Label13 were drawn lower than one line of their font, which would cut
+    // off the descenders of р, у, ц and the brackets: such a label grows downwards to a line.
+    if (spec.Kind == ControlKind::Label) height = std::max(height, LineHeight(dc, state.Fonts[i]));
+    SetWindowPos(GetDlgItem(form, ControlId(spec)), nullptr,
+                 TwipsToPixels(spec.Place.Left, dpi) - state.Scrolled.x,
+                 TwipsToPixels(spec.Place.Top, dpi) - state.Scrolled.y,
+                 TwipsToPixels(spec.Place.Width, dpi), height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ReleaseDC(form, dc);
+  InvalidateRect(form, nullptr, TRUE);
+}
+
+// The fitting rule of every view of Form1, asked with this monitor's work area and DPI.
+static Form1Fit FitOnMonitor(HMONITOR monitor, UINT dpi, RECT& work) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(monitor, &info);
+  work = info.rcWork;
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectExForDpi(&frame, Form1Style, FALSE, 0, dpi);
+  return FitForm1({{work.right - work.left, work.bottom - work.top},
+                   {frame.right - frame.left, frame.bottom - frame.top},
+                   GetSystemMetricsForDpi(SM_CXVSCROLL, dpi),
+                   int(dpi)});
+}
+
+// Lays the window out for `dpi` on `monitor`: the table at the scale that fits, its fonts, scroll
+// bars where even the smallest readable scale is too large, and the window's size. A fitted
+// window is centred in the work area; one drawn at full size stays where the system put it
+// unless `suggested` (from a change of monitor) says otherwise.
+static void FitToMonitor(HWND form, Form1State& state, HMONITOR monitor, UINT dpi,
+                         const RECT* suggested) {
+  RECT work;
+  const Form1Fit fit = FitOnMonitor(monitor, dpi, work);
+  DeleteFonts(state);
+  state.Dpi = dpi;
+  state.Table = ScaleForm1(fit.Scale);
+  state.Content = {fit.Content.Width, fit.Content.Height};
+  state.Scrolled = {0, 0};
+  for (const ControlSpec& spec : state.Table.Controls) {
+    state.Fonts.push_back(MakeFont(spec.Font, dpi));
+    SendMessageW(GetDlgItem(form, ControlId(spec)), WM_SETFONT,
+                 reinterpret_cast<WPARAM>(state.Fonts.back()), FALSE);
+  }
+  state.SurfaceFont = MakeSurfaceFont(dpi, fit.Scale);
+
+  // Win32 scroll bars lie outside the client area, beside what the frame adds.
+  const int bar = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+  const SIZE shown{fit.Client.Width - (fit.ScrollsDown ? bar : 0),
+                   fit.Client.Height - (fit.ScrollsAcross ? bar : 0)};
+  ShowScrollBar(form, SB_HORZ, fit.ScrollsAcross);
+  ShowScrollBar(form, SB_VERT, fit.ScrollsDown);
+  const SCROLLINFO across{sizeof(SCROLLINFO), SIF_ALL, 0, int(state.Content.cx) - 1,
+                          UINT(shown.cx), 0, 0};
+  const SCROLLINFO down{sizeof(SCROLLINFO), SIF_ALL, 0, int(state.Content.cy) - 1,
+                        UINT(shown.cy), 0, 0};
+  if (fit.ScrollsAcross) SetScrollInfo(form, SB_HORZ, &across, FALSE);
+  if (fit.ScrollsDown) SetScrollInfo(form, SB_VERT, &down, FALSE);
+
+  RECT outer{0, 0, shown.cx, shown.cy};
+  AdjustWindowRectExForDpi(&outer, Form1Style, FALSE, 0, dpi);
+  const int width = outer.right - outer.left + (fit.ScrollsDown ? bar : 0);
+  const int height = outer.bottom - outer.top + (fit.ScrollsAcross ? bar : 0);
+  if (!KeepsDrawnSize(fit))
+    SetWindowPos(form, nullptr, work.left + fit.FrameLeft, work.top + fit.FrameTop, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  else if (suggested)
+    SetWindowPos(form, nullptr, suggested->left, suggested->top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  else
+    SetWindowPos(form, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceControls(form, state);
+}
+
+// A scroll bar moved by the user: the view follows it.
+static void Scroll(HWND form, Form1State& state, int bar, WORD request) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(form, bar, &info);
+  const int line = TwipsToPixels(state.Table.Controls.front().Place.Height, int(state.Dpi));
+  int position = info.nPos;
+  switch (request) {
+    case SB_LINEUP: position -= line; break;
+    case SB_LINEDOWN: position += line; break;
+    case SB_PAGEUP: position -= int(info.nPage); break;
+    case SB_PAGEDOWN: position += int(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    case SB_TOP: position = info.nMin; break;
+    case SB_BOTTOM: position = info.nMax; break;
+  }
+  position = std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - int(info.nPage) + 1));
+  SetScrollPos(form, bar, position, TRUE);
+  (bar == SB_HORZ ? state.Scrolled.x : state.Scrolled.y) = position;
+  PlaceControls(form, state);
+}
+
+static DWORD StyleOf(const ControlSpec& spec) {
+  const DWORD child = WS_CHILD | WS_VISIBLE;
+  switch (spec.Kind) {
+    case ControlKind::TextBox:
+      return child | WS_TABSTOP | ES_AUTOHSCROLL |
+             (spec.Align == TextAlign::Centre ? ES_CENTER : ES_LEFT);
+    case ControlKind::Button:
+      // The default button: Enter in any box presses it, as Enter and Space on it do.
+      return child | WS_TABSTOP | BS_DEFPUSHBUTTON;
+    case ControlKind::Label:
+      break;
+  }
+  // No prefix: Label25 shows the student's own name, where "&" is a letter like any other.
+  // SS_LEFT even for a one-line caption: SS_LEFTNOWORDWRAP leaves its background unerased under
+  // Wine, and every one-line caption fits its label.
+  return child | (spec.Align == TextAlign::Centre ? SS_CENTER : SS_LEFT) | SS_NOPREFIX;
+}
+
+static const wchar_t* ClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox: return L"EDIT";
+    case ControlKind::Button: return L"BUTTON";
+    case ControlKind::Label: break;
+  }
+  return L"STATIC";
+}
+
+// Created in the table's order, which is the focus order: the dialog keys follow the order of
+// the children.
+static void CreateControls(HWND form, const Form1State& state) {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
+  for (const ControlSpec& spec : Form1Table) {
+    const std::wstring text =
+        WideFromUtf8(spec.Kind == ControlKind::TextBox ? std::string_view(state.Texts.Text[spec.Box])
+                     : spec.Name == "Label25"          ? std::string_view(state.Texts.Label25)
+                                                       : spec.Caption);
+    CreateWindowExW(spec.Kind == ControlKind::TextBox ? WS_EX_CLIENTEDGE : 0, ClassOf(spec.Kind),
+                    text.c_str(), StyleOf(spec), 0, 0, 0, 0, form,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(spec))), instance,
+                    nullptr);
+  }
+}
+
+static void PressCommand1(HWND form, Form1State& state) {
+  FormTexts& texts = state.Texts;
+  for (int i = 1; i < int(texts.Text.size()); ++i)
+    texts.Text[i] = Utf8FromWide(WindowText(GetDlgItem(form, i)));
+  const size_t drawn = texts.SurfaceLines.size();
+
+  // Without a working directory (it was removed under us) the path stays empty and the run
+  // reports that it cannot create the report.
+  std::error_code error;
+  RunCalculation(texts, std::filesystem::current_path(error));
+
+  // Only boxes the run rewrote are set, so the others keep their caret and undo.
+  for (int i = 1; i < int(texts.Text.size()); ++i) {
+    const HWND box = GetDlgItem(form, i);
+    if (WideFromUtf8(texts.Text[i]) != WindowText(box)) SetText(box, texts.Text[i]);
+  }
+  SetText(GetDlgItem(form, Label25Id), texts.Label25);
+  if (texts.SurfaceLines.size() != drawn) InvalidateRect(form, nullptr, TRUE);
+}
+
+void PaintSurfaceLines(HWND form, HDC dc) {
+  const Form1State& state = StateOf(form);
+  const HGDIOBJ old = SelectObject(dc, state.SurfaceFont);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  int top = -state.Scrolled.y;
+  for (const std::string& line : state.Texts.SurfaceLines) {
+    const std::wstring text = WideFromUtf8(line);
+    TextOutW(dc, -state.Scrolled.x, top, text.c_str(), int(text.size()));
+    top += metrics.tmHeight + metrics.tmExternalLeading;
+  }
+  SelectObject(dc, old);
+}
+
+static LRESULT ColourLabel(HDC dc, HWND label) {
+  const ControlSpec* spec = SpecOf(GetDlgCtrlID(label));
+  SetTextColor(dc, spec && spec->Colour
+                       ? RGB(spec->Colour->Red, spec->Colour->Green, spec->Colour->Blue)
+                       : GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE:
+      SetWindowLongPtrW(form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Form1State));
+      break;
+    case WM_CREATE: {
+      Form1State& state = StateOf(form);
+      CreateControls(form, state);
+      FitToMonitor(form, state, MonitorFromWindow(form, MONITOR_DEFAULTTONEAREST),
+                   GetDpiForWindow(form), nullptr);
+      // The cursor waits in the name box with the placeholder selected, so typing replaces it.
+      state.Focus = GetDlgItem(form, 1);
+      SendMessageW(state.Focus, EM_SETSEL, 0, -1);
+      // The focused control shows its mark from the start, not only after a key was used.
+      SendMessageW(form, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL),
+                   0);
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another DPI: fitted again to that monitor.
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      FitToMonitor(form, StateOf(form), MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST),
+                   LOWORD(wParam), suggested);
+      return 0;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (!lParam) {
+        Scroll(form, StateOf(form), message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_ACTIVATE: {
+      Form1State& state = StateOf(form);
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(form, focus)) state.Focus = focus;
+      } else if (state.Focus) {
+        SetFocus(state.Focus);
+      }
+      return 0;
+    }
+    case DM_GETDEFID:
+      return MAKELRESULT(Command1Id, DC_HASDEFID);
+    case WM_COMMAND:
+      // Enter in a box arrives as the default button's id, a click or Space as BN_CLICKED.
+      if (LOWORD(wParam) == Command1Id && HIWORD(wParam) == BN_CLICKED) {
+        PressCommand1(form, StateOf(form));
+        return 0;
+      }
+      break;
+    case WM_CTLCOLORSTATIC:
+      return ColourLabel(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(form, &paint);
+      PaintSurfaceLines(form, dc);
+      EndPaint(form, &paint);
+      return 0;
+    }
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY: {
+      std::unique_ptr<Form1State> state(&StateOf(form));
+      DeleteFonts(*state);
+      SetWindowLongPtrW(form, GWLP_USERDATA, 0);
+      break;
+    }
+  }
+  return DefWindowProcW(form, message, wParam, lParam);
+}
+
+HWND CreateForm1(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = Form1Procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.lpszClassName = Form1Class;
+  if (!GetClassInfoExW(instance, Form1Class, &windowClass) && !RegisterClassExW(&windowClass))
+    return nullptr;
+  return CreateWindowExW(0, Form1Class, WideFromUtf8(Form1Caption).c_str(), Form1Style,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                         nullptr, instance, nullptr);
+}
+
+void HandleMessage(HWND form, MSG& message) {
+  if (IsWindow(form) && IsDialogMessageW(form, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+const FormTexts& Form1Record(HWND form) { return StateOf(form).Texts; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <windows.h>
+
+#include "ui/form1_table/form1_table.h"
+#include "ui/run/form_texts.h"
+
+// Form1 as a native Win32 window, built from the same window table as the Qt window. It holds
+// no logic of its own: a press copies the boxes into the record, lets the run update it, and
+// shows the record again.
+
+// Child control ids: a text box has its FormTexts index (1..17), Command1 is 100, LabelN is
+// 200 + N.
+inline constexpr int Command1Id = 100;
+inline constexpr int Label25Id = 200 + 25;
+int ControlId(const ControlSpec& spec);
+
+// Creates Form1 on the default place of the primary monitor, laid out for that monitor's DPI;
+// the caller shows it. The window ends the message loop when it is closed.
+HWND CreateForm1(HINSTANCE instance);
+
+// Gives one message to Form1's keyboard handling (Tab, Shift+Tab, Enter, Space) or dispatches
+// it; every message loop of the program goes through this.
+void HandleMessage(HWND form, MSG& message);
+
+// What the window holds between presses, including the lines drawn on its surface.
+const FormTexts& Form1Record(HWND form);
+
+// Draws the surface lines onto `dc` as the window paints them.
+void PaintSurfaceLines(HWND form, HDC dc);
