@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# karkas.exe driven as a student would: under Wine on a virtual X server, xdotool types a frame
+# into Form1 with the keyboard alone (Tab from box to box), presses Enter in a box and then
+# Space on the button, and each press must write the very bytes the Linux karkas-cli writes for
+# the same texts. With SHOT given, the window after the press is saved there as PNG.
+# Usage: tests/windows/drive_window.sh KARKAS_EXE LINUX_KARKAS_CLI [SHOT]
+set -euo pipefail
+export LC_ALL=C.UTF-8  # bash changes the case of Cyrillic letters only in a UTF-8 locale
+here=$(cd "$(dirname "$0")/../.." && pwd)
+exe=$(realpath "$1")
+cli=$(realpath "$2")
+shot=${3:+$(realpath -m "$3")}
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+# A prefix of its own, drawing on the X server (the unit tests' prefix has no display).
+prefix=$here/build-windows/wine-x11
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+setxkbmap -layout us,ru  # without it xdotool drops Cyrillic letters
+
+# Types `text` as a user would. Wine 8 (gdi32) crashes when xdotool types a capital Cyrillic
+# letter its own way and a small one follows, so capitals are typed as Shift with the small
+# letter's key, which is what a user's keyboard sends anyway.
+cyrillic=(а:a б:be в:ve г:ghe д:de е:ie ё:io ж:zhe з:ze и:i й:shorti к:ka л:el м:em н:en о:o
+          п:pe р:er с:es т:te у:u ф:ef х:ha ц:tse ч:che ш:sha щ:shcha ъ:hardsign ы:yeru
+          ь:softsign э:e ю:yu я:ya)
+type_text() {
+  local text=$1 i c small pair
+  for ((i = 0; i < ${#text}; i++)); do
+    c=${text:i:1}
+    small=${c,,}
+    if [ "$small" != "$c" ]; then
+      for pair in "${cyrillic[@]}"; do
+        if [ "${pair%%:*}" = "$small" ]; then
+          xdotool key shift+Cyrillic_${pair#*:}
+          continue 2
+        fi
+      done
+    fi
+    xdotool type "$c"
+  done
+}
+
+# The sample of the Linux window's screenshot, in focus order: Text1, Text2, then Text3..Text17.
+name="Петров ПП"
+group="ПГС-31"
+numbers=(4.5 1 0.5 10.5 8 1 24 4 18 14 12 3.2 900 250 30)
+
+mkdir "$work/run"
+(cd "$work/run" && WINEPREFIX=$prefix KARKAS_WINE_DISPLAY=x11 "$here/scripts/wine-run" "$exe" \
+  >"$work/wine.log" 2>&1 &)
+wid=$(timeout 60 xdotool search --sync --name '^Form1$' | head -1)
+xdotool windowfocus --sync "$wid"
+sleep 1
+
+# The name box has the focus with its placeholder selected: typing replaces it.
+type_text "$name"
+xdotool key Tab
+type_text "$group"
+xdotool key Tab Tab  # over Command1 to Text3
+for value in "${numbers[@]}"; do
+  type_text "$value"
+  xdotool key Tab
+done
+# Back from Text1 (where Tab left the focus) into Text17, and Enter there presses Command1.
+xdotool key shift+Tab Return
+
+report="Статический расчет рамы $name гр $group.txt"
+expected=$work/expected
+mkdir "$expected"
+(cd "$expected" && "$cli" --name "$name" --group "$group" \
+  --Hu "${numbers[0]}" --Iu "${numbers[1]}" --bu "${numbers[2]}" --Hl "${numbers[3]}" \
+  --Il "${numbers[4]}" --bl "${numbers[5]}" --L "${numbers[6]}" --Ig "${numbers[7]}" \
+  --qr "${numbers[8]}" --qs "${numbers[9]}" --Fw "${numbers[10]}" --qw "${numbers[11]}" \
+  --Dmax "${numbers[12]}" --Dmin "${numbers[13]}" --T "${numbers[14]}" >/dev/null)
+
+# On a failure the screen and Wine's own words are kept for a look.
+failure=$here/build-windows/drive_window-failure.png
+wait_for_report() {
+  for _ in $(seq 100); do [ -s "$work/run/$report" ] && return 0; sleep 0.1; done
+  echo "drive_window: no report after $1; the screen is in $failure" >&2
+  import -window root "$failure"
+  ls -la "$work/run" >&2
+  cat "$work/wine.log" >&2
+  return 1
+}
+wait_for_report "Enter in Text17"
+sleep 0.5
+cmp "$expected/$report" "$work/run/$report"
+echo "Enter in a box: report identical to the Linux build's ($(stat -c %s "$work/run/$report") bytes)"
+
+# Tab from Text17 wraps to Text1, then Text2, then the button: Space presses it.
+rm "$work/run/$report"
+xdotool key Tab Tab Tab space
+wait_for_report "Space on Command1"
+sleep 0.5
+cmp "$expected/$report" "$work/run/$report"
+echo "Space on the button: report identical again"
+[ "$(ls "$work/run")" = "$report" ] || { echo "drive_window: stray files: $(ls "$work/run")" >&2; exit 1; }
+
+if [ -n "$shot" ]; then
+  import -window "$wid" "$shot"
+  echo "wrote $shot"
+fi
