@@ -151,6 +151,39 @@ TEST_F(Win32Form, ScrollingMovesEveryControlAlike) {
   EXPECT_EQ(GetScrollPos(Form, SB_HORZ), moved);
 }
 
+// Tabbing to a box out of view scrolls it into view, and back to the first scrolls back. At
+// 144 DPI on this screen the window scrolls both ways, and Text17 stands below the view.
+TEST_F(Win32Form, TabbingScrollsTheFocusedBoxIntoView) {
+  RECT suggested{0, 0, 800, 600};
+  SendMessageW(Form, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  const LONG style = GetWindowLongW(Form, GWL_STYLE);
+  ASSERT_TRUE((style & WS_HSCROLL) && (style & WS_VSCROLL));
+  RECT client;
+  GetClientRect(Form, &client);
+  const auto place = [&](int box) {
+    RECT r;
+    GetWindowRect(Item(box), &r);
+    MapWindowPoints(HWND_DESKTOP, Form, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  ASSERT_GT(place(17).bottom, client.bottom);
+
+  SetFocus(Item(17));
+  Pump();
+  const int down = GetScrollPos(Form, SB_VERT);
+  EXPECT_GT(down, 0);
+  EXPECT_GE(place(17).top, 0);
+  EXPECT_LE(place(17).bottom, client.bottom);
+  EXPECT_LE(place(17).right, client.right);
+
+  // Back up only as far as the name box needs, a line of room above it.
+  SetFocus(Item(1));
+  Pump();
+  EXPECT_LT(GetScrollPos(Form, SB_VERT), down);
+  EXPECT_GE(place(1).top, 0);
+  EXPECT_LE(place(1).bottom, client.bottom);
+}
+
 TEST_F(Win32Form, FocusStartsInTheNameWithItsTextSelectedAndFollowsTheTable) {
   EXPECT_EQ(GetFocus(), Item(1));
   DWORD start = 1, end = 0;

@@ -179,17 +179,33 @@ static void FitToMonitor(HWND form, Form1State& state, HMONITOR monitor, UINT dp
   PlaceControls(form, state);
 }
 
+// Moves the view along `bar` to `position`, kept within the scroll range.
+static void ScrollTo(HWND form, Form1State& state, int bar, int position) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(form, bar, &info);
+  position = std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - int(info.nPage) + 1));
+  SetScrollPos(form, bar, position, TRUE);
+  (bar == SB_HORZ ? state.Scrolled.x : state.Scrolled.y) = position;
+  PlaceControls(form, state);
+}
+
+// The step of one line or arrow click: the height of a text box.
+static int ScrollLine(const Form1State& state) {
+  return TwipsToPixels(state.Table.Controls.front().Place.Height, int(state.Dpi));
+}
+
 // A scroll bar moved by the user: the view follows it.
 static void Scroll(HWND form, Form1State& state, int bar, WORD request) {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_ALL;
   GetScrollInfo(form, bar, &info);
-  const int line = TwipsToPixels(state.Table.Controls.front().Place.Height, int(state.Dpi));
   int position = info.nPos;
   switch (request) {
-    case SB_LINEUP: position -= line; break;
-    case SB_LINEDOWN: position += line; break;
+    case SB_LINEUP: position -= ScrollLine(state); break;
+    case SB_LINEDOWN: position += ScrollLine(state); break;
     case SB_PAGEUP: position -= int(info.nPage); break;
     case SB_PAGEDOWN: position += int(info.nPage); break;
     case SB_THUMBTRACK:
@@ -197,10 +213,24 @@ static void Scroll(HWND form, Form1State& state, int bar, WORD request) {
     case SB_TOP: position = info.nMin; break;
     case SB_BOTTOM: position = info.nMax; break;
   }
-  position = std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - int(info.nPage) + 1));
-  SetScrollPos(form, bar, position, TRUE);
-  (bar == SB_HORZ ? state.Scrolled.x : state.Scrolled.y) = position;
-  PlaceControls(form, state);
+  ScrollTo(form, state, bar, position);
+}
+
+// Tabbing to a control out of view scrolls it into view, with a line of room around it.
+static void ScrollIntoView(HWND form, Form1State& state, HWND control) {
+  RECT place;
+  GetWindowRect(control, &place);
+  MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&place), 2);
+  RECT client;
+  GetClientRect(form, &client);
+  const int room = ScrollLine(state);
+  const LONG style = GetWindowLongW(form, GWL_STYLE);
+  const auto follow = [&](int bar, LONG start, LONG end, LONG shown, LONG scrolled) {
+    if (start - room < 0) ScrollTo(form, state, bar, scrolled + start - room);
+    else if (end + room > shown) ScrollTo(form, state, bar, scrolled + end + room - shown);
+  };
+  if (style & WS_HSCROLL) follow(SB_HORZ, place.left, place.right, client.right, state.Scrolled.x);
+  if (style & WS_VSCROLL) follow(SB_VERT, place.top, place.bottom, client.bottom, state.Scrolled.y);
 }
 
 static DWORD StyleOf(const ControlSpec& spec) {
@@ -211,7 +241,7 @@ static DWORD StyleOf(const ControlSpec& spec) {
              (spec.Align == TextAlign::Centre ? ES_CENTER : ES_LEFT);
     case ControlKind::Button:
       // The default button: Enter in any box presses it, as Enter and Space on it do.
-      return child | WS_TABSTOP | BS_DEFPUSHBUTTON;
+      return child | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY;
     case ControlKind::Label:
       break;
   }
@@ -339,6 +369,10 @@ static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, L
       // Enter in a box arrives as the default button's id, a click or Space as BN_CLICKED.
       if (LOWORD(wParam) == Command1Id && HIWORD(wParam) == BN_CLICKED) {
         PressCommand1(form, StateOf(form));
+        return 0;
+      }
+      if (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == BN_SETFOCUS) {
+        ScrollIntoView(form, StateOf(form), reinterpret_cast<HWND>(lParam));
         return 0;
       }
       break;
