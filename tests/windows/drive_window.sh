@@ -15,7 +15,8 @@ work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true
+  # The program's Wine server and services end with the prefix's server.
+  WINEPREFIX=$prefix "$(command -v wineserver || echo /usr/lib/wine/wineserver)" -k 2>/dev/null || true
   rm -rf "$work"
 }
 # A prefix of its own, drawing on the X server (the unit tests' prefix has no display).
