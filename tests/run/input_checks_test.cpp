@@ -187,11 +187,13 @@ TEST(CheckDecimalCommas, NamesTheBoxAndStopsBeforeAnyFile) {
     EXPECT_EQ(outcome.End, RunEnd::StoppedOnInput);
     EXPECT_TRUE(outcome.FileName.empty());
     EXPECT_TRUE(SnapshotDirectory(dir.Path).empty());
-    for (const auto& [symbol, name] : named)
-      if (symbol == box.Symbol)
+    for (const auto& [symbol, name] : named) {
+      if (symbol == box.Symbol) {
         EXPECT_EQ(form.Label25, "Расчет не выполнен: в поле " + std::string(name) +
                                     " дробная часть числа отделена запятой. Целая часть числа "
                                     "от дробной отделяется точкой.");
+      }
+    }
   }
 }
 

@@ -10,7 +10,7 @@ static constexpr Rgb Blue{0, 0, 255};
 
 static constexpr ControlSpec Box(std::string_view name, int box, TwipRect place) {
   return {ControlKind::TextBox, name, box, place, {}, SansBox,
-          box == 1 ? TextAlign::Left : TextAlign::Centre};
+          box == 1 ? TextAlign::Left : TextAlign::Centre, std::nullopt, false};
 }
 
 static constexpr ControlSpec Label(std::string_view name, TwipRect place,
@@ -24,7 +24,7 @@ const std::array<ControlSpec, 43> Form1Table = {{
     Box("Text1", 1, {240, 2160, 3252, 492}),
     Box("Text2", 2, {240, 2760, 3252, 492}),
     {ControlKind::Button, "Command1", 0, {1440, 960, 2532, 492}, "Выполнить расчет",
-     {"Times New Roman", 13.2, false, true}},
+     {"Times New Roman", 13.2, false, true}, TextAlign::Left, std::nullopt, false},
     Box("Text3", 3, {240, 4800, 2172, 432}),
     Box("Text4", 4, {240, 5400, 2172, 432}),
     Box("Text5", 5, {240, 6000, 2172, 432}),
