@@ -192,7 +192,7 @@ TEST(Form1Fit, TooSmallScreensScrollAtTheSmallestReadableScale) {
 TEST(Form1Fit, SmallestScaleKeepsTheSmallestFontReadable) {
   const ScaledForm1 smallest = ScaleForm1(MinimumForm1Scale());
   double least = smallest.Controls.front().Font.Points;
-  for (const ControlSpec& spec : smallest.Controls) least = std::min(least, spec.Font.Points);
+  for (const ControlSpec& entry : smallest.Controls) least = std::min(least, entry.Font.Points);
   EXPECT_DOUBLE_EQ(least, ReadableFontPoints);
   // The smallest fonts of the table are 9.6 pt: Label19 and the status line.
   EXPECT_DOUBLE_EQ(MinimumForm1Scale(), 8 / 9.6);

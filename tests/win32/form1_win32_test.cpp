@@ -73,43 +73,43 @@ TEST_F(Win32Form, EveryControlAtTheOneFittedScaleWithItsCaptionAndFont) {
   const double scale = MinimumForm1Scale();
   const ScaledForm1 table = ScaleForm1(scale);
   const HDC dc = GetDC(Form);
-  for (const ControlSpec& spec : table.Controls) {
-    SCOPED_TRACE(std::string(spec.Name));
-    const HWND control = Item(ControlId(spec));
+  for (const ControlSpec& entry : table.Controls) {
+    SCOPED_TRACE(std::string(entry.Name));
+    const HWND control = Item(ControlId(entry));
     ASSERT_NE(control, nullptr);
     RECT place;
     GetWindowRect(control, &place);
     MapWindowPoints(HWND_DESKTOP, Form, reinterpret_cast<POINT*>(&place), 2);
-    EXPECT_EQ(place.left, TwipsToPixels(spec.Place.Left, 96));
-    EXPECT_EQ(place.top, TwipsToPixels(spec.Place.Top, 96));
-    EXPECT_EQ(place.right - place.left, TwipsToPixels(spec.Place.Width, 96));
+    EXPECT_EQ(place.left, TwipsToPixels(entry.Place.Left, 96));
+    EXPECT_EQ(place.top, TwipsToPixels(entry.Place.Top, 96));
+    EXPECT_EQ(place.right - place.left, TwipsToPixels(entry.Place.Width, 96));
     // A label lower than a line of its font grows to the line; nothing else changes height.
-    if (spec.Kind == ControlKind::Label)
-      EXPECT_GE(place.bottom - place.top, TwipsToPixels(spec.Place.Height, 96));
+    if (entry.Kind == ControlKind::Label)
+      EXPECT_GE(place.bottom - place.top, TwipsToPixels(entry.Place.Height, 96));
     else
-      EXPECT_EQ(place.bottom - place.top, TwipsToPixels(spec.Place.Height, 96));
+      EXPECT_EQ(place.bottom - place.top, TwipsToPixels(entry.Place.Height, 96));
 
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
                &font);
-    EXPECT_EQ(Utf8FromWide(font.lfFaceName), spec.Font.Family);
-    EXPECT_EQ(font.lfHeight, -std::lround(spec.Font.Points * 96 / 72));
-    EXPECT_EQ(font.lfWeight, spec.Font.Bold ? FW_BOLD : FW_NORMAL);
-    EXPECT_EQ(font.lfItalic != 0, spec.Font.Italic);
+    EXPECT_EQ(Utf8FromWide(font.lfFaceName), entry.Font.Family);
+    EXPECT_EQ(font.lfHeight, -std::lround(entry.Font.Points * 96 / 72));
+    EXPECT_EQ(font.lfWeight, entry.Font.Bold ? FW_BOLD : FW_NORMAL);
+    EXPECT_EQ(font.lfItalic != 0, entry.Font.Italic);
     EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
 
     const LONG style = GetWindowLongW(control, GWL_STYLE);
-    if (spec.Kind == ControlKind::TextBox) {
-      EXPECT_EQ(TextOf(control), InitialFormTexts().Text[spec.Box]);
-      EXPECT_EQ((style & ES_CENTER) != 0, spec.Align == TextAlign::Centre);
+    if (entry.Kind == ControlKind::TextBox) {
+      EXPECT_EQ(TextOf(control), InitialFormTexts().Text[entry.Box]);
+      EXPECT_EQ((style & ES_CENTER) != 0, entry.Align == TextAlign::Centre);
     } else {
-      EXPECT_EQ(TextOf(control), spec.Caption);
+      EXPECT_EQ(TextOf(control), entry.Caption);
     }
-    if (spec.Kind == ControlKind::Label) {
-      EXPECT_EQ((style & SS_TYPEMASK) == SS_CENTER, spec.Align == TextAlign::Centre);
+    if (entry.Kind == ControlKind::Label) {
+      EXPECT_EQ((style & SS_TYPEMASK) == SS_CENTER, entry.Align == TextAlign::Centre);
       EXPECT_TRUE(style & SS_NOPREFIX);
-      const COLORREF expected = spec.Colour ? RGB(spec.Colour->Red, spec.Colour->Green,
-                                                  spec.Colour->Blue)
+      const COLORREF expected = entry.Colour ? RGB(entry.Colour->Red, entry.Colour->Green,
+                                                  entry.Colour->Blue)
                                             : GetSysColor(COLOR_WINDOWTEXT);
       SendMessageW(Form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                    reinterpret_cast<LPARAM>(control));
@@ -302,18 +302,18 @@ TEST_F(Win32Form, ChangeOfDpiLaysTheWindowOutAgain) {
   RECT suggested{0, 0, 800, 600};
   SendMessageW(Form, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
   const ScaledForm1 table = ScaleForm1(MinimumForm1Scale());
-  for (const ControlSpec& spec : table.Controls) {
-    if (spec.Kind != ControlKind::TextBox) continue;
-    SCOPED_TRACE(std::string(spec.Name));
+  for (const ControlSpec& entry : table.Controls) {
+    if (entry.Kind != ControlKind::TextBox) continue;
+    SCOPED_TRACE(std::string(entry.Name));
     RECT place;
-    GetWindowRect(Item(ControlId(spec)), &place);
+    GetWindowRect(Item(ControlId(entry)), &place);
     MapWindowPoints(HWND_DESKTOP, Form, reinterpret_cast<POINT*>(&place), 2);
     // The view scrolled back to its start: positions as drawn.
-    EXPECT_EQ(place.top, TwipsToPixels(spec.Place.Top, 144));
-    EXPECT_EQ(place.right - place.left, TwipsToPixels(spec.Place.Width, 144));
+    EXPECT_EQ(place.top, TwipsToPixels(entry.Place.Top, 144));
+    EXPECT_EQ(place.right - place.left, TwipsToPixels(entry.Place.Width, 144));
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(ControlId(spec)), WM_GETFONT, 0, 0)),
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(ControlId(entry)), WM_GETFONT, 0, 0)),
                sizeof font, &font);
-    EXPECT_EQ(font.lfHeight, -std::lround(spec.Font.Points * 144 / 72));
+    EXPECT_EQ(font.lfHeight, -std::lround(entry.Font.Points * 144 / 72));
   }
 }

@@ -38,8 +38,8 @@ static std::unique_ptr<Form1> OpenOn(QScreen* screen) {
   return form;
 }
 
-static QWidget* Control(const Form1& form, const ControlSpec& spec) {
-  return FindControl(&form, spec);
+static QWidget* Control(const Form1& form, const ControlSpec& entry) {
+  return FindControl(&form, entry);
 }
 
 // The scale the window is drawn at, read from the font of its first box.
@@ -70,8 +70,8 @@ static bool TextLineFits(const QLineEdit* box) {
   return contents.height() - 2 >= QFontMetrics(box->font()).height();
 }
 
-static bool GrowsToOneLine(const ControlSpec& spec) {
-  return spec.Name == "Label4" || spec.Name == "Label5" || spec.Name == "Label13";
+static bool GrowsToOneLine(const ControlSpec& entry) {
+  return entry.Name == "Label4" || entry.Name == "Label5" || entry.Name == "Label13";
 }
 
 static QString Describe(const char* what, QRect r) {
@@ -148,24 +148,24 @@ class Form1FitTest : public QObject {
     // The same window on the desktop: what "in order" means.
     const std::unique_ptr<Form1> drawn = OpenOn(ScreenNamed("desktop"));
     const QRect content(QPoint(), QSize(qRound(19692 * scale / 15), qRound(11076 * scale / 15)));
-    for (const ControlSpec& spec : Form1Table) {
-      const QWidget* control = Control(*form, spec);
+    for (const ControlSpec& entry : Form1Table) {
+      const QWidget* control = Control(*form, entry);
       QVERIFY(control);
       const QString name = control->objectName();
       QVERIFY2(control->isVisible(), qPrintable(name));
-      QVERIFY2(qFuzzyCompare(control->font().pointSizeF(), spec.Font.Points * scale),
+      QVERIFY2(qFuzzyCompare(control->font().pointSizeF(), entry.Font.Points * scale),
                qPrintable(name));
       const QRect place = control->geometry();
-      QVERIFY2(content.contains(place), qPrintable(Describe(spec.Name.data(), place)));
+      QVERIFY2(content.contains(place), qPrintable(Describe(entry.Name.data(), place)));
       if (!scrolls) QVERIFY2(form->rect().contains(place), qPrintable(name));
       const double pixels = scale / 15;
       QVERIFY2(
-          std::abs(place.x() - spec.Place.Left * pixels) <= 1 &&
-              std::abs(place.y() - spec.Place.Top * pixels) <= 1 &&
-              std::abs(place.width() - spec.Place.Width * pixels) <= 1 &&
-              (GrowsToOneLine(spec) ? place.height() >= spec.Place.Height * pixels - 1
-                                    : std::abs(place.height() - spec.Place.Height * pixels) <= 1),
-          qPrintable(Describe(spec.Name.data(), place)));
+          std::abs(place.x() - entry.Place.Left * pixels) <= 1 &&
+              std::abs(place.y() - entry.Place.Top * pixels) <= 1 &&
+              std::abs(place.width() - entry.Place.Width * pixels) <= 1 &&
+              (GrowsToOneLine(entry) ? place.height() >= entry.Place.Height * pixels - 1
+                                    : std::abs(place.height() - entry.Place.Height * pixels) <= 1),
+          qPrintable(Describe(entry.Name.data(), place)));
       if (const auto* label = qobject_cast<const QLabel*>(control))
         QVERIFY2(CaptionFits(label), qPrintable(name));
       if (const auto* box = qobject_cast<const QLineEdit*>(control))
@@ -174,7 +174,7 @@ class Form1FitTest : public QObject {
         QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width());
 
       // No control moves past another, and none comes to overlap another.
-      const QRect drawnPlace = Control(*drawn, spec)->geometry();
+      const QRect drawnPlace = Control(*drawn, entry)->geometry();
       for (const ControlSpec& other : Form1Table) {
         const QRect otherPlace = Control(*form, other)->geometry();
         const QRect otherDrawn = Control(*drawn, other)->geometry();

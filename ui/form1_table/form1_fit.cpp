@@ -17,15 +17,15 @@ static TwipRect ScaleRect(TwipRect r, double scale) {
 
 double MinimumForm1Scale() {
   double smallest = Form1Table.front().Font.Points;
-  for (const ControlSpec& spec : Form1Table) smallest = std::min(smallest, spec.Font.Points);
+  for (const ControlSpec& entry : Form1Table) smallest = std::min(smallest, entry.Font.Points);
   return ReadableFontPoints / smallest;
 }
 
 ScaledForm1 ScaleForm1(double scale) {
   ScaledForm1 scaled{scale, ScaleRect(Form1ClientArea, scale), Form1Table};
-  for (ControlSpec& spec : scaled.Controls) {
-    spec.Place = ScaleRect(spec.Place, scale);
-    spec.Font.Points *= scale;
+  for (ControlSpec& entry : scaled.Controls) {
+    entry.Place = ScaleRect(entry.Place, scale);
+    entry.Font.Points *= scale;
   }
   return scaled;
 }

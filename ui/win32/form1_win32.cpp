@@ -28,14 +28,14 @@ struct Form1State {
   HWND Focus = nullptr;  // the control that gets the focus back when the window is activated
 };
 
-int ControlId(const ControlSpec& spec) {
-  switch (spec.Kind) {
-    case ControlKind::TextBox: return spec.Box;
+int ControlId(const ControlSpec& entry) {
+  switch (entry.Kind) {
+    case ControlKind::TextBox: return entry.Box;
     case ControlKind::Button: return Command1Id;
     case ControlKind::Label: break;
   }
   int number = 0;
-  const std::string_view digits = spec.Name.substr(std::string_view("Label").size());
+  const std::string_view digits = entry.Name.substr(std::string_view("Label").size());
   std::from_chars(digits.data(), digits.data() + digits.size(), number);
   return 200 + number;
 }
@@ -45,8 +45,8 @@ static Form1State& StateOf(HWND form) {
 }
 
 static const ControlSpec* SpecOf(int id) {
-  for (const ControlSpec& spec : Form1Table)
-    if (ControlId(spec) == id) return &spec;
+  for (const ControlSpec& entry : Form1Table)
+    if (ControlId(entry) == id) return &entry;
   return nullptr;
 }
 
@@ -102,16 +102,16 @@ static constexpr DWORD Form1Style =
 static void PlaceControls(HWND form, const Form1State& state) {
   const HDC dc = GetDC(form);
   for (size_t i = 0; i < state.Table.Controls.size(); ++i) {
-    const ControlSpec& spec = state.Table.Controls[i];
+    const ControlSpec& entry = state.Table.Controls[i];
     const int dpi = int(state.Dpi);
-    int height = TwipsToPixels(spec.Place.Height, dpi);
+    int height = TwipsToPixels(entry.Place.Height, dpi);
     // Label4, Label5 and Label13 were drawn lower than one line of their font, which would cut
     // off the descenders of р, у, ц and the brackets: such a label grows downwards to a line.
-    if (spec.Kind == ControlKind::Label) height = std::max(height, LineHeight(dc, state.Fonts[i]));
-    SetWindowPos(GetDlgItem(form, ControlId(spec)), nullptr,
-                 TwipsToPixels(spec.Place.Left, dpi) - state.Scrolled.x,
-                 TwipsToPixels(spec.Place.Top, dpi) - state.Scrolled.y,
-                 TwipsToPixels(spec.Place.Width, dpi), height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (entry.Kind == ControlKind::Label) height = std::max(height, LineHeight(dc, state.Fonts[i]));
+    SetWindowPos(GetDlgItem(form, ControlId(entry)), nullptr,
+                 TwipsToPixels(entry.Place.Left, dpi) - state.Scrolled.x,
+                 TwipsToPixels(entry.Place.Top, dpi) - state.Scrolled.y,
+                 TwipsToPixels(entry.Place.Width, dpi), height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ReleaseDC(form, dc);
   InvalidateRect(form, nullptr, TRUE);
@@ -144,9 +144,9 @@ static void FitToMonitor(HWND form, Form1State& state, HMONITOR monitor, UINT dp
   state.Table = ScaleForm1(fit.Scale);
   state.Content = {fit.Content.Width, fit.Content.Height};
   state.Scrolled = {0, 0};
-  for (const ControlSpec& spec : state.Table.Controls) {
-    state.Fonts.push_back(MakeFont(spec.Font, dpi));
-    SendMessageW(GetDlgItem(form, ControlId(spec)), WM_SETFONT,
+  for (const ControlSpec& entry : state.Table.Controls) {
+    state.Fonts.push_back(MakeFont(entry.Font, dpi));
+    SendMessageW(GetDlgItem(form, ControlId(entry)), WM_SETFONT,
                  reinterpret_cast<WPARAM>(state.Fonts.back()), FALSE);
   }
   state.SurfaceFont = MakeSurfaceFont(dpi, fit.Scale);
@@ -233,12 +233,12 @@ static void ScrollIntoView(HWND form, Form1State& state, HWND control) {
   if (style & WS_VSCROLL) follow(SB_VERT, place.top, place.bottom, client.bottom, state.Scrolled.y);
 }
 
-static DWORD StyleOf(const ControlSpec& spec) {
+static DWORD StyleOf(const ControlSpec& entry) {
   const DWORD child = WS_CHILD | WS_VISIBLE;
-  switch (spec.Kind) {
+  switch (entry.Kind) {
     case ControlKind::TextBox:
       return child | WS_TABSTOP | ES_AUTOHSCROLL |
-             (spec.Align == TextAlign::Centre ? ES_CENTER : ES_LEFT);
+             (entry.Align == TextAlign::Centre ? ES_CENTER : ES_LEFT);
     case ControlKind::Button:
       // The default button: Enter in any box presses it, as Enter and Space on it do.
       return child | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY;
@@ -248,7 +248,7 @@ static DWORD StyleOf(const ControlSpec& spec) {
   // No prefix: Label25 shows the student's own name, where "&" is a letter like any other.
   // SS_LEFT even for a one-line caption: SS_LEFTNOWORDWRAP leaves its background unerased under
   // Wine, and every one-line caption fits its label.
-  return child | (spec.Align == TextAlign::Centre ? SS_CENTER : SS_LEFT) | SS_NOPREFIX;
+  return child | (entry.Align == TextAlign::Centre ? SS_CENTER : SS_LEFT) | SS_NOPREFIX;
 }
 
 static const wchar_t* ClassOf(ControlKind kind) {
@@ -264,14 +264,14 @@ static const wchar_t* ClassOf(ControlKind kind) {
 // the children.
 static void CreateControls(HWND form, const Form1State& state) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
-  for (const ControlSpec& spec : Form1Table) {
+  for (const ControlSpec& entry : Form1Table) {
     const std::wstring text =
-        WideFromUtf8(spec.Kind == ControlKind::TextBox ? std::string_view(state.Texts.Text[spec.Box])
-                     : spec.Name == "Label25"          ? std::string_view(state.Texts.Label25)
-                                                       : spec.Caption);
-    CreateWindowExW(spec.Kind == ControlKind::TextBox ? WS_EX_CLIENTEDGE : 0, ClassOf(spec.Kind),
-                    text.c_str(), StyleOf(spec), 0, 0, 0, 0, form,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(spec))), instance,
+        WideFromUtf8(entry.Kind == ControlKind::TextBox ? std::string_view(state.Texts.Text[entry.Box])
+                     : entry.Name == "Label25"          ? std::string_view(state.Texts.Label25)
+                                                       : entry.Caption);
+    CreateWindowExW(entry.Kind == ControlKind::TextBox ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.Kind),
+                    text.c_str(), StyleOf(entry), 0, 0, 0, 0, form,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(entry))), instance,
                     nullptr);
   }
 }
@@ -313,9 +313,9 @@ void PaintSurfaceLines(HWND form, HDC dc) {
 }
 
 static LRESULT ColourLabel(HDC dc, HWND label) {
-  const ControlSpec* spec = SpecOf(GetDlgCtrlID(label));
-  SetTextColor(dc, spec && spec->Colour
-                       ? RGB(spec->Colour->Red, spec->Colour->Green, spec->Colour->Blue)
+  const ControlSpec* entry = SpecOf(GetDlgCtrlID(label));
+  SetTextColor(dc, entry && entry->Colour
+                       ? RGB(entry->Colour->Red, entry->Colour->Green, entry->Colour->Blue)
                        : GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

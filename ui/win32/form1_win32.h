@@ -13,7 +13,7 @@
 // 200 + N.
 inline constexpr int Command1Id = 100;
 inline constexpr int Label25Id = 200 + 25;
-int ControlId(const ControlSpec& spec);
+int ControlId(const ControlSpec& entry);
 
 // Creates Form1 on the default place of the primary monitor, laid out for that monitor's DPI;
 // the caller shows it. The window ends the message loop when it is closed.

@@ -34,34 +34,34 @@ static Qt::Alignment ToQt(TextAlign align) {
   return align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-static QLineEdit* AddTextBox(QWidget* form, const ControlSpec& spec, const FormTexts& texts) {
-  auto* box = new QLineEdit(QString::fromStdString(texts.Text[spec.Box]), form);
-  box->setObjectName(ToQString(spec.Name));
-  box->setAlignment(spec.Align == TextAlign::Centre ? Qt::AlignCenter : Qt::AlignLeft);
+static QLineEdit* AddTextBox(QWidget* form, const ControlSpec& entry, const FormTexts& texts) {
+  auto* box = new QLineEdit(QString::fromStdString(texts.Text[entry.Box]), form);
+  box->setObjectName(ToQString(entry.Name));
+  box->setAlignment(entry.Align == TextAlign::Centre ? Qt::AlignCenter : Qt::AlignLeft);
   return box;
 }
 
-static QPushButton* AddButton(QWidget* form, const ControlSpec& spec) {
-  auto* button = new QPushButton(ToQString(spec.Caption), form);
-  button->setObjectName(ToQString(spec.Name));
+static QPushButton* AddButton(QWidget* form, const ControlSpec& entry) {
+  auto* button = new QPushButton(ToQString(entry.Caption), form);
+  button->setObjectName(ToQString(entry.Name));
   // Enter presses the focused button as Space does.
   button->setAutoDefault(true);
   return button;
 }
 
-static QLabel* AddLabel(QWidget* form, const ControlSpec& spec) {
+static QLabel* AddLabel(QWidget* form, const ControlSpec& entry) {
   auto* label = new QLabel(form);
   // Plain text always: Label25 shows the student's own name, which must never be read as markup.
   label->setTextFormat(Qt::PlainText);
-  label->setText(ToQString(spec.Caption));
-  label->setObjectName(ToQString(spec.Name));
+  label->setText(ToQString(entry.Caption));
+  label->setObjectName(ToQString(entry.Name));
   // The captions were laid out from the top of their labels, not centred in them.
-  label->setAlignment(ToQt(spec.Align) | Qt::AlignTop);
-  label->setWordWrap(spec.Wraps);
-  if (spec.Colour) {
+  label->setAlignment(ToQt(entry.Align) | Qt::AlignTop);
+  label->setWordWrap(entry.Wraps);
+  if (entry.Colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
-                     QColor(spec.Colour->Red, spec.Colour->Green, spec.Colour->Blue));
+                     QColor(entry.Colour->Red, entry.Colour->Green, entry.Colour->Blue));
     label->setPalette(palette);
   }
   return label;
@@ -83,21 +83,21 @@ static int CaptionHeight(const QLabel* label, int width) {
 }
 
 // Gives a control its place and font, the ones that change with the window's scale.
-static void PlaceControl(QWidget* control, const ControlSpec& spec) {
-  control->setFont(MakeFont(spec.Font));
-  QRect place = ToPixels(spec.Place);
+static void PlaceControl(QWidget* control, const ControlSpec& entry) {
+  control->setFont(MakeFont(entry.Font));
+  QRect place = ToPixels(entry.Place);
   if (const auto* label = qobject_cast<const QLabel*>(control))
     place.setHeight(std::max(place.height(), CaptionHeight(label, place.width())));
   control->setGeometry(place);
 }
 
-QWidget* FindControl(const QWidget* form, const ControlSpec& spec) {
-  return form->findChild<QWidget*>(ToQString(spec.Name), Qt::FindDirectChildrenOnly);
+QWidget* FindControl(const QWidget* form, const ControlSpec& entry) {
+  return form->findChild<QWidget*>(ToQString(entry.Name), Qt::FindDirectChildrenOnly);
 }
 
 void PlaceForm1(QWidget* form, const ScaledForm1& table) {
   form->setFixedSize(ToPixels(table.ClientArea).size());
-  for (const ControlSpec& spec : table.Controls) PlaceControl(FindControl(form, spec), spec);
+  for (const ControlSpec& entry : table.Controls) PlaceControl(FindControl(form, entry), entry);
 }
 
 Form1Controls BuildForm1(QWidget* form, const FormTexts& texts) {
@@ -110,13 +110,13 @@ Form1Controls BuildForm1(QWidget* form, const FormTexts& texts) {
   // Created in the table's order: Qt's tab chain follows creation order, and the first
   // control in it, Text1, has the focus when the window opens.
   Form1Controls controls;
-  for (const ControlSpec& spec : Form1Table) {
-    switch (spec.Kind) {
-      case ControlKind::TextBox: controls.Text[spec.Box] = AddTextBox(form, spec, texts); break;
-      case ControlKind::Button: controls.Command1 = AddButton(form, spec); break;
+  for (const ControlSpec& entry : Form1Table) {
+    switch (entry.Kind) {
+      case ControlKind::TextBox: controls.Text[entry.Box] = AddTextBox(form, entry, texts); break;
+      case ControlKind::Button: controls.Command1 = AddButton(form, entry); break;
       case ControlKind::Label:
-        QLabel* label = AddLabel(form, spec);
-        if (spec.Name == "Label25") controls.Label25 = label;
+        QLabel* label = AddLabel(form, entry);
+        if (entry.Name == "Label25") controls.Label25 = label;
         break;
     }
   }

@@ -28,5 +28,5 @@ Form1Controls BuildForm1(QWidget* form, const FormTexts& texts);
 // Gives the window the size of `table`'s client area and every control its place and font.
 void PlaceForm1(QWidget* form, const ScaledForm1& table);
 
-// The control of the window that `spec` describes.
-QWidget* FindControl(const QWidget* form, const ControlSpec& spec);
+// The control of the window that `entry` describes.
+QWidget* FindControl(const QWidget* form, const ControlSpec& entry);

@@ -72,8 +72,8 @@ static int Reveal(int value, int start, int end, int length) {
 static void AddScrollBars(QWidget* form, const Form1Fit& fit, int extent) {
   // The table's controls only: the results window is a child of the form too.
   std::vector<std::pair<QWidget*, QPoint>> placed;
-  for (const ControlSpec& spec : Form1Table) {
-    QWidget* control = FindControl(form, spec);
+  for (const ControlSpec& entry : Form1Table) {
+    QWidget* control = FindControl(form, entry);
     placed.emplace_back(control, control->pos());
   }
 
