@@ -1,5 +1,7 @@
 #include "ui/window/file_text_view.h"
 
+#include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QLineEdit>
@@ -7,7 +9,17 @@
 #include <QStyle>
 #include <QTextDocument>
 
-#include "ui/window/report_page.h"
+QFont ReportTextFont() {
+  QFont font(QStringLiteral("Courier"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPointSize(10);
+  // The report's columns were laid out in Courier. Where no Courier is installed, fontconfig
+  // would hand over whatever monospace face it likes: its metric twin stands in instead.
+  if (!QFontInfo(font).family().startsWith(QLatin1String("Courier")))
+    font.setFamily(QStringLiteral("Liberation Mono"));
+  return font;
+}
 
 QLineEdit* MakePathLine(QWidget* parent, const QString& objectName) {
   auto* line = new QLineEdit(parent);
@@ -31,7 +43,7 @@ QPlainTextEdit* MakeFileText(QWidget* parent, const QString& objectName) {
   text->setReadOnly(true);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text->setFont(ReportPage::ReportFont());
+  text->setFont(ReportTextFont());
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <filesystem>
@@ -14,6 +15,10 @@ class QWidget;
 // window, and it can be selected and copied whole.
 QLineEdit* MakePathLine(QWidget* parent, const QString& objectName);
 void ShowPath(QLineEdit* line, const std::filesystem::path& file);
+
+// The font the report and the other files are shown in: Courier, or Liberation Mono where no
+// Courier is installed.
+QFont ReportTextFont();
 
 // Read-only, selectable and copyable, in the report's fixed-pitch font; the file's layout is
 // its columns, so lines are never wrapped.

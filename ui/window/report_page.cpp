@@ -1,7 +1,5 @@
 #include "ui/window/report_page.h"
 
-#include <QFont>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,18 +10,6 @@
 
 #include "ui/run/report_text.h"
 #include "ui/window/file_text_view.h"
-
-QFont ReportPage::ReportFont() {
-  QFont font(QStringLiteral("Courier"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPointSize(10);
-  // The report's columns were laid out in Courier. Where no Courier is installed, fontconfig
-  // would hand over whatever monospace face it likes: its metric twin stands in instead.
-  if (!QFontInfo(font).family().startsWith(QLatin1String("Courier")))
-    font.setFamily(QStringLiteral("Liberation Mono"));
-  return font;
-}
 
 // The report's widest line has 99 columns; a printed page holds about this many lines.
 static constexpr int ReportColumns = 102;

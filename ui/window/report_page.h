@@ -16,9 +16,6 @@ class ReportPage : public ResultsPage {
   // Room for whole report lines and about a printed page of them.
   QSize sizeHint() const override;
 
-  // The font the report is shown in: Courier, or Liberation Mono where Courier is missing.
-  static QFont ReportFont();
-
  private:
   QLineEdit* Path;
   QPlainTextEdit* Text;
