@@ -317,3 +317,194 @@ TEST_F(Win32Form, ChangeOfDpiLaysTheWindowOutAgain) {
     EXPECT_EQ(font.lfHeight, -std::lround(entry.Font.Points * 144 / 72));
   }
 }
+
+// The user's wheel settings for the length of a test, restored after it.
+class WheelSettings {
+ public:
+  WheelSettings(UINT lines, UINT chars) {
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &Lines, 0);
+    SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &Chars, 0);
+    Set(lines, chars);
+  }
+  ~WheelSettings() { Set(Lines, Chars); }
+  static void Set(UINT lines, UINT chars) {
+    SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+    SystemParametersInfoW(SPI_SETWHEELSCROLLCHARS, chars, nullptr, 0);
+  }
+
+ private:
+  UINT Lines = 3, Chars = 3;
+};
+
+class Win32FormWheel : public Win32Form {
+ public:
+  // A wheel message as the system posts it to `target` (the focused control, or the one under
+  // the mouse), with the mouse over the middle of it.
+  void Wheel(HWND target, int delta, WORD keys = 0, UINT message = WM_MOUSEWHEEL) {
+    RECT place;
+    GetWindowRect(target, &place);
+    PostMessageW(target, message, MAKEWPARAM(keys, WORD(short(delta))),
+                 MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2));
+    Pump();
+  }
+  // A control's place in the window's client area.
+  RECT Place(HWND control) const {
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, Form, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+  }
+  // One line of scrolling: the height of the name box as drawn.
+  int Line() const {
+    const RECT name = Place(Item(1));
+    return name.bottom - name.top;
+  }
+  int Pos(int bar) const { return GetScrollPos(Form, bar); }
+  // The farthest the view scrolls along `bar`.
+  int ScrollLimit(int bar) const {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(Form, bar, &info);
+    return info.nMax - int(info.nPage) + 1;
+  }
+};
+
+// Scrolled only across, the wheel scrolls across: a notch moves the view, every control with
+// it, up to the end of the table and no further, and back.
+TEST_F(Win32FormWheel, WithOnlyTheBarAcrossTheWheelScrollsAcross) {
+  ASSERT_TRUE(GetWindowLongW(Form, GWL_STYLE) & WS_HSCROLL);
+  ASSERT_FALSE(GetWindowLongW(Form, GWL_STYLE) & WS_VSCROLL);
+  WheelSettings settings(1, 3);
+  RECT client;
+  GetClientRect(Form, &client);
+  const int end =
+      TwipsToPixels(ScaleForm1(MinimumForm1Scale()).ClientArea.Width, 96) - client.right;
+  ASSERT_GT(end, Line());
+  const RECT start11 = Place(Item(11));
+
+  Wheel(Form, -WHEEL_DELTA);  // towards the user: on through the table
+  EXPECT_EQ(Pos(SB_HORZ), Line());
+  const RECT moved11 = Place(Item(11));
+  EXPECT_EQ(start11.left - moved11.left, Line());
+  EXPECT_EQ(moved11.top, start11.top);
+
+  for (int notch = 0; notch < 10; ++notch) Wheel(Form, -WHEEL_DELTA);
+  EXPECT_EQ(Pos(SB_HORZ), end);
+  EXPECT_EQ(start11.left - Place(Item(11)).left, end);
+  for (int notch = 0; notch < 10; ++notch) Wheel(Form, WHEEL_DELTA);
+  EXPECT_EQ(Pos(SB_HORZ), 0);
+  EXPECT_EQ(Place(Item(11)).left, start11.left);
+}
+
+// A notch scrolls by the system's lines per notch, or by a page where it says WHEEL_PAGESCROLL.
+// At 192 DPI on this screen the table reaches more than a page beyond the view across.
+TEST_F(Win32FormWheel, ANotchScrollsTheSystemsLinesOrAPage) {
+  RECT suggested{0, 0, 800, 600};
+  SendMessageW(Form, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  // A page as a click beside the bar's thumb moves it.
+  SendMessageW(Form, WM_HSCROLL, SB_PAGEDOWN, 0);
+  const int page = Pos(SB_HORZ);
+  ASSERT_LT(page, ScrollLimit(SB_HORZ));
+  ASSERT_GT(page, 5 * Line());
+  struct Setting {
+    UINT Lines;
+    int Notch;  // pixels
+  };
+  for (const Setting& setting : {Setting{1, Line()}, Setting{5, 5 * Line()},
+                                 Setting{WHEEL_PAGESCROLL, page}}) {
+    SCOPED_TRACE(setting.Lines);
+    WheelSettings settings(setting.Lines, 3);
+    SendMessageW(Form, WM_HSCROLL, SB_TOP, 0);
+    const RECT start = Place(Item(17));
+    Wheel(Form, -WHEEL_DELTA, MK_SHIFT);
+    EXPECT_EQ(Pos(SB_HORZ), setting.Notch);
+    EXPECT_EQ(start.left - Place(Item(17)).left, setting.Notch);
+  }
+}
+
+// A fine wheel sends a notch in parts smaller than WHEEL_DELTA: the parts add up to the notch,
+// however small each is.
+TEST_F(Win32FormWheel, PartsOfANotchAddUpToTheNotch) {
+  WheelSettings settings(1, 1);
+  ASSERT_LT(Line(), WHEEL_DELTA);  // so that one part alone is less than a pixel
+  Wheel(Form, -1);
+  EXPECT_EQ(Pos(SB_HORZ), 0);
+  for (int part = 1; part < WHEEL_DELTA; ++part) Wheel(Form, -1);
+  EXPECT_EQ(Pos(SB_HORZ), Line());
+  for (int part : {-50, -50, -20}) Wheel(Form, part);
+  EXPECT_EQ(Pos(SB_HORZ), 2 * Line());
+  for (int part : {30, 30, 30, 30}) Wheel(Form, part);
+  EXPECT_EQ(Pos(SB_HORZ), Line());
+}
+
+// The wheel goes to the focused control (or, on newer Windows, to the one under the mouse): over
+// a box, the button or a label it scrolls the form, and a box keeps its text and selection.
+TEST_F(Win32FormWheel, TheWheelOverAnyControlScrollsTheForm) {
+  WheelSettings settings(2, 3);
+  for (const int id : {1, 11, Command1Id, Label25Id}) {
+    SCOPED_TRACE(id);
+    const HWND control = Item(id);
+    if (id != Label25Id) SetFocus(control);
+    Pump();
+    const std::string text = TextOf(control);
+    DWORD selStart = 0, selEnd = 0;
+    SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
+                 reinterpret_cast<LPARAM>(&selEnd));
+    SendMessageW(Form, WM_HSCROLL, SB_TOP, 0);
+    const RECT before = Place(Item(17));
+
+    Wheel(control, -WHEEL_DELTA);
+    EXPECT_EQ(Pos(SB_HORZ), 2 * Line());
+    EXPECT_EQ(before.left - Place(Item(17)).left, 2 * Line());
+    EXPECT_EQ(TextOf(control), text);
+    DWORD afterStart = 0, afterEnd = 0;
+    SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&afterStart),
+                 reinterpret_cast<LPARAM>(&afterEnd));
+    EXPECT_EQ(afterStart, selStart);
+    EXPECT_EQ(afterEnd, selEnd);
+  }
+}
+
+// Scrolled both ways (144 DPI on this screen), the wheel scrolls down, with Shift held across,
+// and a tilt of the wheel across by the system's characters per notch, to the right when
+// positive.
+TEST_F(Win32FormWheel, ScrolledBothWaysShiftAndTheTiltScrollAcross) {
+  RECT suggested{0, 0, 800, 600};
+  SendMessageW(Form, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  const LONG style = GetWindowLongW(Form, GWL_STYLE);
+  ASSERT_TRUE((style & WS_HSCROLL) && (style & WS_VSCROLL));
+  WheelSettings settings(2, 1);
+  const RECT start = Place(Item(17));
+
+  Wheel(Item(11), -WHEEL_DELTA);
+  EXPECT_EQ(Pos(SB_VERT), 2 * Line());
+  EXPECT_EQ(Pos(SB_HORZ), 0);
+  Wheel(Item(11), -WHEEL_DELTA, MK_SHIFT);
+  EXPECT_EQ(Pos(SB_VERT), 2 * Line());
+  EXPECT_EQ(Pos(SB_HORZ), 2 * Line());
+  Wheel(Item(11), WHEEL_DELTA, 0, WM_MOUSEHWHEEL);
+  EXPECT_EQ(Pos(SB_HORZ), 3 * Line());
+  Wheel(Item(11), -2 * WHEEL_DELTA, 0, WM_MOUSEHWHEEL);
+  EXPECT_EQ(Pos(SB_HORZ), Line());
+  EXPECT_EQ(Pos(SB_VERT), 2 * Line());
+
+  const RECT now = Place(Item(17));
+  EXPECT_EQ(start.left - now.left, Line());
+  EXPECT_EQ(start.top - now.top, 2 * Line());
+}
+
+// A window drawn whole has nothing to scroll: the wheel leaves every control where it is.
+TEST_F(Win32FormWheel, AWindowThatFitsStaysPut) {
+  RECT suggested{0, 0, 800, 600};
+  SendMessageW(Form, WM_DPICHANGED, MAKEWPARAM(48, 48), reinterpret_cast<LPARAM>(&suggested));
+  const LONG style = GetWindowLongW(Form, GWL_STYLE);
+  ASSERT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
+  const RECT before = Place(Item(17));
+  Wheel(Item(11), -WHEEL_DELTA);
+  Wheel(Item(11), -WHEEL_DELTA, MK_SHIFT);
+  Wheel(Item(11), WHEEL_DELTA, 0, WM_MOUSEHWHEEL);
+  const RECT after = Place(Item(17));
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+}

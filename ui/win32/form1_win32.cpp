@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +25,9 @@ struct Form1State {
   ScaledForm1 Table = ScaleForm1(1);
   SIZE Content{};    // the scaled table's client area in pixels
   POINT Scrolled{};  // how far the scroll bars have moved the view
+  // Wheel turns along each bar not yet scrolled, in pixels times WHEEL_DELTA: a fine wheel
+  // sends a notch in parts, and the parts add up to the notch.
+  std::int64_t WheelRest[2]{};  // SB_HORZ, SB_VERT
   std::vector<HFONT> Fonts;  // one per control, in table order
   HFONT SurfaceFont = nullptr;
   HWND Focus = nullptr;  // the control that gets the focus back when the window is activated
@@ -108,10 +113,13 @@ static void PlaceControls(HWND form, const Form1State& state) {
     // Label4, Label5 and Label13 were drawn lower than one line of their font, which would cut
     // off the descenders of р, у, ц and the brackets: such a label grows downwards to a line.
     if (entry.Kind == ControlKind::Label) height = std::max(height, LineHeight(dc, state.Fonts[i]));
+    // Each control drawn anew in its new place: copying its old pixels along left ghosts of
+    // the controls behind under Wine when the view scrolled.
     SetWindowPos(GetDlgItem(form, ControlId(entry)), nullptr,
                  TwipsToPixels(entry.Place.Left, dpi) - state.Scrolled.x,
                  TwipsToPixels(entry.Place.Top, dpi) - state.Scrolled.y,
-                 TwipsToPixels(entry.Place.Width, dpi), height, SWP_NOZORDER | SWP_NOACTIVATE);
+                 TwipsToPixels(entry.Place.Width, dpi), height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   }
   ReleaseDC(form, dc);
   InvalidateRect(form, nullptr, TRUE);
@@ -144,6 +152,7 @@ static void FitToMonitor(HWND form, Form1State& state, HMONITOR monitor, UINT dp
   state.Table = ScaleForm1(fit.Scale);
   state.Content = {fit.Content.Width, fit.Content.Height};
   state.Scrolled = {0, 0};
+  state.WheelRest[SB_HORZ] = state.WheelRest[SB_VERT] = 0;
   for (const ControlSpec& entry : state.Table.Controls) {
     state.Fonts.push_back(MakeFont(entry.Font, dpi));
     SendMessageW(GetDlgItem(form, ControlId(entry)), WM_SETFONT,
@@ -214,6 +223,48 @@ static void Scroll(HWND form, Form1State& state, int bar, WORD request) {
     case SB_BOTTOM: position = info.nMax; break;
   }
   ScrollTo(form, state, bar, position);
+}
+
+// A turn of the wheel, `delta` in WHEEL_DELTA parts of a notch, towards the end of `bar` when
+// positive, moves the view by the lines the system setting `lines` (SPI_GETWHEELSCROLLLINES or
+// SPI_GETWHEELSCROLLCHARS) gives a notch, or by a page for WHEEL_PAGESCROLL.
+static void ScrollByWheel(HWND form, Form1State& state, int bar, int delta, UINT lines) {
+  const LONG style = GetWindowLongW(form, GWL_STYLE);
+  if (!(style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL))) return;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(form, bar, &info);
+  const std::int64_t notch =
+      lines == WHEEL_PAGESCROLL ? info.nPage : std::int64_t{lines} * ScrollLine(state);
+  std::int64_t& rest = state.WheelRest[bar];
+  rest += delta * notch;
+  const std::int64_t pixels = rest / WHEEL_DELTA;
+  rest -= pixels * WHEEL_DELTA;
+  if (!pixels) return;
+  // ScrollTo keeps the view within the range; clamped here only so that a huge setting fits.
+  ScrollTo(form, state, bar, int(std::clamp<std::int64_t>(info.nPos + pixels, INT_MIN, INT_MAX)));
+}
+
+// The user's wheel setting, or the system's usual one where it cannot be read.
+static UINT WheelSetting(UINT setting, UINT usual) {
+  UINT lines = usual;
+  SystemParametersInfoW(setting, 0, &lines, 0);
+  return lines;
+}
+
+// The wheel scrolls the view down, or across where the window scrolls only across; with Shift
+// held it scrolls across. A tilt of the wheel scrolls across, to the right when positive.
+static void TurnWheel(HWND form, Form1State& state, UINT message, WPARAM wParam) {
+  const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+  if (message == WM_MOUSEHWHEEL) {
+    ScrollByWheel(form, state, SB_HORZ, delta, WheelSetting(SPI_GETWHEELSCROLLCHARS, 3));
+    return;
+  }
+  const bool across = (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) ||
+                      !(GetWindowLongW(form, GWL_STYLE) & WS_VSCROLL);
+  ScrollByWheel(form, state, across ? SB_HORZ : SB_VERT, -delta,
+                WheelSetting(SPI_GETWHEELSCROLLLINES, 3));
 }
 
 // Tabbing to a control out of view scrolls it into view, with a line of room around it.
@@ -353,6 +404,10 @@ static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, L
         return 0;
       }
       break;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      TurnWheel(form, StateOf(form), message, wParam);
+      return 0;
     case WM_ACTIVATE: {
       Form1State& state = StateOf(form);
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -415,6 +470,11 @@ HWND CreateForm1(HINSTANCE instance) {
 }
 
 void HandleMessage(HWND form, MSG& message) {
+  // The controls have nothing to scroll, so the wheel over any of them scrolls the form. Windows'
+  // own boxes pass their wheel turns on to the form, Wine's keep them: they are sent on here.
+  if ((message.message == WM_MOUSEWHEEL || message.message == WM_MOUSEHWHEEL) &&
+      IsChild(form, message.hwnd))
+    message.hwnd = form;
   if (IsWindow(form) && IsDialogMessageW(form, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
