@@ -1,7 +1,10 @@
 // karkas-cli: the window's run from a command line, for one student or a whole group, and the
 // check of a report a student handed in.
 
-#include <iostream>
+#include <ext/stdio_sync_filebuf.h>
+
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,9 +71,28 @@ static std::string Synopsis(const CommandLine& line) {
          "--help | --version\n";
 }
 
+// Standard output and error are written through stdio, not <iostream>: std::cout and its
+// locale are set up at every start of the program, and that set-up alone made a one-student
+// run measurably slower. Streams are made only for the commands that print as they go.
+static void Print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// `command(out, err)` with standard output and error as streams that behave as std::cout and
+// std::cerr: written through to stdio, and standard output flushed before each message on
+// standard error, so the two keep their order in one terminal or file.
+template <class Command>
+static int WithStandardStreams(Command command) {
+  __gnu_cxx::stdio_sync_filebuf<char> outBuffer(stdout), errBuffer(stderr);
+  std::ostream out(&outBuffer), err(&errBuffer);
+  err.tie(&out);
+  err.setf(std::ios::unitbuf);
+  return command(out, err);
+}
+
 static int ReportUsageError(const CommandLine& line, const std::string& message) {
-  std::cerr << "karkas-cli: " << message << "\n"
-            << Synopsis(line) << "Подробнее: karkas-cli --help\n";
+  Print(stderr, "karkas-cli: " + message + "\n" + Synopsis(line) +
+                    "Подробнее: karkas-cli --help\n");
   return ExitUsage;
 }
 
@@ -108,12 +130,12 @@ int main(int argc, char** argv) {
   const std::string fault = ParseCommandLine(line, arguments);
   if (!fault.empty()) return ReportUsageError(line, fault);
   if (help) {
-    std::cout << Synopsis(line) << "\n" << Description << "\nПараметры:\n" << OptionTable(line)
-              << "\n" << Example;
+    Print(stdout, Synopsis(line) + "\n" + std::string(Description) + "\nПараметры:\n" +
+                      OptionTable(line) + "\n" + std::string(Example));
     return ExitReportWritten;
   }
   if (version) {
-    std::cout << KARKAS_VERSION << "\n";
+    Print(stdout, KARKAS_VERSION "\n");
     return ExitReportWritten;
   }
   const bool batch = FindOption(line, "--batch")->Given;
@@ -128,14 +150,20 @@ int main(int argc, char** argv) {
     return ReportUsageError(line, "лишний аргумент \"" + line.Operands.front() + "\"");
   if (chosen == CheckForm) {
     if (line.Operands.empty()) return ReportUsageError(line, "после --check не названо ни одного файла");
-    return RunCheck(line.Operands, std::cout);
+    return WithStandardStreams(
+        [&](std::ostream& out, std::ostream&) { return RunCheck(line.Operands, out); });
   }
   if (chosen == BatchForm)
-    return RunBatch({batchFile, PathFromUtf8(directory), summaryFile, json}, std::cout, std::cerr);
+    return WithStandardStreams([&](std::ostream& out, std::ostream& err) {
+      return RunBatch({batchFile, PathFromUtf8(directory), summaryFile, json}, out, err);
+    });
   OneRunOptions options;
   options.Json = json;
   options.Trace = trace;
   options.Combinations = combinations;
   if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(diagramsDir);
-  return RunOneStudent(form, PathFromUtf8(directory), options, std::cout);
+  std::string printed;
+  const int status = RunOneStudent(form, PathFromUtf8(directory), options, printed);
+  Print(stdout, printed);
+  return status;
 }

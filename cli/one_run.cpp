@@ -19,15 +19,15 @@ int ExitStatusFor(RunEnd end) {
 }
 
 // The caption of Label25, the replaced box texts, then the lines drawn on the window.
-static void PrintWindowState(const FormTexts& before, const FormTexts& after, std::ostream& out) {
-  out << after.Label25 << '\n';
+static void PrintWindowState(const FormTexts& before, const FormTexts& after, std::string& out) {
+  out.append(after.Label25) += '\n';
   for (const ChangedBox& box : ListChangedBoxes(before, after))
-    out << box.Key << ": " << box.Text << '\n';
-  for (const std::string& line : after.SurfaceLines) out << line << '\n';
+    out.append(box.Key).append(": ").append(box.Text) += '\n';
+  for (const std::string& line : after.SurfaceLines) out.append(line) += '\n';
 }
 
 int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
-                  const OneRunOptions& options, std::ostream& out) {
+                  const OneRunOptions& options, std::string& out) {
   const FormTexts before = form;
   const RunOutcome outcome = RunCalculation(form, directory);
   // The files beside the report go with a report that was written, never in place of one.
@@ -49,17 +49,17 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
     if (traced)
       run["trace_file"] = {
           {"file", trace.FileName}, {"written", trace.Written}, {"caption", trace.Message}};
-    out << DumpRunJson(run) << '\n';
+    out.append(DumpRunJson(run)) += '\n';
   } else {
     PrintWindowState(before, form, out);
-    if (!combinationsCaption.empty()) out << combinationsCaption << '\n';
-    if (traced) out << trace.Message << '\n';
+    if (!combinationsCaption.empty()) out.append(combinationsCaption) += '\n';
+    if (traced) out.append(trace.Message) += '\n';
   }
   if (!options.Diagrams || !written) return status;
   const DiagramFiles files = WriteDiagramFiles(outcome, *options.Diagrams);
   if (!options.Json) {
-    for (const std::string& name : files.Written) out << "Эпюры: " << name << '\n';
-    if (!files.Failure.empty()) out << files.Failure << '\n';
+    for (const std::string& name : files.Written) out.append("Эпюры: ").append(name) += '\n';
+    if (!files.Failure.empty()) out.append(files.Failure) += '\n';
   }
   return files.Failure.empty() ? status : ExitFileNotWritten;
 }

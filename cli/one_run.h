@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <optional>
-#include <ostream>
+#include <string>
 
 #include "ui/run/form_texts.h"
 #include "ui/run/run.h"
@@ -25,8 +25,8 @@ struct OneRunOptions {
   std::optional<std::filesystem::path> Diagrams;
 };
 
-// One press of Command1 with `form` as the window's texts; prints what the window would show
-// and returns the exit status. A trace, diagram or combinations file that cannot be written
-// makes the status ExitFileNotWritten.
+// One press of Command1 with `form` as the window's texts; appends to `out` what the window
+// would show and returns the exit status. A trace, diagram or combinations file that cannot
+// be written makes the status ExitFileNotWritten.
 int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
-                  const OneRunOptions& options, std::ostream& out);
+                  const OneRunOptions& options, std::string& out);
