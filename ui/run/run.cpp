@@ -53,8 +53,12 @@ static bool CaseFinite(const CaseResult& r) {
 
 RunResults ComputeReport(const FrameInput& in, ReportFile& report,
                          std::vector<std::string>& surfaceLines) {
+  // Room for a whole report (about 5 KB) and every case (a kilobyte each) at once: a run is
+  // short, and growing these step by step touched more fresh memory than the run needs.
+  report.Bytes.reserve(8192);
   WriteReportHead(report, in.StudentName, in.GroupName, MakeInputEcho(in));
   RunResults run;
+  run.Cases.reserve(LoadCasesInRunOrder.size());
   run.Table = BuildElementTable(in);
   run.Units = BuildUnitStates(in, run.Table);
   Redundants x;  // zero for the first case; a failed solve leaves the last solved ones
