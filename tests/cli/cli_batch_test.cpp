@@ -495,3 +495,19 @@ TEST(CliBatchSummary, NotWrittenOverTheGroupFileNorIntoAMissingFolder) {
   EXPECT_EQ(ListNames(work.Path),
             (std::set<std::string>{"group.csv", FileOf("Петров ПП", "3ПГ311")}));
 }
+
+// In one log of both streams (`>log 2>&1`) the message about the summary stands where it was
+// said, after the rows and the count that standard output printed before it.
+TEST(CliBatchSummary, MessageComesAfterTheRowsInOneLogOfBothStreams) {
+  ScratchDirectory work;
+  WriteBytes(work.Path / "group.csv", Csv(InOrder, {Student("Петров ПП", "3ПГ311")}));
+  const CliResult r = RunCli({"--batch", "group.csv", "--summary", "absent/summary.csv"},
+                             work.Path, {}, CliStreams::Together);
+  EXPECT_EQ(r.Status, 3);
+  EXPECT_EQ(SplitLines(r.Out),
+            (std::vector<std::string>{
+                "2: " + FileOf("Петров ПП", "3ПГ311"),
+                "Итого: записано 1, остановлено на исходных данных 0, не записано 0, совпадений "
+                "имен 0.",
+                "karkas-cli: Файл сводки absent/summary.csv не записан: рабочая папка не найдена."}));
+}

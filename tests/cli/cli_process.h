@@ -18,13 +18,19 @@ struct CliResult {
   std::string Err;
 };
 
+// Where the run's standard error goes: a file of its own (CliResult::Err), or together with
+// standard output into CliResult::Out, as `karkas-cli ... >log 2>&1` keeps them.
+enum class CliStreams { Apart, Together };
+
 // Runs the built karkas-cli as its own process in `workDir`, with `environment` entries
 // ("NAME=value") added to this process's environment.
 CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
-                 const std::vector<std::string>& environment = {});
+                 const std::vector<std::string>& environment = {},
+                 CliStreams streams = CliStreams::Apart);
 
 // Starts the built karkas-cli in `workDir` without waiting for it, its output going to the
-// files `outPath` and `errPath`. Returns its pid.
+// files `outPath` and `errPath` (one file, written in turn, when they are the same path).
+// Returns its pid.
 pid_t StartCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                const std::vector<std::string>& environment,
                const std::string& outPath = "/dev/null", const std::string& errPath = "/dev/null");

@@ -20,7 +20,8 @@ pid_t StartCli(const std::vector<std::string>& args, const std::filesystem::path
   const pid_t pid = fork();
   if (pid == 0) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err =
+        errPath == outPath ? out : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(workDir.c_str()) != 0)
       _exit(127);
     for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
@@ -31,16 +32,17 @@ pid_t StartCli(const std::vector<std::string>& args, const std::filesystem::path
 }
 
 CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
-                 const std::vector<std::string>& environment) {
+                 const std::vector<std::string>& environment, CliStreams streams) {
   ScratchDirectory capture;
   const std::string outPath = capture.Path / "stdout";
-  const std::string errPath = capture.Path / "stderr";
+  const std::string errPath =
+      streams == CliStreams::Together ? outPath : std::string(capture.Path / "stderr");
   const pid_t pid = StartCli(args, workDir, environment, outPath, errPath);
   CliResult result;
   int wstatus = 0;
   if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
     result.Status = WEXITSTATUS(wstatus);
   result.Out = ReadBytes(outPath);
-  result.Err = ReadBytes(errPath);
+  if (streams == CliStreams::Apart) result.Err = ReadBytes(errPath);
   return result;
 }

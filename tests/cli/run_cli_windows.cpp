@@ -52,7 +52,7 @@ static HANDLE InheritableFile(const std::filesystem::path& file) {
 }
 
 CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::path& workDir,
-                 const std::vector<std::string>& environment) {
+                 const std::vector<std::string>& environment, CliStreams streams) {
   ScratchDirectory capture;
   const std::filesystem::path outPath = capture.Path / "stdout";
   const std::filesystem::path errPath = capture.Path / "stderr";
@@ -63,7 +63,8 @@ CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::pa
 
   CliResult result;
   const HANDLE out = InheritableFile(outPath);
-  const HANDLE err = InheritableFile(errPath);
+  const bool together = streams == CliStreams::Together;
+  const HANDLE err = together ? out : InheritableFile(errPath);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -76,7 +77,7 @@ CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::pa
       CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                      CREATE_UNICODE_ENVIRONMENT, block.data(), workDir.c_str(), &startup, &process);
   if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
-  if (err != INVALID_HANDLE_VALUE) CloseHandle(err);
+  if (!together && err != INVALID_HANDLE_VALUE) CloseHandle(err);
   if (started) {
     DWORD status = 0;
     if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
@@ -86,6 +87,6 @@ CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::pa
     CloseHandle(process.hProcess);
   }
   result.Out = ReadBytes(outPath);
-  result.Err = ReadBytes(errPath);
+  if (!together) result.Err = ReadBytes(errPath);
   return result;
 }
