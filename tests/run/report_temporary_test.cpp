@@ -25,10 +25,30 @@ TEST(ReportTemporary, UnnamedUntilItTakesTheReportsName) {
   EXPECT_TRUE(Names(dir.Path).empty());
   ASSERT_EQ(write(fd, "new\r\n", 5), 5);
   WriteBytes(dir.Path / "report.txt", "old\r\n");
-  EXPECT_EQ(LinkReportTemporary(fd, named, dir.Path / "report.txt"), 0);
+  EXPECT_EQ(LinkReportTemporary(fd, named, dir.Path / "report.txt", true), 0);
   close(fd);
   EXPECT_EQ(Names(dir.Path), std::vector<std::string>{"report.txt"});
   EXPECT_EQ(ReadBytes(dir.Path / "report.txt"), "new\r\n");
+}
+
+// What the run saw of an older report may be out of date by the time the new one is linked
+// in: one may have come, or gone, since. Each way the new report takes the name, alone.
+TEST(ReportTemporary, UnnamedOneTakesTheNameWhateverWasSeenOfAnOlderReport) {
+  for (const bool olderThere : {false, true})
+    for (const bool olderSeen : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "older there " << olderThere << ", seen " << olderSeen);
+      ScratchDirectory dir;
+      if (olderThere) WriteBytes(dir.Path / "report.txt", "old\r\n");
+      std::filesystem::path named;
+      const int fd = OpenReportTemporary(dir.Path, named);
+      ASSERT_GE(fd, 0);
+      ASSERT_TRUE(named.empty()) << "this file system has O_TMPFILE";
+      ASSERT_EQ(write(fd, "new\r\n", 5), 5);
+      EXPECT_EQ(LinkReportTemporary(fd, named, dir.Path / "report.txt", olderSeen), 0);
+      close(fd);
+      EXPECT_EQ(Names(dir.Path), std::vector<std::string>{"report.txt"});
+      EXPECT_EQ(ReadBytes(dir.Path / "report.txt"), "new\r\n");
+    }
 }
 
 TEST(ReportTemporary, NamedOneIsRenamedOverTheReport) {
@@ -39,7 +59,7 @@ TEST(ReportTemporary, NamedOneIsRenamedOverTheReport) {
   EXPECT_EQ(named, HiddenTemporaryName(dir.Path, 0));
   ASSERT_EQ(write(fd, "new\r\n", 5), 5);
   close(fd);
-  EXPECT_EQ(LinkReportTemporary(-1, named, dir.Path / "report.txt"), 0);
+  EXPECT_EQ(LinkReportTemporary(-1, named, dir.Path / "report.txt", false), 0);
   EXPECT_EQ(Names(dir.Path), std::vector<std::string>{"report.txt"});
 }
 

@@ -38,10 +38,11 @@ static void RecordFailure(PendingReport& report, int error) {
 
 // An older report is replaced only where the user could have emptied it: one without write
 // permission is kept, and so is a folder of that name. The permission bits decide, not
-// access(), which grants root everything.
-static bool CheckTargetReplaceable(PendingReport& report) {
+// access(), which grants root everything. `olderSeen` tells whether an older file was there.
+static bool CheckTargetReplaceable(PendingReport& report, bool& olderSeen) {
   struct stat st {};
-  if (stat(report.Target.c_str(), &st) != 0) return true;  // no older file (or the folder's fault)
+  olderSeen = stat(report.Target.c_str(), &st) == 0;
+  if (!olderSeen) return true;  // no older file (or the folder's fault)
   if (S_ISDIR(st.st_mode)) report.Failure = FileFailure::FolderInTheWay;
   else if ((st.st_mode & 0222) == 0 || access(report.Target.c_str(), W_OK) != 0)
     report.Failure = FileFailure::TargetProtected;
@@ -52,7 +53,8 @@ bool OpenPendingReport(const std::filesystem::path& directory, std::string_view 
                        PendingReport& report) {
   if (!StartPendingReport(fileName, report)) return false;
   report.Target = ReportPathIn(directory, fileName);
-  if (!CheckTargetReplaceable(report)) return false;
+  bool olderSeen = false;
+  if (!CheckTargetReplaceable(report, olderSeen)) return false;
   report.Descriptor = OpenReportTemporary(directory, report.Temporary);
   if (report.Descriptor >= 0) return true;
   RecordFailure(report, errno);
@@ -76,11 +78,14 @@ bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
   // fsync before the file takes its name: after a crash the target holds the old report or
   // the new one. The unnamed file lives only while it is open, so it is closed last.
   if (!WriteAll(report.Descriptor, bytes) || fsync(report.Descriptor) != 0) error = errno;
-  if (error == 0 && !CheckTargetReplaceable(report)) {
+  // What this last check saw spares the link under the report's name when an older one stands.
+  bool olderSeen = false;
+  if (error == 0 && !CheckTargetReplaceable(report, olderSeen)) {
     DiscardPendingReport(report);
     return false;
   }
-  if (error == 0) error = LinkReportTemporary(report.Descriptor, report.Temporary, report.Target);
+  if (error == 0)
+    error = LinkReportTemporary(report.Descriptor, report.Temporary, report.Target, olderSeen);
   if (close(report.Descriptor) != 0 && error == 0) error = errno;
   report.Descriptor = -1;
   if (error != 0) {

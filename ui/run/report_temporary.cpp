@@ -137,15 +137,18 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
 }
 
 int LinkReportTemporary(int fd, const std::filesystem::path& named,
-                        const std::filesystem::path& target) {
+                        const std::filesystem::path& target, bool olderSeen) {
   if (!named.empty()) {
     if (rename(named.c_str(), target.c_str()) != 0) return errno;
     ForgetTemporary();
     return 0;
   }
   const std::string self = ProcFdPath(fd);
-  if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
-  if (errno != EEXIST) return errno;
+  if (!olderSeen) {
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return 0;
+    if (errno != EEXIST) return errno;
+  }
   // An older report stands there: the new one gets a hidden name for the moment of a rename,
   // which replaces the old one in a single step.
   RemoveTemporaryOnSignals();

@@ -19,9 +19,11 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
 
 // Gives the written file `fd` the name `target`, replacing an older file of that name. A named
 // temporary is renamed; an unnamed one is linked in under the target's name when there is no
-// older file, or under a hidden name renamed over it at once. Returns 0 or an errno.
+// older file, or under a hidden name renamed over it at once. `olderSeen` says that an older
+// file stood there a moment ago: the link under the target's name, which would fail, is then
+// not tried. A file that came or went since is handled either way. Returns 0 or an errno.
 int LinkReportTemporary(int fd, const std::filesystem::path& named,
-                        const std::filesystem::path& target);
+                        const std::filesystem::path& target, bool olderSeen);
 
 // Removes a named temporary that will not be completed.
 void RemoveReportTemporary(std::filesystem::path& named);
