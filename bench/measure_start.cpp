@@ -1,8 +1,12 @@
 // Starts a program several times and reports its wall time and its peak memory.
 // Usage: measure-start [--ready] RUNS PROGRAM [ARGS...]
+//        measure-start --pair RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]
 // With --ready the program prints, as its last output line, the CLOCK_MONOTONIC time in
 // nanoseconds at which it became ready; the time from the fork to that moment is reported too.
-// One extra first run warms the page cache and is not counted.
+// With --pair the two programs run in turn, RUNS times each, and the ratio of their wall times
+// is taken pair by pair: its median and quartiles hold while the machine's speed drifts, which
+// the ratio of two separate medians does not on a shared machine.
+// One extra first run (of each) warms the page cache and is not counted.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -74,13 +78,45 @@ static double Median(std::vector<double> v) {
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
+static double Quantile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(q * (v.size() - 1) + 0.5)];
+}
+
+// The program and the floor in turn; each pair's ratio of wall times.
+static int MeasurePair(int runs, char** program, char** floor) {
+  std::vector<double> programMs, floorMs, ratios;
+  for (int k = 0; k <= runs; ++k) {
+    StartSample a, b;
+    if (!StartOnce(program, false, a) || !StartOnce(floor, false, b)) return 1;
+    if (k == 0) continue;
+    programMs.push_back(a.ExitMs);
+    floorMs.push_back(b.ExitMs);
+    ratios.push_back(a.ExitMs / b.ExitMs);
+  }
+  std::printf("runs %d  exit_ms %.3f  floor_exit_ms %.3f  ratio %.3f  ratio_q1 %.3f  ratio_q3 %.3f\n",
+              runs, Median(programMs), Median(floorMs), Median(ratios), Quantile(ratios, 0.25),
+              Quantile(ratios, 0.75));
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 4 && std::strcmp(argv[1], "--pair") == 0) {
+    const int runs = std::atoi(argv[2]);
+    char** separator = std::find_if(argv + 3, argv + argc,
+                                    [](const char* a) { return std::strcmp(a, "--") == 0; });
+    if (runs >= 1 && separator != argv + 3 && separator + 1 < argv + argc) {
+      *separator = nullptr;  // ends the program's arguments
+      return MeasurePair(runs, argv + 3, separator + 1);
+    }
+  }
   int first = 1;
   const bool ready = argc > first && std::strcmp(argv[first], "--ready") == 0;
   if (ready) ++first;
   const int runs = argc > first + 1 ? std::atoi(argv[first]) : 0;
   if (runs < 1) {
-    std::fprintf(stderr, "usage: measure-start [--ready] RUNS PROGRAM [ARGS...]\n");
+    std::fprintf(stderr, "usage: measure-start [--ready] RUNS PROGRAM [ARGS...]\n"
+                         "       measure-start --pair RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]\n");
     return 2;
   }
   char** command = argv + first + 1;
