@@ -60,7 +60,8 @@ numbers=(4.5 1 0.5 10.5 8 1 24 4 18 14 12 3.2 900 250 30)
 mkdir "$work/run"
 (cd "$work/run" && WINEPREFIX=$prefix KARKAS_WINE_DISPLAY=x11 "$here/scripts/wine-run" "$exe" \
   >"$work/wine.log" 2>&1 &)
-wid=$(timeout 60 xdotool search --sync --name '^Form1$' | head -1)
+# Only once it is shown: a window that has its name but is not yet mapped cannot take the focus.
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -1)
 xdotool windowfocus --sync "$wid"
 sleep 1
 
