@@ -33,10 +33,8 @@ static QString DecodedByIconv(const std::string& bytes) {
 
 static const QString FileName = QStringLiteral("Расчетные сочетания Петров ПП гр 3ПГ311.txt");
 
-class CombinationsPageTest : public QObject {
+class CombinationsPageTest : public ScratchDirectoryTest {
   Q_OBJECT
-
-  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
 
   // Presses with `texts` typed in; the results window of that press, or nothing.
   ResultsWindow* Press(Form1& form, const FormTexts& texts) {
@@ -50,12 +48,6 @@ class CombinationsPageTest : public QObject {
   }
 
  private slots:
-  void init() {
-    WorkDir = std::make_unique<ScratchWorkingDirectory>();
-    QVERIFY(WorkDir->Entered());
-  }
-  void cleanup() { WorkDir.reset(); }
-
   void showsTheTableOfThePressAndWritesNothing() {
     Form1 form;
     ResultsWindow* results = Press(form, ExampleFrameTexts());

@@ -13,6 +13,13 @@ ScratchWorkingDirectory::ScratchWorkingDirectory()
 
 ScratchWorkingDirectory::~ScratchWorkingDirectory() { QDir::setCurrent(QDir::tempPath()); }
 
+void ScratchDirectoryTest::init() {
+  WorkDir = std::make_unique<ScratchWorkingDirectory>();
+  QVERIFY(WorkDir->Entered());
+}
+
+void ScratchDirectoryTest::cleanup() { WorkDir.reset(); }
+
 QLineEdit* Box(const Form1& form, int box) {
   return form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "ui/run/form_texts.h"
 
@@ -22,6 +24,19 @@ class ScratchWorkingDirectory {
  private:
   QTemporaryDir Dir;
   bool Ready = false;
+};
+
+// A window test whose every test function runs in a fresh working directory of its own, where
+// the presses write their reports.
+class ScratchDirectoryTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
+
+ private slots:
+  void init();
+  void cleanup();
 };
 
 // Form1's controls by their names, and a user's hands on them.

@@ -83,16 +83,10 @@ static QString Describe(const char* what, QRect r) {
       .arg(r.height());
 }
 
-class Form1FitTest : public QObject {
+class Form1FitTest : public ScratchDirectoryTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    WorkDir = std::make_unique<ScratchWorkingDirectory>();
-    QVERIFY(WorkDir->Entered());
-  }
-  void cleanup() { WorkDir.reset(); }
-
   void opensWholeOnItsScreen_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("scrolls");
@@ -272,7 +266,6 @@ class Form1FitTest : public QObject {
   }
 
  private:
-  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
 };
 
 QTEST_MAIN(Form1FitTest)

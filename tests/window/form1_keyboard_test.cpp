@@ -16,16 +16,10 @@
 
 static const QString NameMessage = QStringLiteral("Исправьте фамилию и инициалы на Ваши");
 
-class Form1KeyboardTest : public QObject {
+class Form1KeyboardTest : public ScratchDirectoryTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    WorkDir = std::make_unique<ScratchWorkingDirectory>();
-    QVERIFY(WorkDir->Entered());
-  }
-  void cleanup() { WorkDir.reset(); }
-
   void enterInAnyBoxPresses_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("key");
@@ -149,7 +143,6 @@ class Form1KeyboardTest : public QObject {
   }
 
  private:
-  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
 };
 
 QTEST_MAIN(Form1KeyboardTest)

@@ -160,17 +160,10 @@ static QString PlaceMismatch(const char* side, int pixels, int twips) {
       .arg(side).arg(pixels).arg(pixels * 15).arg(twips);
 }
 
-class Form1Test : public QObject {
+class Form1Test : public ScratchDirectoryTest {
   Q_OBJECT
 
  private slots:
-  // Every test runs in a fresh working directory of its own, where the reports land.
-  void init() {
-    WorkDir = std::make_unique<ScratchWorkingDirectory>();
-    QVERIFY(WorkDir->Entered());
-  }
-  void cleanup() { WorkDir.reset(); }
-
   void typedTextsRunAndWriteTheReport() {
     Form1 form;
     form.show();
@@ -473,7 +466,6 @@ class Form1Test : public QObject {
   }
 
  private:
-  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
 };
 
 QTEST_MAIN(Form1Test)

@@ -52,16 +52,10 @@ static bool OpenAndPressTheExample(Form1& form) {
 // Lets the platform deliver what the press set going: showing, exposing, activating.
 static void LetEventsSettle() { QTest::qWait(50); }
 
-class ResultsWindowTest : public QObject {
+class ResultsWindowTest : public ScratchDirectoryTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    WorkDir = std::make_unique<ScratchWorkingDirectory>();
-    QVERIFY(WorkDir->Entered());
-  }
-  void cleanup() { WorkDir.reset(); }
-
   void opensOnlyAfterAPressThatWroteTheReport() {
     Form1 form;
     form.show();
@@ -262,7 +256,6 @@ class ResultsWindowTest : public QObject {
   }
 
  private:
-  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
 };
 
 QTEST_MAIN(ResultsWindowTest)

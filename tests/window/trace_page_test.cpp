@@ -51,16 +51,10 @@ static bool OpenAndPress(Form1& form, const FormTexts& texts) {
   return QTest::qWaitForWindowActive(&form) && Press(form, texts);
 }
 
-class TracePageTest : public QObject {
+class TracePageTest : public ScratchDirectoryTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    WorkDir = std::make_unique<ScratchWorkingDirectory>();
-    QVERIFY(WorkDir->Entered());
-  }
-  void cleanup() { WorkDir.reset(); }
-
   void showsTheTraceOfEachPressWithoutWritingIt() {
     Form1 form;
     FormTexts texts = ExampleFrameTexts();
@@ -127,7 +121,6 @@ class TracePageTest : public QObject {
   }
 
  private:
-  std::unique_ptr<ScratchWorkingDirectory> WorkDir;
 };
 
 QTEST_MAIN(TracePageTest)
