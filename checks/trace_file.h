@@ -4,19 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "files/saved_file.h"
 #include "model/frame_input.h"
 #include "ui/run/run.h"
 
 // "Ход расчета <name> гр <group>.txt", the name and the group as typed.
 std::string TraceFileName(std::string_view studentName, std::string_view groupName);
 
-struct SavedTrace {
-  bool Written = false;
-  std::string FileName;  // UTF-8, without the directory
-  std::string Message;   // for the user: the file made, or why it was not
-};
-
 // Writes the trace of a computed run into `directory` the way the run writes its report:
 // refused names, a temporary file renamed over the target, an older file intact on failure.
-SavedTrace SaveTrace(const FrameInput& in, const RunResults& run,
+SavedFile SaveTrace(const FrameInput& in, const RunResults& run,
                      const std::filesystem::path& directory);

@@ -14,8 +14,8 @@
 #include "cli/one_run.h"
 #include "cli/run_json.h"
 #include "group_file/group_file.h"
-#include "ui/run/report_on_disk.h"
-#include "ui/run/utf8_path.h"
+#include "files/saved_file.h"
+#include "files/utf8_path.h"
 
 static constexpr auto ColumnNames = [] {
   std::array<std::string_view, BoxFields.size()> names{};
@@ -181,13 +181,11 @@ static void PrintCount(const BatchState& state, bool json, std::ostream& out) {
 static bool WriteSummary(const std::string& path, const std::vector<SheetRow>& rows,
                          std::ostream& err) {
   const std::filesystem::path file = PathFromUtf8(path);
-  PendingReport pending;
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  if (OpenPendingReport(folder, Utf8FromPath(file.filename()), pending) &&
-      CommitPendingReport(pending, WriteSummarySheet(rows)))
-    return true;
-  err << "karkas-cli: " << FileFailureMessage(pending, "Файл сводки " + path) << '\n';
-  return false;
+  const SavedFile saved = SaveWholeFile(folder, Utf8FromPath(file.filename()),
+                                        WriteSummarySheet(rows), "Файл сводки " + path);
+  if (!saved.Written) err << "karkas-cli: " << saved.Message << '\n';
+  return saved.Written;
 }
 
 // The folder is the same for every row: checked once, it fails once.

@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 static std::string ReadProblem(int error) {
   switch (error) {

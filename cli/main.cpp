@@ -15,7 +15,7 @@
 #include "cli/command_line.h"
 #include "cli/one_run.h"
 #include "cli/utf8_command_line.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 static constexpr std::string_view Description =
     "Статический расчет поперечной рамы одноэтажного однопролетного промышленного здания с\n"

@@ -33,26 +33,26 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
   // The files beside the report go with a report that was written, never in place of one.
   const bool written = outcome.End == RunEnd::ReportWritten;
   int status = ExitStatusFor(outcome.End);
-  std::string combinationsCaption;
-  const bool combinationsWritten = options.Combinations && written &&
-                                   SaveCombinationsFile(outcome, directory, combinationsCaption);
-  if (options.Combinations && written && !combinationsWritten) status = ExitFileNotWritten;
+  const bool combined = options.Combinations && written;
+  const SavedFile combinations =
+      combined ? SaveCombinationsFile(outcome, directory) : SavedFile{};
+  if (combined && !combinations.Written) status = ExitFileNotWritten;
   const bool traced = options.Trace && written;
-  const SavedTrace trace =
-      traced ? SaveTrace(outcome.Input, outcome.Results, directory) : SavedTrace{};
+  const SavedFile trace =
+      traced ? SaveTrace(outcome.Input, outcome.Results, directory) : SavedFile{};
   if (traced && !trace.Written) status = ExitFileNotWritten;
   if (options.Json) {
     nlohmann::ordered_json run = BuildRunJson(before, form, outcome);
-    if (!combinationsCaption.empty())
-      run["combinations_file"] = {{"written", combinationsWritten},
-                                  {"caption", combinationsCaption}};
+    if (combined)
+      run["combinations_file"] = {{"written", combinations.Written},
+                                  {"caption", combinations.Message}};
     if (traced)
       run["trace_file"] = {
           {"file", trace.FileName}, {"written", trace.Written}, {"caption", trace.Message}};
     out.append(DumpRunJson(run)) += '\n';
   } else {
     PrintWindowState(before, form, out);
-    if (!combinationsCaption.empty()) out.append(combinationsCaption) += '\n';
+    if (combined) out.append(combinations.Message) += '\n';
     if (traced) out.append(trace.Message) += '\n';
   }
   if (!options.Diagrams || !written) return status;

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "ui/run/wide_text.h"
+#include "files/wide_text.h"
 
 std::vector<std::string> Utf8Arguments(int, char**) {
   int count = 0;

@@ -1,12 +1,9 @@
 #include "combinations/combinations_file.h"
 
-#include "ui/run/report_on_disk.h"
-#include "ui/run/report_text.h"
+#include "files/report_text.h"
 
 std::string CombinationsFileName(std::string_view studentName, std::string_view groupName) {
-  std::string name = "Расчетные сочетания ";
-  name.append(studentName).append(" гр ").append(groupName).append(".txt");
-  return name;
+  return StudentFileName("Расчетные сочетания", studentName, groupName, "txt");
 }
 
 // The values of a load at one factor, as the table's sums take them: factor times force.
@@ -57,16 +54,8 @@ std::string CombinationsText(const RunOutcome& outcome) {
   return ReportBytesAsText(LayOutCombinations(outcome).Bytes);
 }
 
-bool SaveCombinationsFile(const RunOutcome& outcome, const std::filesystem::path& directory,
-                          std::string& message) {
-  const std::string name =
-      CombinationsFileName(outcome.Input.StudentName, outcome.Input.GroupName);
-  PendingReport file;
-  if (!OpenPendingReport(directory, name, file) ||
-      !CommitPendingReport(file, LayOutCombinations(outcome).Bytes)) {
-    message = FileFailureMessage(file, "Файл сочетаний");
-    return false;
-  }
-  message = "Сформирован файл " + name;
-  return true;
+SavedFile SaveCombinationsFile(const RunOutcome& outcome, const std::filesystem::path& directory) {
+  return SaveWholeFile(directory,
+                       CombinationsFileName(outcome.Input.StudentName, outcome.Input.GroupName),
+                       LayOutCombinations(outcome).Bytes, "Файл сочетаний");
 }

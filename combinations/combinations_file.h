@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "combinations/combination_table.h"
+#include "files/saved_file.h"
 #include "report/combinations_sheet.h"
 #include "report/report_file.h"
 #include "ui/run/run.h"
@@ -23,7 +24,5 @@ ReportFile LayOutCombinations(const RunOutcome& outcome);
 std::string CombinationsText(const RunOutcome& outcome);
 
 // Writes the file into `directory` as the report is written: under a temporary name first,
-// then renamed over the target, with the report's checks on the name. `message` gets the
-// Russian line to show: the file's name or why it was not written.
-bool SaveCombinationsFile(const RunOutcome& outcome, const std::filesystem::path& directory,
-                          std::string& message);
+// then renamed over the target, with the report's checks on the name.
+SavedFile SaveCombinationsFile(const RunOutcome& outcome, const std::filesystem::path& directory);

@@ -2,7 +2,7 @@
 
 #include "diagrams/case_sheet.h"
 #include "diagrams/sheet_svg.h"
-#include "ui/run/report_on_disk.h"
+#include "files/saved_file.h"
 
 CaseSource SourceOf(const RunOutcome& outcome, std::size_t index) {
   const CaseResult& r = outcome.Results.Cases.at(index);
@@ -11,8 +11,8 @@ CaseSource SourceOf(const RunOutcome& outcome, std::size_t index) {
 
 std::string DiagramFileName(LoadCase c, std::string_view studentName, std::string_view groupName,
                             std::string_view extension) {
-  return "Эпюры " + std::string(NamesOf(c).FileWords) + " " + std::string(studentName) + " гр " +
-         std::string(groupName) + "." + std::string(extension);
+  return StudentFileName("Эпюры " + std::string(NamesOf(c).FileWords), studentName, groupName,
+                         extension);
 }
 
 DiagramFiles WriteDiagramFiles(const RunOutcome& outcome, const std::filesystem::path& directory) {
@@ -21,10 +21,10 @@ DiagramFiles WriteDiagramFiles(const RunOutcome& outcome, const std::filesystem:
     const CaseSource source = SourceOf(outcome, i);
     const std::string name =
         DiagramFileName(source.Case, outcome.Input.StudentName, outcome.Input.GroupName, "svg");
-    PendingReport file;
-    if (!OpenPendingReport(directory, name, file) ||
-        !CommitPendingReport(file, RenderSheetSvg(DrawCaseSheet(source)))) {
-      files.Failure = FileFailureMessage(file, DiagramFileKind);
+    const SavedFile saved =
+        SaveWholeFile(directory, name, RenderSheetSvg(DrawCaseSheet(source)), DiagramFileKind);
+    if (!saved.Written) {
+      files.Failure = saved.Message;
       return files;
     }
     files.Written.push_back(name);

@@ -13,7 +13,7 @@
 #include "tests/support/file_size_limit.h"
 #endif
 #include "tests/support/scratch_directory.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 static const std::string PetrovTrace = "Ход расчета Петров ПП гр 3ПГ311.txt";
 static const std::string OldTrace = "the trace of an earlier press\r\n";
@@ -37,7 +37,7 @@ TEST(TraceFile, ReplacesAnOlderTraceWithTheWholeTrace) {
   WriteBytes(dir.Path / PathFromUtf8(PetrovTrace), OldTrace);
   const FrameInput in = ExampleFrame();
   const RunResults run = ComputedRun(in).Results;
-  const SavedTrace saved = SaveTrace(in, run, dir.Path);
+  const SavedFile saved = SaveTrace(in, run, dir.Path);
   EXPECT_TRUE(saved.Written);
   EXPECT_EQ(saved.FileName, PetrovTrace);
   EXPECT_EQ(saved.Message, "Сформирован файл " + PetrovTrace);
@@ -73,7 +73,7 @@ TEST(TraceFile, RefusedOrFailedLeavesTheDirectoryAsItWas) {
     FrameInput in = ExampleFrame();
     in.StudentName = c.Name;
     in.GroupName = c.Group;
-    const SavedTrace saved = SaveTrace(in, ComputedRun(in).Results, dir.Path / PathFromUtf8(c.Directory));
+    const SavedFile saved = SaveTrace(in, ComputedRun(in).Results, dir.Path / PathFromUtf8(c.Directory));
     EXPECT_FALSE(saved.Written);
     EXPECT_EQ(saved.Message, c.Message);
     EXPECT_EQ(Files(dir.Path), before);
@@ -89,7 +89,7 @@ TEST(TraceFile, WriteFailingHalfwayKeepsTheOlderTrace) {
   const FrameInput in = ExampleFrame();
   const RunResults run = ComputedRun(in).Results;
   // A file size limit far below the trace's size makes the write fail after part of it.
-  SavedTrace trace;
+  SavedFile trace;
   {
     const FileSizeLimit limit(1000);
     ASSERT_TRUE(limit.Applied());

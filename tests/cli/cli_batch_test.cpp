@@ -10,7 +10,7 @@
 #include "report/windows_1251.h"
 #include "tests/cli/cli_process.h"
 #include "ui/run/run.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 using nlohmann::json;
 

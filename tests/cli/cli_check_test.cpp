@@ -5,7 +5,7 @@
 #include "report/windows_1251.h"
 #include "tests/cli/cli_process.h"
 #include "tests/support/example_frame.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 static const std::string PetrovFile = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 

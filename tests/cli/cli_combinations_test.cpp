@@ -7,7 +7,7 @@
 #include "combinations/combinations_file.h"
 #include "tests/cli/cli_process.h"
 #include "tests/support/example_frame.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 using nlohmann::json;
 

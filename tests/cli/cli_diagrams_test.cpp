@@ -8,7 +8,7 @@
 #include "diagrams/sheet_svg.h"
 #include "tests/cli/cli_process.h"
 #include "ui/run/run.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 static const std::string PetrovFile = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 

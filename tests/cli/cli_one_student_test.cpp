@@ -8,7 +8,7 @@
 #include "checks/frame_checks.h"
 #include "checks/trace_content.h"
 #include "tests/cli/cli_process.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 #include "ui/run/run.h"
 
 using nlohmann::json;

@@ -7,7 +7,7 @@
 
 #include "cli/box_fields.h"
 #include "ui/run/run.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;

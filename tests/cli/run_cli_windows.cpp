@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/cli/cli_process.h"
-#include "ui/run/wide_text.h"
+#include "files/wide_text.h"
 
 // One argument quoted so that the child's CommandLineToArgvW reads it back unchanged.
 static std::wstring QuoteArgument(const std::wstring& argument) {

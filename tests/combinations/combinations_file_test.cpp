@@ -12,7 +12,7 @@
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {
   const std::string name = "Расчетные сочетания Петров ПП гр 3ПГ311.txt";
   EXPECT_EQ(CombinationsFileName("Петров ПП", "3ПГ311"), name);
   WriteBytes(dir.Path / PathFromUtf8(name), "older");
-  std::string message;
-  ASSERT_TRUE(SaveCombinationsFile(outcome, dir.Path, message));
-  EXPECT_EQ(message, "Сформирован файл " + name);
+  const SavedFile saved = SaveCombinationsFile(outcome, dir.Path);
+  ASSERT_TRUE(saved.Written);
+  EXPECT_EQ(saved.Message, "Сформирован файл " + name);
   EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(name)), LayOutCombinations(outcome).Bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path),
                           std::filesystem::directory_iterator()),
@@ -103,9 +103,9 @@ TEST(CombinationsFile, FailuresLeaveNoFileAndSayWhy) {
     const std::filesystem::path target = f.DirectoryExists ? dir.Path : dir.Path / "missing";
     FrameInput in = ExampleFrame();
     in.StudentName = f.Name;
-    std::string message;
-    EXPECT_FALSE(SaveCombinationsFile(ComputedRun(in), target, message));
-    EXPECT_EQ(message, f.Message);
+    const SavedFile saved = SaveCombinationsFile(ComputedRun(in), target);
+    EXPECT_FALSE(saved.Written);
+    EXPECT_EQ(saved.Message, f.Message);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path));
   }
 }

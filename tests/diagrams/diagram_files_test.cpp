@@ -9,7 +9,7 @@
 #include "tests/diagrams/narrow_step_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 TEST(WriteDiagramFiles, OneSheetPerCaseInRunOrder) {
   const ScratchDirectory scratch;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/run/run_fixture.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 inline const std::string ValidFileName = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
 inline const std::string OldReport = "the report of an earlier press\r\n";

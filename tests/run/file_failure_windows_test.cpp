@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/run/file_failure_fixture.h"
-#include "ui/run/wide_text.h"
+#include "files/wide_text.h"
 
 static const std::string InUse =
     "Файл отчета не записан: прежний файл открыт в другой программе; закройте его и повторите.";

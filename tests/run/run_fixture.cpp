@@ -7,7 +7,7 @@
 #include "report/case_blocks.h"
 #include "report/report_head.h"
 #include "report/report_tail.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 std::map<std::string, std::string> SnapshotDirectory(const std::filesystem::path& dir) {
   std::map<std::string, std::string> entries;

@@ -10,7 +10,7 @@
 #include "report/report_file.h"
 #include "run_fixture.h"
 #include "tests/support/example_results.h"
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 #include "ui/run/run.h"
 
 static const std::string ValidFileName = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";

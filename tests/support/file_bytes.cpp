@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -3,7 +3,7 @@
 #include <string>
 #include <system_error>
 
-#include "ui/run/fresh_directory.h"
+#include "files/fresh_directory.h"
 
 ScratchDirectory::ScratchDirectory() {
   std::error_code error;

@@ -15,8 +15,8 @@
 #include "tests/support/scratch_directory.h"
 #include "ui/form1_table/form1_fit.h"
 #include "ui/run/run.h"
-#include "ui/run/utf8_path.h"
-#include "ui/run/wide_text.h"
+#include "files/utf8_path.h"
+#include "files/wide_text.h"
 #include "ui/win32/form1_win32.h"
 
 static const std::string Success = "Расчет успешно выполнен. Сформирован файл ";

@@ -9,7 +9,8 @@
 #include "report/case_blocks.h"
 #include "report/report_tail.h"
 #include "ui/run/input_checks.h"
-#include "ui/run/report_on_disk.h"
+#include "files/pending_file.h"
+#include "files/saved_file.h"
 
 static constexpr std::string_view MissingDataMessage =
     "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.";
@@ -19,8 +20,7 @@ static constexpr std::string_view OutOfRangeMessage =
 static constexpr std::string_view SuccessMessage = "Расчет успешно выполнен. Сформирован файл ";
 
 std::string ReportFileName(std::string_view studentName, std::string_view groupName) {
-  return "Статический расчет рамы " + std::string(studentName) + " гр " + std::string(groupName) +
-         ".txt";
+  return StudentFileName("Статический расчет рамы", studentName, groupName, "txt");
 }
 
 InputEcho MakeInputEcho(const FrameInput& in) {
@@ -116,18 +116,18 @@ static bool ComputeAccepted(FormTexts& form, RunOutcome& outcome, ReportFile& re
 RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& directory) {
   RunOutcome outcome;
   if (!AcceptInputs(form, outcome)) return outcome;
-  PendingReport file;
-  if (!OpenPendingReport(directory, outcome.FileName, file)) {
+  PendingFile file;
+  if (!OpenPendingFile(directory, outcome.FileName, file)) {
     form.Label25 = FileFailureMessage(file);
     outcome.End = RunEnd::FileNotWritten;
     return outcome;
   }
   ReportFile report;
   if (!ComputeAccepted(form, outcome, report)) {
-    DiscardPendingReport(file);
+    DiscardPendingFile(file);
     return outcome;
   }
-  if (!CommitPendingReport(file, report.Bytes)) {
+  if (!CommitPendingFile(file, report.Bytes)) {
     form.Label25 = FileFailureMessage(file);
     outcome.End = RunEnd::FileNotWritten;
     return outcome;

@@ -13,7 +13,7 @@
 
 #include "ui/form1_table/form1_fit.h"
 #include "ui/run/run.h"
-#include "ui/run/wide_text.h"
+#include "files/wide_text.h"
 
 static constexpr wchar_t Form1Class[] = L"KarkasForm1";
 

@@ -19,7 +19,5 @@ std::string CombinationsPage::FileText(const PressResults& press) const {
 }
 
 std::string CombinationsPage::SaveFile(const PressResults& press) const {
-  std::string message;
-  SaveCombinationsFile(press.Outcome, press.Directory, message);
-  return message;
+  return SaveCombinationsFile(press.Outcome, press.Directory).Message;
 }

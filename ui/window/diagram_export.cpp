@@ -15,7 +15,8 @@
 
 #include "diagrams/diagram_files.h"
 #include "diagrams/sheet_svg.h"
-#include "ui/run/report_on_disk.h"
+#include "files/pending_file.h"
+#include "files/saved_file.h"
 #include "ui/window/diagram_painting.h"
 
 static constexpr std::array<std::pair<SheetFormat, std::string_view>, 3> Extensions = {{
@@ -75,13 +76,12 @@ QByteArray SheetBytes(const CaseSheet& sheet, SheetFormat format) {
 
 std::string SaveSheet(const CaseSheet& sheet, SheetFormat format,
                       const std::filesystem::path& file) {
-  PendingReport pending;
   const QByteArray bytes = SheetBytes(sheet, format);
-  if (bytes.isEmpty() ||
-      !OpenPendingReport(file.parent_path(), file.filename().string(), pending) ||
-      !CommitPendingReport(pending, std::string_view(bytes.constData(), bytes.size())))
-    return FileFailureMessage(pending, DiagramFileKind);
-  return {};
+  if (bytes.isEmpty()) return FileFailureMessage(PendingFile{}, DiagramFileKind);
+  const SavedFile saved =
+      SaveWholeFile(file.parent_path(), file.filename().string(),
+                    std::string_view(bytes.constData(), bytes.size()), DiagramFileKind);
+  return saved.Written ? std::string() : saved.Message;
 }
 
 void PrintSheet(const CaseSheet& sheet, QPrinter& printer) { PaintOnPage(sheet, printer); }

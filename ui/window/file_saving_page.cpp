@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/run/report_on_disk.h"
+#include "files/pending_file.h"
 #include "ui/window/file_text_view.h"
 
 static QString FromUtf8(const std::string& text) {
@@ -45,7 +45,7 @@ FileSavingPage::FileSavingPage(const QString& caption, const QString& name, int 
 
 void FileSavingPage::ShowPress(const PressResults& press) {
   Press = &press;
-  ShowPath(Path, ReportPathIn(press.Directory, FileName(press)));
+  ShowPath(Path, FilePathIn(press.Directory, FileName(press)));
   Status->clear();
   Text->setPlainText(FromUtf8(FileText(press)));
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/run/report_text.h"
+#include "files/report_text.h"
 #include "ui/window/file_text_view.h"
 
 // The report's widest line has 99 columns; a printed page holds about this many lines.

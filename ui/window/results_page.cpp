@@ -1,7 +1,7 @@
 #include "ui/window/results_page.h"
 
-#include "ui/run/report_on_disk.h"
+#include "files/pending_file.h"
 
 std::filesystem::path ReportPath(const PressResults& press) {
-  return ReportPathIn(press.Directory, press.Outcome.FileName);
+  return FilePathIn(press.Directory, press.Outcome.FileName);
 }

@@ -2,7 +2,7 @@
 
 #include "checks/trace_content.h"
 #include "checks/trace_file.h"
-#include "ui/run/report_text.h"
+#include "files/report_text.h"
 
 // The trace's widest lines, the equations, have about 100 columns.
 static constexpr int TraceColumns = 102;

@@ -19,9 +19,9 @@ enum class FileFailure {
 };
 
 // A report on its way to disk. It is written into a temporary file in the target's directory
-// (report_temporary.h) that takes the target's name only when complete, so an older report
+// (temporary_file.h) that takes the target's name only when complete, so an older report
 // survives every failure and an interrupted run leaves nothing behind.
-struct PendingReport {
+struct PendingFile {
   std::filesystem::path Target;
   std::filesystem::path Temporary;  // empty while the temporary file has no name
 #ifdef _WIN32
@@ -34,23 +34,23 @@ struct PendingReport {
 };
 
 // The report file `fileName` (UTF-8) in `directory`.
-std::filesystem::path ReportPathIn(const std::filesystem::path& directory,
+std::filesystem::path FilePathIn(const std::filesystem::path& directory,
                                    std::string_view fileName);
 // What Windows allows in no file name; control characters are refused as well. Both systems
 // refuse the same, so a report made on one can be copied to the other.
 inline constexpr std::string_view ForbiddenFileNameCharacters = "<>:\"/\\|?*";
 bool HasForbiddenFileNameCharacter(std::string_view fileName);
 // Starts `report` afresh for `fileName`; false, with the failure recorded, for a name that no
-// report may have. The first step of OpenPendingReport on every system.
-bool StartPendingReport(std::string_view fileName, PendingReport& report);
+// report may have. The first step of OpenPendingFile on every system.
+bool StartPendingFile(std::string_view fileName, PendingFile& report);
 
 // Creates the temporary file for `fileName` in `directory` itself.
-bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
-                       PendingReport& report);
+bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fileName,
+                       PendingFile& report);
 // Writes `bytes`, flushes the temporary file and gives it the target's name.
 // On failure the temporary file is removed and the target is untouched.
-bool CommitPendingReport(PendingReport& report, std::string_view bytes);
+bool CommitPendingFile(PendingFile& report, std::string_view bytes);
 // Closes and removes the temporary file of a report that will not be completed.
-void DiscardPendingReport(PendingReport& report);
+void DiscardPendingFile(PendingFile& report);
 // The Label25 text for a failed report; `file` names the kind of file in other messages.
-std::string FileFailureMessage(const PendingReport& report, std::string_view file = "Файл отчета");
+std::string FileFailureMessage(const PendingFile& report, std::string_view file = "Файл отчета");

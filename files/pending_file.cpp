@@ -1,10 +1,10 @@
-#include "ui/run/report_on_disk.h"
+#include "files/pending_file.h"
 
 #include <algorithm>
 
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
-std::filesystem::path ReportPathIn(const std::filesystem::path& directory,
+std::filesystem::path FilePathIn(const std::filesystem::path& directory,
                                    std::string_view fileName) {
   return directory / PathFromUtf8(fileName);
 }
@@ -21,14 +21,14 @@ bool HasForbiddenFileNameCharacter(std::string_view fileName) {
   return std::any_of(fileName.begin(), fileName.end(), forbidden);
 }
 
-bool StartPendingReport(std::string_view fileName, PendingReport& report) {
-  report = PendingReport{};
+bool StartPendingFile(std::string_view fileName, PendingFile& report) {
+  report = PendingFile{};
   if (!HasForbiddenFileNameCharacter(fileName)) return true;
   report.Failure = FileFailure::ForbiddenCharacter;
   return false;
 }
 
-std::string FileFailureMessage(const PendingReport& report, std::string_view file) {
+std::string FileFailureMessage(const PendingFile& report, std::string_view file) {
   const std::string message = std::string(file) + " не записан: ";
   switch (report.Failure) {
     case FileFailure::ForbiddenCharacter:

@@ -1,4 +1,4 @@
-#include "ui/run/report_text.h"
+#include "files/report_text.h"
 
 #include <fstream>
 #include <iterator>

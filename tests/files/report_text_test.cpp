@@ -6,8 +6,8 @@
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
-#include "ui/run/report_on_disk.h"
-#include "ui/run/report_text.h"
+#include "files/pending_file.h"
+#include "files/report_text.h"
 #include "ui/run/run.h"
 
 // The example's report reads back as the C library decodes the file, one "\n" per line end.
@@ -16,7 +16,7 @@ TEST(ReadReportText, TheWrittenReportAsTheCLibraryDecodesIt) {
   FormTexts form = ExampleFrameTexts();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
-  const std::filesystem::path file = ReportPathIn(dir.Path, outcome.FileName);
+  const std::filesystem::path file = FilePathIn(dir.Path, outcome.FileName);
   const std::string bytes = ReadBytes(file);
 
   const std::optional<std::string> text = ReadReportText(file);

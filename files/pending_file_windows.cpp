@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "ui/run/report_on_disk.h"
-#include "ui/run/wide_text.h"
+#include "files/pending_file.h"
+#include "files/wide_text.h"
 
 enum class Stage { Open, Write, Replace };
 
-static void RecordFailure(PendingReport& report, DWORD error, Stage stage) {
+static void RecordFailure(PendingFile& report, DWORD error, Stage stage) {
   report.Error = static_cast<int>(error);
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -52,7 +52,7 @@ static void RecordFailure(PendingReport& report, DWORD error, Stage stage) {
 
 // An older report is replaced only where the user could have emptied it: a read-only one is
 // kept, and so is a folder of that name.
-static bool CheckTargetReplaceable(PendingReport& report) {
+static bool CheckTargetReplaceable(PendingFile& report) {
   const DWORD attributes = GetFileAttributesW(report.Target.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;  // no older file
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) report.Failure = FileFailure::FolderInTheWay;
@@ -60,9 +60,9 @@ static bool CheckTargetReplaceable(PendingReport& report) {
   return report.Failure == FileFailure::None;
 }
 
-bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
-                       PendingReport& report) {
-  if (!StartPendingReport(fileName, report)) return false;
+bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fileName,
+                       PendingFile& report) {
+  if (!StartPendingFile(fileName, report)) return false;
   const std::wstring name = WideFromUtf8(fileName);
   // Windows' file systems take at most 255 UTF-16 units in one name; some emulations take more,
   // so the limit is checked here and a report is refused alike everywhere.
@@ -70,7 +70,7 @@ bool OpenPendingReport(const std::filesystem::path& directory, std::string_view 
     report.Failure = FileFailure::NameTooLong;
     return false;
   }
-  report.Target = ReportPathIn(directory, fileName);
+  report.Target = FilePathIn(directory, fileName);
   if (!CheckTargetReplaceable(report)) return false;
   const std::wstring stem = L".karkas-" + std::to_wstring(GetCurrentProcessId()) + L"-";
   DWORD error = ERROR_SUCCESS;
@@ -101,7 +101,7 @@ static bool WriteAll(HANDLE handle, std::string_view bytes) {
   return true;
 }
 
-bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
+bool CommitPendingFile(PendingFile& report, std::string_view bytes) {
   DWORD error = ERROR_SUCCESS;
   Stage stage = Stage::Write;
   // Flushed before the replacement, and the replacement written through: after a crash the
@@ -110,7 +110,7 @@ bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
   if (!CloseHandle(report.Handle) && error == ERROR_SUCCESS) error = GetLastError();
   report.Handle = nullptr;
   if (error == ERROR_SUCCESS && !CheckTargetReplaceable(report)) {
-    DiscardPendingReport(report);
+    DiscardPendingFile(report);
     return false;
   }
   if (error == ERROR_SUCCESS) {
@@ -121,14 +121,14 @@ bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
   }
   if (error != ERROR_SUCCESS) {
     RecordFailure(report, error, stage);
-    DiscardPendingReport(report);
+    DiscardPendingFile(report);
     return false;
   }
   report.Temporary.clear();
   return true;
 }
 
-void DiscardPendingReport(PendingReport& report) {
+void DiscardPendingFile(PendingFile& report) {
   if (report.Handle) CloseHandle(report.Handle);
   report.Handle = nullptr;
   if (!report.Temporary.empty()) DeleteFileW(report.Temporary.c_str());

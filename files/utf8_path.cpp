@@ -1,7 +1,7 @@
-#include "ui/run/utf8_path.h"
+#include "files/utf8_path.h"
 
 #ifdef _WIN32
-#include "ui/run/wide_text.h"
+#include "files/wide_text.h"
 
 // Through the system's own conversion, which puts U+FFFD for a broken sequence where the
 // standard library's would throw.

@@ -1,4 +1,4 @@
-#include "ui/run/report_temporary.h"
+#include "files/temporary_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -100,7 +100,7 @@ static void SweepOnce(const std::filesystem::path& directory) {
 
 static std::string ProcFdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-int OpenReportTemporary(const std::filesystem::path& directory, std::filesystem::path& named) {
+int OpenTemporaryFile(const std::filesystem::path& directory, std::filesystem::path& named) {
   named.clear();
   SweepOnce(directory);
   const std::filesystem::path here = directory.empty() ? "." : directory;
@@ -136,7 +136,7 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
   return -1;
 }
 
-int LinkReportTemporary(int fd, const std::filesystem::path& named,
+int LinkTemporaryFile(int fd, const std::filesystem::path& named,
                         const std::filesystem::path& target, bool olderSeen) {
   if (!named.empty()) {
     if (rename(named.c_str(), target.c_str()) != 0) return errno;
@@ -168,7 +168,7 @@ int LinkReportTemporary(int fd, const std::filesystem::path& named,
   return error;
 }
 
-void RemoveReportTemporary(std::filesystem::path& named) {
+void RemoveNamedTemporary(std::filesystem::path& named) {
   if (named.empty()) return;
   unlink(named.c_str());
   ForgetTemporary();

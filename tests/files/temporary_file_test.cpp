@@ -1,4 +1,4 @@
-#include "ui/run/report_temporary.h"
+#include "files/temporary_file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -16,16 +16,16 @@ static std::vector<std::string> Names(const std::filesystem::path& dir) {
   return names;
 }
 
-TEST(ReportTemporary, UnnamedUntilItTakesTheReportsName) {
+TEST(TemporaryFile, UnnamedUntilItTakesTheReportsName) {
   ScratchDirectory dir;
   std::filesystem::path named;
-  const int fd = OpenReportTemporary(dir.Path, named);
+  const int fd = OpenTemporaryFile(dir.Path, named);
   ASSERT_GE(fd, 0);
   EXPECT_TRUE(named.empty()) << "this file system has O_TMPFILE";
   EXPECT_TRUE(Names(dir.Path).empty());
   ASSERT_EQ(write(fd, "new\r\n", 5), 5);
   WriteBytes(dir.Path / "report.txt", "old\r\n");
-  EXPECT_EQ(LinkReportTemporary(fd, named, dir.Path / "report.txt", true), 0);
+  EXPECT_EQ(LinkTemporaryFile(fd, named, dir.Path / "report.txt", true), 0);
   close(fd);
   EXPECT_EQ(Names(dir.Path), std::vector<std::string>{"report.txt"});
   EXPECT_EQ(ReadBytes(dir.Path / "report.txt"), "new\r\n");
@@ -33,25 +33,25 @@ TEST(ReportTemporary, UnnamedUntilItTakesTheReportsName) {
 
 // What the run saw of an older report may be out of date by the time the new one is linked
 // in: one may have come, or gone, since. Each way the new report takes the name, alone.
-TEST(ReportTemporary, UnnamedOneTakesTheNameWhateverWasSeenOfAnOlderReport) {
+TEST(TemporaryFile, UnnamedOneTakesTheNameWhateverWasSeenOfAnOlderReport) {
   for (const bool olderThere : {false, true})
     for (const bool olderSeen : {false, true}) {
       SCOPED_TRACE(testing::Message() << "older there " << olderThere << ", seen " << olderSeen);
       ScratchDirectory dir;
       if (olderThere) WriteBytes(dir.Path / "report.txt", "old\r\n");
       std::filesystem::path named;
-      const int fd = OpenReportTemporary(dir.Path, named);
+      const int fd = OpenTemporaryFile(dir.Path, named);
       ASSERT_GE(fd, 0);
       ASSERT_TRUE(named.empty()) << "this file system has O_TMPFILE";
       ASSERT_EQ(write(fd, "new\r\n", 5), 5);
-      EXPECT_EQ(LinkReportTemporary(fd, named, dir.Path / "report.txt", olderSeen), 0);
+      EXPECT_EQ(LinkTemporaryFile(fd, named, dir.Path / "report.txt", olderSeen), 0);
       close(fd);
       EXPECT_EQ(Names(dir.Path), std::vector<std::string>{"report.txt"});
       EXPECT_EQ(ReadBytes(dir.Path / "report.txt"), "new\r\n");
     }
 }
 
-TEST(ReportTemporary, NamedOneIsRenamedOverTheReport) {
+TEST(TemporaryFile, NamedOneIsRenamedOverTheReport) {
   ScratchDirectory dir;
   std::filesystem::path named;
   const int fd = OpenNamedTemporary(dir.Path, named);
@@ -59,7 +59,7 @@ TEST(ReportTemporary, NamedOneIsRenamedOverTheReport) {
   EXPECT_EQ(named, HiddenTemporaryName(dir.Path, 0));
   ASSERT_EQ(write(fd, "new\r\n", 5), 5);
   close(fd);
-  EXPECT_EQ(LinkReportTemporary(-1, named, dir.Path / "report.txt", false), 0);
+  EXPECT_EQ(LinkTemporaryFile(-1, named, dir.Path / "report.txt", false), 0);
   EXPECT_EQ(Names(dir.Path), std::vector<std::string>{"report.txt"});
 }
 
@@ -91,13 +91,13 @@ static void ExpectSignalRemoves(int signal, bool removed) {
   close(ready[1]);
 }
 
-TEST(ReportTemporary, SigintAndSigtermRemoveANamedOneAndSigkillLeavesItToTheSweep) {
+TEST(TemporaryFile, SigintAndSigtermRemoveANamedOneAndSigkillLeavesItToTheSweep) {
   ExpectSignalRemoves(SIGINT, true);
   ExpectSignalRemoves(SIGTERM, true);
   ExpectSignalRemoves(SIGKILL, false);
 }
 
-TEST(ReportTemporary, SweepTakesOnlyTheTemporariesOfDeadProcesses) {
+TEST(TemporaryFile, SweepTakesOnlyTheTemporariesOfDeadProcesses) {
   ScratchDirectory dir;
   // pid 1 is alive for as long as the system runs; a child that has been reaped is not.
   const pid_t dead = fork();

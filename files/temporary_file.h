@@ -12,7 +12,7 @@
 
 // Opens an unnamed file in `directory`, or else a named one (its path in `named`). Returns the
 // descriptor, or -1 with errno set.
-int OpenReportTemporary(const std::filesystem::path& directory, std::filesystem::path& named);
+int OpenTemporaryFile(const std::filesystem::path& directory, std::filesystem::path& named);
 
 // The named temporary alone, as where O_TMPFILE is not available.
 int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::path& named);
@@ -22,11 +22,11 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
 // older file, or under a hidden name renamed over it at once. `olderSeen` says that an older
 // file stood there a moment ago: the link under the target's name, which would fail, is then
 // not tried. A file that came or went since is handled either way. Returns 0 or an errno.
-int LinkReportTemporary(int fd, const std::filesystem::path& named,
+int LinkTemporaryFile(int fd, const std::filesystem::path& named,
                         const std::filesystem::path& target, bool olderSeen);
 
 // Removes a named temporary that will not be completed.
-void RemoveReportTemporary(std::filesystem::path& named);
+void RemoveNamedTemporary(std::filesystem::path& named);
 
 // Removes the ".karkas-<pid>-<n>.tmp" files of `directory` whose process has ended.
 void SweepDeadTemporaries(const std::filesystem::path& directory);

@@ -1,4 +1,4 @@
-#include "ui/run/wide_text.h"
+#include "files/wide_text.h"
 
 #include <windows.h>
 

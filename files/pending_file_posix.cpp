@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <string>
 
-#include "ui/run/report_on_disk.h"
-#include "ui/run/report_temporary.h"
+#include "files/pending_file.h"
+#include "files/temporary_file.h"
 
-static void RecordFailure(PendingReport& report, int error) {
+static void RecordFailure(PendingFile& report, int error) {
   report.Error = error;
   switch (error) {
     case ENOENT:
@@ -39,7 +39,7 @@ static void RecordFailure(PendingReport& report, int error) {
 // An older report is replaced only where the user could have emptied it: one without write
 // permission is kept, and so is a folder of that name. The permission bits decide, not
 // access(), which grants root everything. `olderSeen` tells whether an older file was there.
-static bool CheckTargetReplaceable(PendingReport& report, bool& olderSeen) {
+static bool CheckTargetReplaceable(PendingFile& report, bool& olderSeen) {
   struct stat st {};
   olderSeen = stat(report.Target.c_str(), &st) == 0;
   if (!olderSeen) return true;  // no older file (or the folder's fault)
@@ -49,13 +49,13 @@ static bool CheckTargetReplaceable(PendingReport& report, bool& olderSeen) {
   return report.Failure == FileFailure::None;
 }
 
-bool OpenPendingReport(const std::filesystem::path& directory, std::string_view fileName,
-                       PendingReport& report) {
-  if (!StartPendingReport(fileName, report)) return false;
-  report.Target = ReportPathIn(directory, fileName);
+bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fileName,
+                       PendingFile& report) {
+  if (!StartPendingFile(fileName, report)) return false;
+  report.Target = FilePathIn(directory, fileName);
   bool olderSeen = false;
   if (!CheckTargetReplaceable(report, olderSeen)) return false;
-  report.Descriptor = OpenReportTemporary(directory, report.Temporary);
+  report.Descriptor = OpenTemporaryFile(directory, report.Temporary);
   if (report.Descriptor >= 0) return true;
   RecordFailure(report, errno);
   return false;
@@ -73,7 +73,7 @@ static bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
+bool CommitPendingFile(PendingFile& report, std::string_view bytes) {
   int error = 0;
   // fsync before the file takes its name: after a crash the target holds the old report or
   // the new one. The unnamed file lives only while it is open, so it is closed last.
@@ -81,24 +81,24 @@ bool CommitPendingReport(PendingReport& report, std::string_view bytes) {
   // What this last check saw spares the link under the report's name when an older one stands.
   bool olderSeen = false;
   if (error == 0 && !CheckTargetReplaceable(report, olderSeen)) {
-    DiscardPendingReport(report);
+    DiscardPendingFile(report);
     return false;
   }
   if (error == 0)
-    error = LinkReportTemporary(report.Descriptor, report.Temporary, report.Target, olderSeen);
+    error = LinkTemporaryFile(report.Descriptor, report.Temporary, report.Target, olderSeen);
   if (close(report.Descriptor) != 0 && error == 0) error = errno;
   report.Descriptor = -1;
   if (error != 0) {
     RecordFailure(report, error);
-    DiscardPendingReport(report);
+    DiscardPendingFile(report);
     return false;
   }
   report.Temporary.clear();
   return true;
 }
 
-void DiscardPendingReport(PendingReport& report) {
+void DiscardPendingFile(PendingFile& report) {
   if (report.Descriptor >= 0) close(report.Descriptor);
   report.Descriptor = -1;
-  RemoveReportTemporary(report.Temporary);
+  RemoveNamedTemporary(report.Temporary);
 }

@@ -1,4 +1,4 @@
-#include "ui/run/fresh_directory.h"
+#include "files/fresh_directory.h"
 
 #include <random>
 #include <string>
