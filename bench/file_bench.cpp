@@ -24,7 +24,7 @@ static void RunToDirectory(benchmark::State& state) {
       state.SkipWithError("the run wrote no report");
       break;
     }
-    benchmark::DoNotOptimize(outcome.Results.Cases.data());
+    benchmark::DoNotOptimize(outcome.Solution.Cases.data());
   }
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "checks/frame_checks.h"
-#include "ui/run/run.h"
+#include "solver/frame_solution.h"
 
 // A frame drawn from the ranges of the course's projects. The moments of inertia are in cm^4,
 // or in m^4 for one frame in four (the unit is the student's choice); widths are drawn apart,
@@ -60,9 +60,7 @@ int main(int argc, char** argv) {
   long unsolved = 0, failed = 0;
   for (long n = 0; n < frames; ++n) {
     const FrameInput in = DrawFrame(random, mm4);
-    ReportFile report;
-    std::vector<std::string> surface;
-    const RunResults run = ComputeReport(in, report, surface);
+    const FrameSolution run = SolveFrame(in);
     for (const CaseCheckFigures& c : CheckRun(in, run)) {
       const CheckFigures* figures[] = {&c.Universal, &c.Column,
                                        c.Deformation ? &*c.Deformation : nullptr, &c.Horizontal,
@@ -74,7 +72,7 @@ int main(int argc, char** argv) {
           worst[k] = {worst[k].Name, figures[k]->Relative, n};
       }
     }
-    for (const CaseResult& r : run.Cases) unsolved += !r.Solved;
+    for (const CaseSolution& r : run.Cases) unsolved += !r.Solved;
   }
   std::printf("%ld frames (seed %lu): %ld cases without solution, %ld checks failed\n", frames,
               seed, unsolved, failed);

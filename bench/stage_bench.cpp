@@ -9,9 +9,6 @@
 #include "loads/load_state.h"
 #include "model/element_table.h"
 #include "model/unit_states.h"
-#include "report/case_blocks.h"
-#include "report/report_head.h"
-#include "report/report_tail.h"
 #include "solver/canonical_system.h"
 #include "solver/equation_solver.h"
 #include "solver/section_forces.h"
@@ -22,8 +19,7 @@ static constexpr std::size_t CaseCount = LoadCasesInRunOrder.size();
 // The whole press in memory: the run's own computation and report, without the file.
 static ReportFile ComposeReport(const FrameInput& in) {
   ReportFile f;
-  std::vector<std::string> surface;
-  ComputeReport(in, f, surface);
+  LayOutReport(in, SolveFrame(in), f);
   return f;
 }
 
@@ -83,29 +79,10 @@ static void StageSolve(benchmark::State& state) {
 
 static void StageReportFormatting(benchmark::State& state) {
   const FrameInput in = ExampleFrame();
-  const ElementTable table = BuildElementTable(in);
-  const UnitStates units = BuildUnitStates(in, table);
-  std::array<std::vector<LineItem>, CaseCount> lines;
-  std::array<SectionForces, CaseCount> forces;
-  for (std::size_t k = 0; k < CaseCount; ++k) {
-    LoadState load;
-    CanonicalSystem system;
-    Redundants x;
-    lines[k] = BuildLoadLine(LoadCasesInRunOrder[k], in);
-    BuildLoadState(LoadCasesInRunOrder[k], in, table, load);
-    FormCanonicalSystem(table, units, load, system);
-    SolveCanonicalSystem(system, x);
-    forces[k] = ComputeSectionForces(x, units, load);
-  }
-  const InputEcho echo = MakeInputEcho(in);
+  const FrameSolution solution = SolveFrame(in);
   for (auto _ : state) {
     ReportFile f;
-    WriteReportHead(f, in.StudentName, in.GroupName, echo);
-    for (std::size_t k = 0; k < CaseCount; ++k) {
-      WriteLoadLine(f, lines[k]);
-      WriteResultRows(f, forces[k].M, forces[k].N, forces[k].Q);
-    }
-    WriteReportTail(f);
+    LayOutReport(in, solution, f);
     benchmark::DoNotOptimize(f.Bytes.data());
     benchmark::ClobberMemory();
   }

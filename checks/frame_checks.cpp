@@ -81,7 +81,7 @@ static std::vector<double> VerticalLoads(LoadCase c, const FrameInput& in) {
   return {};
 }
 
-CaseCheckFigures CheckCase(const FrameInput& in, const RunResults& run, const CaseResult& r) {
+CaseCheckFigures CheckCase(const FrameInput& in, const FrameSolution& run, const CaseSolution& r) {
   const ElementDiagrams summary = BuildSummaryDiagram(run.Units);
   const auto& G = r.Formed.G;
   std::vector<double> coefficients, freeTerms;
@@ -103,8 +103,8 @@ CaseCheckFigures CheckCase(const FrameInput& in, const RunResults& run, const Ca
   return checks;
 }
 
-std::vector<CaseCheckFigures> CheckRun(const FrameInput& in, const RunResults& run) {
+std::vector<CaseCheckFigures> CheckRun(const FrameInput& in, const FrameSolution& run) {
   std::vector<CaseCheckFigures> checks;
-  for (const CaseResult& r : run.Cases) checks.push_back(CheckCase(in, run, r));
+  for (const CaseSolution& r : run.Cases) checks.push_back(CheckCase(in, run, r));
   return checks;
 }

@@ -5,7 +5,7 @@
 
 #include "model/frame_input.h"
 #include "report/trace_layout.h"
-#include "ui/run/run.h"
+#include "solver/frame_solution.h"
 
 // The standard checks of the force method over what a run computed. They read the states, the
 // equations as formed and the final diagrams, and change nothing.
@@ -24,7 +24,7 @@ ElementDiagrams BuildSummaryDiagram(const UnitStates& units);
 // The checks of one load case: the universal check of its coefficients, the column check of its
 // free terms, the deformation check of its final diagram (solved cases only) and the whole
 // frame's equilibrium of horizontal and vertical forces.
-CaseCheckFigures CheckCase(const FrameInput& in, const RunResults& run, const CaseResult& r);
+CaseCheckFigures CheckCase(const FrameInput& in, const FrameSolution& run, const CaseSolution& r);
 
 // CheckCase for every case of the run, in run order.
-std::vector<CaseCheckFigures> CheckRun(const FrameInput& in, const RunResults& run);
+std::vector<CaseCheckFigures> CheckRun(const FrameInput& in, const FrameSolution& run);

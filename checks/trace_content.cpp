@@ -14,7 +14,7 @@ static TraceDiagram UnitDiagram(const UnitStates& units, int i) {
   return ToTraceDiagram(d);
 }
 
-static TraceCase BuildTraceCase(const FrameInput& in, const RunResults& run, const CaseResult& r) {
+static TraceCase BuildTraceCase(const FrameInput& in, const FrameSolution& run, const CaseSolution& r) {
   TraceCase c;
   c.LoadLine = BuildLoadLine(r.Case, in);
   c.Load = ToTraceDiagram(r.Load.ElementMoments);
@@ -29,7 +29,7 @@ static TraceCase BuildTraceCase(const FrameInput& in, const RunResults& run, con
   return c;
 }
 
-TraceContent BuildTraceContent(const FrameInput& in, const RunResults& run) {
+TraceContent BuildTraceContent(const FrameInput& in, const FrameSolution& run) {
   TraceContent t;
   t.StudentName = in.StudentName;
   t.GroupName = in.GroupName;
@@ -39,11 +39,11 @@ TraceContent BuildTraceContent(const FrameInput& in, const RunResults& run) {
   t.EJ = run.Table.EJ;
   for (int i = 1; i <= UnitStateCount; ++i) t.Unit[i] = UnitDiagram(run.Units, i);
   t.Summary = ToTraceDiagram(BuildSummaryDiagram(run.Units));
-  for (const CaseResult& r : run.Cases) t.Cases.push_back(BuildTraceCase(in, run, r));
+  for (const CaseSolution& r : run.Cases) t.Cases.push_back(BuildTraceCase(in, run, r));
   return t;
 }
 
-std::string RenderTrace(const FrameInput& in, const RunResults& run) {
+std::string RenderTrace(const FrameInput& in, const FrameSolution& run) {
   ReportFile f;
   WriteTrace(f, BuildTraceContent(in, run));
   return f.Bytes;

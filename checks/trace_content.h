@@ -4,11 +4,11 @@
 
 #include "model/frame_input.h"
 #include "report/trace_layout.h"
-#include "ui/run/run.h"
+#include "solver/frame_solution.h"
 
 // What the trace shows of a computed run: the model, every case as formed and solved, and the
 // checks, handed to the layout as plain numbers.
-TraceContent BuildTraceContent(const FrameInput& in, const RunResults& run);
+TraceContent BuildTraceContent(const FrameInput& in, const FrameSolution& run);
 
 // The whole trace file: Windows-1251 bytes with CR LF line ends.
-std::string RenderTrace(const FrameInput& in, const RunResults& run);
+std::string RenderTrace(const FrameInput& in, const FrameSolution& run);

@@ -6,7 +6,7 @@ std::string TraceFileName(std::string_view studentName, std::string_view groupNa
   return StudentFileName("Ход расчета", studentName, groupName, "txt");
 }
 
-SavedFile SaveTrace(const FrameInput& in, const RunResults& run,
+SavedFile SaveTrace(const FrameInput& in, const FrameSolution& run,
                     const std::filesystem::path& directory) {
   return SaveWholeFile(directory, TraceFileName(in.StudentName, in.GroupName),
                        RenderTrace(in, run), "Файл хода расчета");

@@ -41,7 +41,7 @@ SheetRow SummaryRow(unsigned line, const std::string& name, const std::string& g
                                   outcome.FileName})
     row.emplace_back(text);
   if (end != RowEnd::Written) return row;
-  for (const CaseResult& r : outcome.Results.Cases) {
+  for (const CaseSolution& r : outcome.Solution.Cases) {
     for (int i = 1; i <= 3; ++i) row.emplace_back(std::in_place_type<double>, r.Used.X[i]);
     for (int k = 1; k <= 8; ++k) row.emplace_back(std::in_place_type<double>, r.Forces.M[k]);
   }

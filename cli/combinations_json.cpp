@@ -31,8 +31,8 @@ static ordered_json BuildRowJson(const DesignCombination& row, CombinationKind k
 }
 
 ordered_json BuildCombinationsJson(const RunOutcome& outcome) {
-  if (outcome.End == RunEnd::StoppedOnInput || outcome.Results.Cases.empty()) return nullptr;
-  const CombinationTable table = BuildCombinationTable(outcome.Results.Cases);
+  if (outcome.End == RunEnd::StoppedOnInput || outcome.Solution.Cases.empty()) return nullptr;
+  const CombinationTable table = BuildCombinationTable(outcome.Solution.Cases);
   if (!table.Made) return {{"made", false}, {"reason", table.WhyNotMade}};
   ordered_json kinds = ordered_json::array();
   for (CombinationKind kind : CombinationKinds) {

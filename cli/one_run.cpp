@@ -35,11 +35,11 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
   int status = ExitStatusFor(outcome.End);
   const bool combined = options.Combinations && written;
   const SavedFile combinations =
-      combined ? SaveCombinationsFile(outcome, directory) : SavedFile{};
+      combined ? SaveCombinationsFile(outcome.Input, outcome.Solution, directory) : SavedFile{};
   if (combined && !combinations.Written) status = ExitFileNotWritten;
   const bool traced = options.Trace && written;
   const SavedFile trace =
-      traced ? SaveTrace(outcome.Input, outcome.Results, directory) : SavedFile{};
+      traced ? SaveTrace(outcome.Input, outcome.Solution, directory) : SavedFile{};
   if (traced && !trace.Written) status = ExitFileNotWritten;
   if (options.Json) {
     nlohmann::ordered_json run = BuildRunJson(before, form, outcome);
@@ -56,7 +56,7 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
     if (traced) out.append(trace.Message) += '\n';
   }
   if (!options.Diagrams || !written) return status;
-  const DiagramFiles files = WriteDiagramFiles(outcome, *options.Diagrams);
+  const DiagramFiles files = WriteDiagramFiles(outcome.Input, outcome.Solution, *options.Diagrams);
   if (!options.Json) {
     for (const std::string& name : files.Written) out.append("Эпюры: ").append(name) += '\n';
     if (!files.Failure.empty()) out.append(files.Failure) += '\n';

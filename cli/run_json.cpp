@@ -46,7 +46,7 @@ static ordered_json BuildChecksJson(const CaseCheckFigures& c) {
   };
 }
 
-static ordered_json BuildCaseJson(const CaseResult& r, const CaseCheckFigures& checks) {
+static ordered_json BuildCaseJson(const CaseSolution& r, const CaseCheckFigures& checks) {
   // Row i is the equation of Xi: delta_i1..delta_i3, and -Delta_iP as its right-hand side.
   ordered_json coefficients = ordered_json::array();
   ordered_json freeTerms = ordered_json::array();
@@ -69,9 +69,9 @@ ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
   for (const ChangedBox& box : ListChangedBoxes(before, after))
     changed[std::string(box.Key)] = box.Text;
   ordered_json cases = ordered_json::array();
-  const std::vector<CaseCheckFigures> checks = CheckRun(outcome.Input, outcome.Results);
+  const std::vector<CaseCheckFigures> checks = CheckRun(outcome.Input, outcome.Solution);
   for (std::size_t c = 0; c < checks.size(); ++c)
-    cases.push_back(BuildCaseJson(outcome.Results.Cases[c], checks[c]));
+    cases.push_back(BuildCaseJson(outcome.Solution.Cases[c], checks[c]));
   return {
       {"caption", after.Label25},
       {"changed", changed},

@@ -16,11 +16,11 @@ static std::string_view CaseName(LoadCase c) {
   return "";
 }
 
-CombinationTable BuildCombinationTable(std::span<const CaseResult> cases) {
+CombinationTable BuildCombinationTable(std::span<const CaseSolution> cases) {
   CombinationTable table;
   std::string unsolved;
   CaseForces forces;
-  for (const CaseResult& r : cases) {
+  for (const CaseSolution& r : cases) {
     forces[static_cast<int>(r.Case)] = r.Forces;
     if (!r.Solved) unsolved += (unsolved.empty() ? "" : ", ") + std::string(CaseName(r.Case));
   }

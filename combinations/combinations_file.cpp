@@ -39,10 +39,10 @@ CombinationsSheet MakeCombinationsSheet(const CombinationTable& table) {
   return sheet;
 }
 
-ReportFile LayOutCombinations(const RunOutcome& outcome) {
+ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solution) {
   ReportFile file;
-  WriteCombinationsHead(file, outcome.Input.StudentName, outcome.Input.GroupName);
-  const CombinationTable table = BuildCombinationTable(outcome.Results.Cases);
+  WriteCombinationsHead(file, in.StudentName, in.GroupName);
+  const CombinationTable table = BuildCombinationTable(solution.Cases);
   if (table.Made)
     WriteCombinationsSheet(file, MakeCombinationsSheet(table));
   else
@@ -50,12 +50,12 @@ ReportFile LayOutCombinations(const RunOutcome& outcome) {
   return file;
 }
 
-std::string CombinationsText(const RunOutcome& outcome) {
-  return ReportBytesAsText(LayOutCombinations(outcome).Bytes);
+std::string CombinationsText(const FrameInput& in, const FrameSolution& solution) {
+  return ReportBytesAsText(LayOutCombinations(in, solution).Bytes);
 }
 
-SavedFile SaveCombinationsFile(const RunOutcome& outcome, const std::filesystem::path& directory) {
-  return SaveWholeFile(directory,
-                       CombinationsFileName(outcome.Input.StudentName, outcome.Input.GroupName),
-                       LayOutCombinations(outcome).Bytes, "Файл сочетаний");
+SavedFile SaveCombinationsFile(const FrameInput& in, const FrameSolution& solution,
+                               const std::filesystem::path& directory) {
+  return SaveWholeFile(directory, CombinationsFileName(in.StudentName, in.GroupName),
+                       LayOutCombinations(in, solution).Bytes, "Файл сочетаний");
 }

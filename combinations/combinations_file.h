@@ -8,7 +8,8 @@
 #include "files/saved_file.h"
 #include "report/combinations_sheet.h"
 #include "report/report_file.h"
-#include "ui/run/run.h"
+#include "model/frame_input.h"
+#include "solver/frame_solution.h"
 
 // "Расчетные сочетания <name> гр <group>.txt", the name and the group as typed.
 std::string CombinationsFileName(std::string_view studentName, std::string_view groupName);
@@ -16,13 +17,13 @@ std::string CombinationsFileName(std::string_view studentName, std::string_view 
 // The table's values and texts as the file lays them out.
 CombinationsSheet MakeCombinationsSheet(const CombinationTable& table);
 
-// The whole file of a run that computed its cases: the table, or the line that says why
-// there is none.
-ReportFile LayOutCombinations(const RunOutcome& outcome);
+// The whole file of a solved frame: the table, or the line that says why there is none.
+ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solution);
 
 // The file as a reader sees it: UTF-8, one "\n" per line.
-std::string CombinationsText(const RunOutcome& outcome);
+std::string CombinationsText(const FrameInput& in, const FrameSolution& solution);
 
 // Writes the file into `directory` as the report is written: under a temporary name first,
 // then renamed over the target, with the report's checks on the name.
-SavedFile SaveCombinationsFile(const RunOutcome& outcome, const std::filesystem::path& directory);
+SavedFile SaveCombinationsFile(const FrameInput& in, const FrameSolution& solution,
+                               const std::filesystem::path& directory);

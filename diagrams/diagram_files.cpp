@@ -4,9 +4,9 @@
 #include "diagrams/sheet_svg.h"
 #include "files/saved_file.h"
 
-CaseSource SourceOf(const RunOutcome& outcome, std::size_t index) {
-  const CaseResult& r = outcome.Results.Cases.at(index);
-  return {outcome.Input, outcome.Results.Table, r.Case, r.Moments, r.Forces};
+CaseSource SourceOf(const FrameInput& in, const FrameSolution& solution, std::size_t index) {
+  const CaseSolution& r = solution.Cases.at(index);
+  return {in, solution.Table, r.Case, r.Moments, r.Forces};
 }
 
 std::string DiagramFileName(LoadCase c, std::string_view studentName, std::string_view groupName,
@@ -15,12 +15,12 @@ std::string DiagramFileName(LoadCase c, std::string_view studentName, std::strin
                          extension);
 }
 
-DiagramFiles WriteDiagramFiles(const RunOutcome& outcome, const std::filesystem::path& directory) {
+DiagramFiles WriteDiagramFiles(const FrameInput& in, const FrameSolution& solution,
+                               const std::filesystem::path& directory) {
   DiagramFiles files;
-  for (std::size_t i = 0; i < outcome.Results.Cases.size(); ++i) {
-    const CaseSource source = SourceOf(outcome, i);
-    const std::string name =
-        DiagramFileName(source.Case, outcome.Input.StudentName, outcome.Input.GroupName, "svg");
+  for (std::size_t i = 0; i < solution.Cases.size(); ++i) {
+    const CaseSource source = SourceOf(in, solution, i);
+    const std::string name = DiagramFileName(source.Case, in.StudentName, in.GroupName, "svg");
     const SavedFile saved =
         SaveWholeFile(directory, name, RenderSheetSvg(DrawCaseSheet(source)), DiagramFileKind);
     if (!saved.Written) {

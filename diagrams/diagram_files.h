@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "diagrams/diagram_panel.h"
-#include "ui/run/run.h"
+#include "model/frame_input.h"
+#include "solver/frame_solution.h"
 
-// What the drawings of case `index` (0-based, run order) of a computed run are made from.
-CaseSource SourceOf(const RunOutcome& outcome, std::size_t index);
+// What the drawings of case `index` (0-based, run order) of a solved frame are made from.
+CaseSource SourceOf(const FrameInput& in, const FrameSolution& solution, std::size_t index);
 
 // "Эпюры <n> <case> <name> гр <group>.<extension>", built like the report's name: the case's
 // number in run order keeps the five files in order.
@@ -22,9 +23,10 @@ struct DiagramFiles {
   std::string Failure;               // the message of the file that failed, or empty
 };
 
-// One SVG per load case of a run that wrote its report, each written whole or not at all,
-// under the report's name checks. Stops at the first file that fails.
-DiagramFiles WriteDiagramFiles(const RunOutcome& outcome, const std::filesystem::path& directory);
+// One SVG per load case of a solved frame, each written whole or not at all, under the
+// report's name checks. Stops at the first file that fails.
+DiagramFiles WriteDiagramFiles(const FrameInput& in, const FrameSolution& solution,
+                               const std::filesystem::path& directory);
 
 // The message of a diagram file that could not be written.
 inline constexpr std::string_view DiagramFileKind = "Файл эпюр";

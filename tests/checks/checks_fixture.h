@@ -20,7 +20,7 @@ inline FrameInput StiffFrame() {
 }
 
 // Spoils one quantity of case `c` of a computed run.
-using SpoilAction = std::function<void(const FrameInput& in, RunResults& run, std::size_t c)>;
+using SpoilAction = std::function<void(const FrameInput& in, FrameSolution& run, std::size_t c)>;
 
 // One quantity spoiled on purpose: the check that watches it fails, the others still hold.
 struct Spoil {
@@ -32,15 +32,15 @@ struct Spoil {
 
 // An entry of the equations as formed, scaled.
 inline SpoilAction ScaleFormed(int i, int j, double factor) {
-  return [=](const FrameInput&, RunResults& run, std::size_t c) {
+  return [=](const FrameInput&, FrameSolution& run, std::size_t c) {
     run.Cases[c].Formed.G[i][j] *= factor;
   };
 }
 
 // A redundant changed, and the final diagram and forces computed with it.
 inline SpoilAction ChangeRedundant(int i, double factor, double shift) {
-  return [=](const FrameInput&, RunResults& run, std::size_t c) {
-    CaseResult& r = run.Cases[c];
+  return [=](const FrameInput&, FrameSolution& run, std::size_t c) {
+    CaseSolution& r = run.Cases[c];
     r.Used.X[i] = r.Used.X[i] * factor + shift;
     r.Moments = ComputeFinalMoments(r.Used, run.Units, r.Load);
     r.Forces = ComputeSectionForces(r.Used, run.Units, r.Load);
@@ -49,16 +49,13 @@ inline SpoilAction ChangeRedundant(int i, double factor, double shift) {
 
 // The case computed again from a basic system without `load`, as if it had been forgotten.
 inline SpoilAction LeaveOut(double FrameInput::*load) {
-  return [=](const FrameInput& in, RunResults& run, std::size_t c) {
+  return [=](const FrameInput& in, FrameSolution& run, std::size_t c) {
     FrameInput without = in;
     without.*load = 0;
-    CaseResult& r = run.Cases[c];
-    BuildLoadState(r.Case, without, run.Table, r.Load);
-    FormCanonicalSystem(run.Table, run.Units, r.Load, r.Formed);
-    CanonicalSystem reduced = r.Formed;
-    ASSERT_TRUE(SolveCanonicalSystem(reduced, r.Used));
-    r.Moments = ComputeFinalMoments(r.Used, run.Units, r.Load);
-    r.Forces = ComputeSectionForces(r.Used, run.Units, r.Load);
+    // The loads leave the model and the unit states as they are.
+    const FrameSolution forgotten = SolveFrame(without);
+    ASSERT_TRUE(forgotten.Cases[c].Solved);
+    run.Cases[c] = forgotten.Cases[c];
   };
 }
 

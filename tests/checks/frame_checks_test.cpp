@@ -45,7 +45,7 @@ TEST(CompareSides, MeasuresTheDifferenceAgainstEveryTerm) {
 }
 
 TEST(SummaryDiagram, IsTheSumOfTheThreeUnitDiagrams) {
-  const RunResults run = ComputedRun(InexactFrame()).Results;
+  const FrameSolution run = ComputedRun(InexactFrame()).Solution;
   const ElementDiagrams ms = BuildSummaryDiagram(run.Units);
   for (int k = 1; k <= ElementCount; ++k) {
     const auto& u = run.Units.ElementMoments[k];
@@ -91,7 +91,7 @@ static std::vector<FrameCase> Frames() {
 
 TEST(FrameChecks, EveryCheckHoldsOnEveryCaseOfSoundFrames) {
   for (const FrameCase& frame : Frames()) {
-    const RunResults run = ComputedRun(frame.Input).Results;
+    const FrameSolution run = ComputedRun(frame.Input).Solution;
     const std::vector<CaseCheckFigures> checks = CheckRun(frame.Input, run);
     ASSERT_EQ(checks.size(), 5u);
     for (std::size_t c = 0; c < checks.size(); ++c) {
@@ -107,7 +107,7 @@ TEST(FrameChecks, EveryCheckHoldsOnEveryCaseOfSoundFrames) {
 // braking force -T against the base forces, with the report's sign rules.
 TEST(FrameChecks, SidesOfTheExampleFrame) {
   const FrameInput in = ExampleFrame();
-  const RunResults run = ComputedRun(in).Results;
+  const FrameSolution run = ComputedRun(in).Solution;
   const std::vector<CaseCheckFigures> checks = CheckRun(in, run);
   const auto& G = run.Cases[0].Formed.G;
   EXPECT_EQ(
@@ -134,7 +134,7 @@ TEST(FrameChecks, EachCheckFailsWhenItsQuantityIsSpoiled) {
   for (const FrameCase& frame : Frames()) {
     for (const Spoil& spoil : Spoils()) {
       SCOPED_TRACE(std::string(frame.Title) + ": " + spoil.Title);
-      RunResults run = ComputedRun(frame.Input).Results;
+      FrameSolution run = ComputedRun(frame.Input).Solution;
       spoil.Apply(frame.Input, run, spoil.Case);
       const std::vector<CaseCheckFigures> checks = CheckRun(frame.Input, run);
       for (std::size_t c = 0; c < checks.size(); ++c) {
@@ -156,7 +156,7 @@ TEST(FrameChecks, EachCheckFailsWhenItsQuantityIsSpoiled) {
 
 TEST(FrameChecks, NoDeformationCheckWithoutASolution) {
   const FrameInput in = StiffFrame();
-  const RunResults run = ComputedRun(in).Results;
+  const FrameSolution run = ComputedRun(in).Solution;
   for (const CaseCheckFigures& c : CheckRun(in, run)) {
     EXPECT_FALSE(c.Deformation.has_value());
     EXPECT_TRUE(c.Universal.Holds);
@@ -164,5 +164,5 @@ TEST(FrameChecks, NoDeformationCheckWithoutASolution) {
     EXPECT_TRUE(c.Horizontal.Holds);
     EXPECT_TRUE(c.Vertical.Holds);
   }
-  for (const CaseResult& r : run.Cases) EXPECT_FALSE(r.Solved);
+  for (const CaseSolution& r : run.Cases) EXPECT_FALSE(r.Solved);
 }

@@ -36,7 +36,7 @@ TEST(TraceFile, ReplacesAnOlderTraceWithTheWholeTrace) {
   ScratchDirectory dir;
   WriteBytes(dir.Path / PathFromUtf8(PetrovTrace), OldTrace);
   const FrameInput in = ExampleFrame();
-  const RunResults run = ComputedRun(in).Results;
+  const FrameSolution run = ComputedRun(in).Solution;
   const SavedFile saved = SaveTrace(in, run, dir.Path);
   EXPECT_TRUE(saved.Written);
   EXPECT_EQ(saved.FileName, PetrovTrace);
@@ -73,7 +73,7 @@ TEST(TraceFile, RefusedOrFailedLeavesTheDirectoryAsItWas) {
     FrameInput in = ExampleFrame();
     in.StudentName = c.Name;
     in.GroupName = c.Group;
-    const SavedFile saved = SaveTrace(in, ComputedRun(in).Results, dir.Path / PathFromUtf8(c.Directory));
+    const SavedFile saved = SaveTrace(in, ComputedRun(in).Solution, dir.Path / PathFromUtf8(c.Directory));
     EXPECT_FALSE(saved.Written);
     EXPECT_EQ(saved.Message, c.Message);
     EXPECT_EQ(Files(dir.Path), before);
@@ -87,7 +87,7 @@ TEST(TraceFile, WriteFailingHalfwayKeepsTheOlderTrace) {
   ScratchDirectory dir;
   WriteBytes(dir.Path / PathFromUtf8(PetrovTrace), OldTrace);
   const FrameInput in = ExampleFrame();
-  const RunResults run = ComputedRun(in).Results;
+  const FrameSolution run = ComputedRun(in).Solution;
   // A file size limit far below the trace's size makes the write fail after part of it.
   SavedFile trace;
   {

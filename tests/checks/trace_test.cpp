@@ -12,7 +12,7 @@
 #include "tests/support/file_bytes.h"
 
 // The trace as UTF-8 lines.
-static std::vector<std::string> TraceLines(const FrameInput& in, const RunResults& run) {
+static std::vector<std::string> TraceLines(const FrameInput& in, const FrameSolution& run) {
   const auto utf8 = ConvertByIconv(RenderTrace(in, run), "CP1251", "UTF-8");
   EXPECT_TRUE(utf8.has_value());
   return SplitCrLfLines(utf8.value_or(""));
@@ -72,7 +72,7 @@ static std::string GoldenBytes() {
 //   karkas-cli --trace (the example frame) && iconv -f cp1251 -t utf-8 | tr -d '\r'
 TEST(Trace, ExampleFrameMatchesTheGoldenFile) {
   const FrameInput in = ExampleFrame();
-  EXPECT_EQ(RenderTrace(in, ComputedRun(in).Results), GoldenBytes());
+  EXPECT_EQ(RenderTrace(in, ComputedRun(in).Solution), GoldenBytes());
 }
 
 // What the golden file shows agrees with the numbers worked out by hand for this frame: the
@@ -139,7 +139,7 @@ TEST(Trace, MarksTheSpoiledCheckAndNoOther) {
   const FrameInput in = ExampleFrame();
   for (const Spoil& spoil : Spoils()) {
     SCOPED_TRACE(spoil.Title);
-    RunResults run = ComputedRun(in).Results;
+    FrameSolution run = ComputedRun(in).Solution;
     spoil.Apply(in, run, spoil.Case);
     const std::vector<std::string> lines = TraceLines(in, run);
     EXPECT_EQ(Count(lines, "не выполнена"), 1u);
@@ -157,7 +157,7 @@ TEST(Trace, MarksTheSpoiledCheckAndNoOther) {
 
 TEST(Trace, CasesWithoutSolutionSayItAndHaveNoDeformationCheck) {
   const FrameInput in = StiffFrame();
-  const std::vector<std::string> lines = TraceLines(in, ComputedRun(in).Results);
+  const std::vector<std::string> lines = TraceLines(in, ComputedRun(in).Solution);
   EXPECT_EQ(Count(lines, "Деформационная проверка: нет решения"), 5u);
   EXPECT_EQ(Count(lines, "S(M*Ms/EJ)"), 0u);
   std::size_t from = 0;
@@ -175,7 +175,7 @@ TEST(Trace, CasesWithoutSolutionSayItAndHaveNoDeformationCheck) {
 // loses that case's deformation check only.
 TEST(Trace, OnlyTheUnsolvedCaseLosesItsDeformationCheck) {
   const FrameInput in = ExampleFrame();
-  RunResults run = ComputedRun(in).Results;
+  FrameSolution run = ComputedRun(in).Solution;
   run.Cases[2].Solved = false;
   run.Cases[2].Used = run.Cases[1].Used;
   run.Cases[2].Moments = ComputeFinalMoments(run.Cases[2].Used, run.Units, run.Cases[2].Load);

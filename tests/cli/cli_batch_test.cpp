@@ -465,7 +465,7 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
             (std::vector<std::string>{"Петров ПП", "3ПГ311", "записан", "",
                                       FileOf("Петров ПП", "3ПГ311")}));
   std::size_t cell = 6;
-  for (const CaseResult& c : outcome.Results.Cases) {
+  for (const CaseSolution& c : outcome.Solution.Cases) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(SheetNumber(written[cell++]), c.Used.X[i]);
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(SheetNumber(written[cell++]), c.Forces.M[k]);
   }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combinations/combinations_file.h"
+#include "ui/run/run.h"
 #include "tests/cli/cli_process.h"
 #include "tests/support/example_frame.h"
 #include "files/utf8_path.h"
@@ -55,7 +56,7 @@ TEST(CliCombinations, WritesTheTableBesideTheReport) {
               (std::set<std::string>{ReportName, CombinationsName}));
     const RunOutcome outcome = RunHere(ExampleBoxes(changes), reference.Path);
     EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(CombinationsName)),
-              LayOutCombinations(outcome).Bytes);
+              LayOutCombinations(outcome.Input, outcome.Solution).Bytes);
   }
 }
 
@@ -142,7 +143,7 @@ TEST(CliCombinationsJson, AlwaysHoldsTheTableOfASolvedRun) {
   const json j = json::parse(r.Out);
   EXPECT_FALSE(j.contains("combinations_file"));
   const RunOutcome outcome = RunHere(ExampleBoxes(), reference.Path);
-  ExpectTableAsJson(j.at("combinations"), BuildCombinationTable(outcome.Results.Cases));
+  ExpectTableAsJson(j.at("combinations"), BuildCombinationTable(outcome.Solution.Cases));
   // The braking force's tie at the base: 5+ and 6- give the same N, 5+ ranks first.
   const json& nmax = j["combinations"]["kinds"][0]["rows"][2];
   EXPECT_EQ(nmax.at("criterion"), "Nmax");

@@ -37,13 +37,13 @@ TEST(CliDiagrams, WritesOneSheetPerCaseBesideTheReport) {
   const RunOutcome run = RunCalculation(form, here.Path);
   std::vector<std::string> lines = {form.Label25};
   std::set<std::string> names;
-  for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
+  for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
     const std::string name =
-        DiagramFileName(run.Results.Cases[i].Case, "Петров ПП", "3ПГ311", "svg");
+        DiagramFileName(run.Solution.Cases[i].Case, "Петров ПП", "3ПГ311", "svg");
     lines.push_back("Эпюры: " + name);
     names.insert(name);
     EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8("эпюры") / PathFromUtf8(name)),
-              RenderSheetSvg(DrawCaseSheet(SourceOf(run, i))));
+              RenderSheetSvg(DrawCaseSheet(SourceOf(run.Input, run.Solution, i))));
   }
   EXPECT_EQ(SplitLines(r.Out), lines);
   EXPECT_EQ(ListNames(work.Path / PathFromUtf8("эпюры")), names);

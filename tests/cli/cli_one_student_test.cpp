@@ -246,12 +246,12 @@ static void ExpectRunAsJson(const json& j, const RunOutcome& outcome, const Form
   EXPECT_EQ(j.at("caption"), after.Label25);
   EXPECT_EQ(j.at("surface"), json(after.SurfaceLines));
   EXPECT_EQ(j.at("written"), outcome.End == RunEnd::ReportWritten);
-  ASSERT_EQ(j.at("cases").size(), outcome.Results.Cases.size());
+  ASSERT_EQ(j.at("cases").size(), outcome.Solution.Cases.size());
   const char* names[] = {"SelfWeight", "Snow", "Wind", "CraneVertical", "CraneHorizontal"};
-  const std::vector<CaseCheckFigures> checks = CheckRun(outcome.Input, outcome.Results);
-  for (std::size_t c = 0; c < outcome.Results.Cases.size(); ++c) {
+  const std::vector<CaseCheckFigures> checks = CheckRun(outcome.Input, outcome.Solution);
+  for (std::size_t c = 0; c < outcome.Solution.Cases.size(); ++c) {
     const json& jc = j["cases"][c];
-    const CaseResult& rc = outcome.Results.Cases[c];
+    const CaseSolution& rc = outcome.Solution.Cases[c];
     const std::string where = std::string(names[c]) + " ";
     EXPECT_EQ(jc.at("case"), names[c]);
     ASSERT_EQ(jc.at("coefficients").size(), 3u);
@@ -320,7 +320,7 @@ TEST(CliTrace, WritesTheTraceBesideTheReport) {
   FormTexts form = FormFor(Student(Frame()));
   const RunOutcome outcome = RunCalculation(form, reference.Path);
   EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovTrace)),
-            RenderTrace(outcome.Input, outcome.Results));
+            RenderTrace(outcome.Input, outcome.Solution));
   EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovFile)), ReportOfRun(Student(Frame())));
 }
 

@@ -32,7 +32,7 @@ std::string GoldenBytes() {
 TEST(CombinationsFile, TheExampleFramesTableAsFrozen) {
   const std::string golden = GoldenBytes();
   ASSERT_GT(golden.size(), 1000u);
-  EXPECT_EQ(LayOutCombinations(ComputedRun(ExampleFrame())).Bytes, golden);
+  EXPECT_EQ(LayOutCombinations(ExampleFrame(), SolveFrame(ExampleFrame())).Bytes, golden);
 }
 
 // Line k of the file (from 1) in UTF-8.
@@ -42,15 +42,15 @@ std::string ExpectedLine(const std::string& utf8) {
 
 TEST(CombinationsFile, ARunWithoutASolutionSaysWhyInOneLine) {
   RunOutcome outcome = ComputedRun(ExampleFrame());
-  outcome.Results.Cases[1].Solved = false;  // snow
-  outcome.Results.Cases[3].Solved = false;  // vertical crane loads
+  outcome.Solution.Cases[1].Solved = false;  // snow
+  outcome.Solution.Cases[3].Solved = false;  // vertical crane loads
   const std::string expected =
       ExpectedLine("ТАБЛИЦА РАСЧЕТНЫХ УСИЛИЙ И ИХ СОЧЕТАНИЙ В СЕЧЕНИЯХ ЛЕВОЙ КОЛОННЫ") + "\r\n" +
       ExpectedLine("Исходные данные для расчета подготовил студент Петров ПП группа 3ПГ311") +
       "\r\n" +
       ExpectedLine("Таблица расчетных сочетаний не составлена: нет решения (снеговая нагрузка, "
                    "вертикальная крановая нагрузка).");
-  EXPECT_EQ(LayOutCombinations(outcome).Bytes, expected);
+  EXPECT_EQ(LayOutCombinations(outcome.Input, outcome.Solution).Bytes, expected);
 }
 
 TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
@@ -58,7 +58,7 @@ TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
   FrameInput in = ExampleFrame();
   in.Il = in.Iu = in.Ig = 1e12;
   in.bu = 0.999;
-  const std::string bytes = LayOutCombinations(ComputedRun(in)).Bytes;
+  const std::string bytes = LayOutCombinations(in, SolveFrame(in)).Bytes;
   EXPECT_NE(bytes.find(ExpectedLine(
                 "Таблица расчетных сочетаний не составлена: нет решения (собственный вес шатра, "
                 "снеговая нагрузка, ветровая нагрузка, вертикальная крановая нагрузка, "
@@ -73,10 +73,10 @@ TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {
   const std::string name = "Расчетные сочетания Петров ПП гр 3ПГ311.txt";
   EXPECT_EQ(CombinationsFileName("Петров ПП", "3ПГ311"), name);
   WriteBytes(dir.Path / PathFromUtf8(name), "older");
-  const SavedFile saved = SaveCombinationsFile(outcome, dir.Path);
+  const SavedFile saved = SaveCombinationsFile(outcome.Input, outcome.Solution, dir.Path);
   ASSERT_TRUE(saved.Written);
   EXPECT_EQ(saved.Message, "Сформирован файл " + name);
-  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(name)), LayOutCombinations(outcome).Bytes);
+  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(name)), LayOutCombinations(outcome.Input, outcome.Solution).Bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path),
                           std::filesystem::directory_iterator()),
             1)
@@ -103,7 +103,7 @@ TEST(CombinationsFile, FailuresLeaveNoFileAndSayWhy) {
     const std::filesystem::path target = f.DirectoryExists ? dir.Path : dir.Path / "missing";
     FrameInput in = ExampleFrame();
     in.StudentName = f.Name;
-    const SavedFile saved = SaveCombinationsFile(ComputedRun(in), target);
+    const SavedFile saved = SaveCombinationsFile(in, SolveFrame(in), target);
     EXPECT_FALSE(saved.Written);
     EXPECT_EQ(saved.Message, f.Message);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path));

@@ -7,7 +7,7 @@
 #include "combinations/design_loads.h"
 #include "tests/support/example_frame.h"
 #include "tests/support/same_bits.h"
-#include "ui/run/run.h"
+#include "solver/frame_solution.h"
 
 namespace {
 
@@ -39,15 +39,11 @@ TEST(MirrorForces, SectionSTakesSectionNineMinusSWithQNegated) {
   EXPECT_EQ(back.Q, f.Q);
 }
 
-std::vector<CaseResult> ComputeCases(const FrameInput& in) {
-  ReportFile report;
-  std::vector<std::string> lines;
-  return ComputeReport(in, report, lines).Cases;
-}
+std::vector<CaseSolution> ComputeCases(const FrameInput& in) { return SolveFrame(in).Cases; }
 
-CaseForces ForcesOf(const std::vector<CaseResult>& cases) {
+CaseForces ForcesOf(const std::vector<CaseSolution>& cases) {
   CaseForces forces{};
-  for (const CaseResult& r : cases) forces[static_cast<int>(r.Case)] = r.Forces;
+  for (const CaseSolution& r : cases) forces[static_cast<int>(r.Case)] = r.Forces;
   return forces;
 }
 

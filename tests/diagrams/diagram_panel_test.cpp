@@ -86,8 +86,8 @@ class EveryCase : public ::testing::TestWithParam<FrameCase> {};
 // stretched fibres are, a positive N or Q outside it.
 TEST_P(EveryCase, OrdinateAtEachSectionIsTheReportsValueOnItsSide) {
   const RunOutcome run = ComputedRun(GetParam().Input);
-  for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
-    const CaseSource source = SourceOf(run, i);
+  for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
+    const CaseSource source = SourceOf(run.Input, run.Solution, i);
     const FrameMembers members = PlaceMembers(source.Input, source.Table);
     for (DiagramKind kind : DiagramKinds) {
       const DiagramPanel panel = DrawDiagramPanel(source, kind);
@@ -116,8 +116,8 @@ TEST_P(EveryCase, OrdinateAtEachSectionIsTheReportsValueOnItsSide) {
 // the middle of a straight line elsewhere.
 TEST_P(EveryCase, MiddleOrdinateLiesOnTheCurve) {
   const RunOutcome run = ComputedRun(GetParam().Input);
-  for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
-    const CaseSource source = SourceOf(run, i);
+  for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
+    const CaseSource source = SourceOf(run.Input, run.Solution, i);
     const DiagramPanel panel = DrawDiagramPanel(source, DiagramKind::M);
     for (const DiagramArea& a : panel.Areas) {
       SCOPED_TRACE(::testing::Message() << "case " << i << " element " << a.Element);
@@ -141,8 +141,8 @@ TEST_P(EveryCase, MiddleOrdinateLiesOnTheCurve) {
 // or the outline.
 TEST_P(EveryCase, LabelsShowTheReportsDigitsAndStayClear) {
   const RunOutcome run = ComputedRun(GetParam().Input);
-  for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
-    const CaseSource source = SourceOf(run, i);
+  for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
+    const CaseSource source = SourceOf(run.Input, run.Solution, i);
     for (DiagramKind kind : DiagramKinds) {
       SCOPED_TRACE(::testing::Message() << "case " << i << " kind " << int(kind));
       const DiagramPanel panel = DrawDiagramPanel(source, kind);
@@ -195,7 +195,7 @@ TEST(PlaceMembers, StepsOffsetsAndGirderOfTheNarrowStepFrame) {
 // split at the zero, each part with its own sign and sign mark.
 TEST(DrawDiagramPanel, ShearThroughZeroIsSplitAtItsZero) {
   const RunOutcome run = ComputedRun(ExampleFrame());
-  CaseSource source = SourceOf(run, 2);
+  CaseSource source = SourceOf(run.Input, run.Solution, 2);
   SectionForces forces = source.Forces;
   forces.Q[1] = -10;  // base of the left column
   forces.Q[2] = 30;   // below the step: zero a quarter of the way up

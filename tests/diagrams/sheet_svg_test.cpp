@@ -29,8 +29,8 @@ static bool IsWellFormedXml(const std::string& document) {
 
 TEST(RenderSheetSvg, EveryCaseIsWellFormedAndCarriesEveryLabel) {
   const RunOutcome run = ComputedRun(ExampleFrame());
-  for (std::size_t i = 0; i < run.Results.Cases.size(); ++i) {
-    const CaseSheet sheet = DrawCaseSheet(SourceOf(run, i));
+  for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
+    const CaseSheet sheet = DrawCaseSheet(SourceOf(run.Input, run.Solution, i));
     const std::string svg = RenderSheetSvg(sheet);
 #ifdef XMLLINT_PATH
     EXPECT_TRUE(IsWellFormedXml(svg)) << i;
@@ -49,7 +49,7 @@ TEST(RenderSheetSvg, NamesWithMarkupOrControlCharactersStayText) {
   FrameInput in = ExampleFrame();
   in.StudentName = "<b>Ли & \"Ко\"</b>";
   in.GroupName = std::string("3ПГ\x01") + "311\xD0";  // a control character, a cut letter
-  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(ComputedRun(in), 0)));
+  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(in, SolveFrame(in), 0)));
 #ifdef XMLLINT_PATH
   EXPECT_TRUE(IsWellFormedXml(svg));
 #endif
@@ -60,16 +60,16 @@ TEST(RenderSheetSvg, NamesWithMarkupOrControlCharactersStayText) {
 // Coordinates keep "." under a Russian locale, whose decimal separator is a comma.
 TEST(RenderSheetSvg, SameDocumentUnderARussianLocale) {
   const RunOutcome run = ComputedRun(ExampleFrame());
-  const std::string plain = RenderSheetSvg(DrawCaseSheet(SourceOf(run, 2)));
+  const std::string plain = RenderSheetSvg(DrawCaseSheet(SourceOf(run.Input, run.Solution, 2)));
   if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
-  const std::string russian = RenderSheetSvg(DrawCaseSheet(SourceOf(run, 2)));
+  const std::string russian = RenderSheetSvg(DrawCaseSheet(SourceOf(run.Input, run.Solution, 2)));
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(russian, plain);
 }
 
 // The sheet fits every panel into its width, one under the other, at one scale.
 TEST(LayOutSheet, PanelsShareTheirScaleAndStandOneUnderTheOther) {
-  const CaseSheet sheet = DrawCaseSheet(SourceOf(ComputedRun(NarrowStepFrame()), 3));
+  const CaseSheet sheet = DrawCaseSheet(SourceOf(NarrowStepFrame(), SolveFrame(NarrowStepFrame()), 3));
   const SheetLayout layout = LayOutSheet(sheet, SheetWidth);
   for (std::size_t i = 0; i < sheet.Panels.size(); ++i) {
     const PageMapping& m = layout.Drawings[i];
@@ -100,7 +100,7 @@ TEST(FitView, DegenerateViewsAndPagesMapAtScaleOne) {
 // again for their size: still clear of each other and inside the page.
 TEST(FitPanel, SmallPagesGetLargerLabelsPlacedAgain) {
   const RunOutcome run = ComputedRun(ExampleFrame());
-  const CaseSource source = SourceOf(run, 2);
+  const CaseSource source = SourceOf(run.Input, run.Solution, 2);
   const double smallest = 10;
   for (PageRect rect :
        {PageRect{0, 0, 900, 600}, PageRect{8, 8, 260, 200}, PageRect{0, 0, 120, 90}}) {
@@ -134,7 +134,7 @@ TEST(LayOutSheet, ATowerOfAFrameStaysOnABoundedPage) {
   in.Hl = 400;
   in.Hu = 100;
   in.L = 2;
-  const SheetLayout layout = LayOutSheet(DrawCaseSheet(SourceOf(ComputedRun(in), 2)), SheetWidth);
+  const SheetLayout layout = LayOutSheet(DrawCaseSheet(SourceOf(in, SolveFrame(in), 2)), SheetWidth);
   EXPECT_LT(layout.Height, 5 * SheetWidth);
   for (const PageMapping& m : layout.Drawings) EXPECT_LE(m.Y(m.View.Bottom), layout.Height);
 }

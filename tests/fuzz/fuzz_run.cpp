@@ -64,9 +64,9 @@ static void CheckResultRow(std::string_view row) {
 
 static void CheckReport(const std::string& bytes, const RunOutcome& out,
                         const FormTexts& form) {
-  Require(out.Results.Cases.size() == 5, "a written report does not hold five cases");
-  const size_t unsolved = std::count_if(out.Results.Cases.begin(), out.Results.Cases.end(),
-                                        [](const CaseResult& c) { return !c.Solved; });
+  Require(out.Solution.Cases.size() == 5, "a written report does not hold five cases");
+  const size_t unsolved = std::count_if(out.Solution.Cases.begin(), out.Solution.Cases.end(),
+                                        [](const CaseSolution& c) { return !c.Solved; });
   Require(form.SurfaceLines.size() == unsolved, "not one window text per unsolved case");
   size_t lines = 0, resultRows = 0, noSolutionLines = 0;
   for (size_t begin = 0; begin < bytes.size();) {
@@ -110,17 +110,17 @@ static void CheckCombinations(const std::string& bytes, const RunOutcome& out) {
     table = table || line.starts_with("   1     Qmax     1");
     noTable = noTable || line.starts_with("\xD2\xE0\xE1\xEB\xE8\xF6\xE0 ");  // "Таблица "
   }
-  const bool solved = std::all_of(out.Results.Cases.begin(), out.Results.Cases.end(),
-                                  [](const CaseResult& c) { return c.Solved; });
+  const bool solved = std::all_of(out.Solution.Cases.begin(), out.Solution.Cases.end(),
+                                  [](const CaseSolution& c) { return c.Solved; });
   Require(table != noTable, "the combinations file has both or neither a table and its absence");
   Require(solved || noTable, "a table of combinations for a run without a solution");
 }
 
 // The trace of a written report: CR LF lines, and one "нет решения" line per unsolved case.
 static void CheckTrace(const RunOutcome& out) {
-  const std::string bytes = RenderTrace(out.Input, out.Results);
-  const size_t unsolved = std::count_if(out.Results.Cases.begin(), out.Results.Cases.end(),
-                                        [](const CaseResult& c) { return !c.Solved; });
+  const std::string bytes = RenderTrace(out.Input, out.Solution);
+  const size_t unsolved = std::count_if(out.Solution.Cases.begin(), out.Solution.Cases.end(),
+                                        [](const CaseSolution& c) { return !c.Solved; });
   size_t noSolutionLines = 0;
   for (size_t begin = 0; begin < bytes.size();) {
     const size_t lf = bytes.find('\n', begin);
@@ -141,8 +141,8 @@ static void CheckTrace(const RunOutcome& out) {
 // in four draws one case, both chosen by the input's length.
 static void CheckDiagrams(const RunOutcome& out, std::size_t choice) {
   if (choice % 4 != 0) return;
-  const std::size_t i = choice / 4 % out.Results.Cases.size();
-  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(out, i)));
+  const std::size_t i = choice / 4 % out.Solution.Cases.size();
+  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(out.Input, out.Solution, i)));
   Require(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"), "an SVG is not whole");
   // Attribute values hold the numbers; the texts may say anything the student typed.
   for (std::size_t at = svg.find("=\""); at != svg.npos; at = svg.find("=\"", at + 2)) {
@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a written report without the success message");
     std::ifstream file(dir / out.FileName, std::ios::binary);
     CheckReport(std::string(std::istreambuf_iterator<char>(file), {}), out, form);
-    CheckCombinations(LayOutCombinations(out).Bytes, out);
+    CheckCombinations(LayOutCombinations(out.Input, out.Solution).Bytes, out);
     CheckTrace(out);
     CheckDiagrams(out, size);
   } else {

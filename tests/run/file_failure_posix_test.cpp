@@ -66,6 +66,6 @@ TEST(ReportFileFailure, WriteFailingHalfwayKeepsTheEarlierReport) {
   ExpectNotWritten(outcome, form,
                    "Файл отчета не записан: ошибка записи на диск (код " + std::to_string(EFBIG) +
                        ").");
-  EXPECT_EQ(outcome.Results.Cases.size(), 5u);
+  EXPECT_EQ(outcome.Solution.Cases.size(), 5u);
   EXPECT_EQ(SnapshotDirectory(dir.Dir.Path), dir.Before);
 }

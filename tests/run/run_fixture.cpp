@@ -18,10 +18,10 @@ std::map<std::string, std::string> SnapshotDirectory(const std::filesystem::path
   return entries;
 }
 
-std::string AssembleReport(const FrameInput& in, const std::vector<CaseResult>& cases) {
+std::string AssembleReport(const FrameInput& in, const std::vector<CaseSolution>& cases) {
   ReportFile f;
   WriteReportHead(f, in.StudentName, in.GroupName, MakeInputEcho(in));
-  for (const CaseResult& r : cases) {
+  for (const CaseSolution& r : cases) {
     WriteLoadLine(f, BuildLoadLine(r.Case, in));
     if (!r.Solved) WriteNoSolution(f);
     WriteResultRows(f, r.Forces.M, r.Forces.N, r.Forces.Q);

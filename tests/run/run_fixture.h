@@ -15,4 +15,4 @@
 std::map<std::string, std::string> SnapshotDirectory(const std::filesystem::path& dir);
 
 // The report that the report module makes from `in` and the computed cases.
-std::string AssembleReport(const FrameInput& in, const std::vector<CaseResult>& cases);
+std::string AssembleReport(const FrameInput& in, const std::vector<CaseSolution>& cases);

@@ -48,10 +48,10 @@ TEST(RunCalculation, ReportIsWhatTheReportModuleMakesOfTheSameInput) {
   ScratchDirectory dir;
   FormTexts form = ExampleFrameTexts();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
-  ASSERT_EQ(outcome.Results.Cases.size(), LoadCasesInRunOrder.size());
+  ASSERT_EQ(outcome.Solution.Cases.size(), LoadCasesInRunOrder.size());
   for (size_t k = 0; k < LoadCasesInRunOrder.size(); ++k)
-    EXPECT_EQ(outcome.Results.Cases[k].Case, LoadCasesInRunOrder[k]);
-  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)), AssembleReport(ExampleFrame(), outcome.Results.Cases));
+    EXPECT_EQ(outcome.Solution.Cases[k].Case, LoadCasesInRunOrder[k]);
+  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)), AssembleReport(ExampleFrame(), outcome.Solution.Cases));
 }
 
 // The run computes the example frame's whole chain from the typed boxes.
@@ -59,9 +59,9 @@ TEST(RunCalculation, ComputesTheExampleFrameFromTheBoxes) {
   ScratchDirectory dir;
   FormTexts form = ExampleFrameTexts();
   const RunOutcome outcome = RunCalculation(form, dir.Path);
-  ASSERT_EQ(outcome.Results.Cases.size(), 5u);
+  ASSERT_EQ(outcome.Solution.Cases.size(), 5u);
   for (const ExampleCaseResults& t : ExampleResults) {
-    const CaseResult& r = outcome.Results.Cases[static_cast<size_t>(t.Case)];
+    const CaseSolution& r = outcome.Solution.Cases[static_cast<size_t>(t.Case)];
     ASSERT_EQ(r.Case, t.Case);
     EXPECT_TRUE(r.Solved);
     for (int i = 1; i <= 3; ++i) EXPECT_NEAR(r.Used.X[i], t.X[i - 1], 5e-7) << "X" << i;
@@ -75,7 +75,7 @@ TEST(RunCalculation, ComputesTheExampleFrameFromTheBoxes) {
   const FrameInput in = ExampleFrame();
   const ElementTable table = BuildElementTable(in);
   const UnitStates units = BuildUnitStates(in, table);
-  for (const CaseResult& r : outcome.Results.Cases) {
+  for (const CaseSolution& r : outcome.Solution.Cases) {
     LoadState load;
     BuildLoadState(r.Case, in, table, load);
     CanonicalSystem formed;
@@ -96,9 +96,9 @@ TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
   FrameInput in = ExampleFrame();
   in.T = -5;
   in.qr = -10;
-  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)), AssembleReport(in, outcome.Results.Cases));
+  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)), AssembleReport(in, outcome.Solution.Cases));
   // The self-weight case is linear in qr: every force changes sign.
-  EXPECT_NEAR(outcome.Results.Cases[0].Forces.M[1], -228.909, 0.0005);
+  EXPECT_NEAR(outcome.Solution.Cases[0].Forces.M[1], -228.909, 0.0005);
 }
 
 TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
@@ -113,7 +113,7 @@ TEST(RunCalculation, APressReplacesTheReportOfTheSameName) {
   in.qr = 20;
   const auto files = SnapshotDirectory(dir.Path);
   ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files.begin()->second, AssembleReport(in, second.Results.Cases));
+  EXPECT_EQ(files.begin()->second, AssembleReport(in, second.Solution.Cases));
   EXPECT_NE(files.begin()->second, first);
 }
 
@@ -161,8 +161,8 @@ TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
   EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
   EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл " + ValidFileName);
   EXPECT_EQ(form.SurfaceLines, std::vector<std::string>(6, "нет решения"));
-  ASSERT_EQ(outcome.Results.Cases.size(), 5u);
-  for (const CaseResult& r : outcome.Results.Cases) {
+  ASSERT_EQ(outcome.Solution.Cases.size(), 5u);
+  for (const CaseSolution& r : outcome.Solution.Cases) {
     EXPECT_FALSE(r.Solved);
     EXPECT_EQ(r.Used.X, (std::array<double, 4>{})) << "no case solved: redundants stay zero";
   }
@@ -178,7 +178,7 @@ TEST(RunCalculation, CasesWithoutSolutionAreReportedAndTheRunGoesOn) {
   in.Iu = in.Il = in.Ig = 1e12;
   in.bl = 0.001;
   in.bu = 0.0005;
-  EXPECT_EQ(report, AssembleReport(in, outcome.Results.Cases));
+  EXPECT_EQ(report, AssembleReport(in, outcome.Solution.Cases));
 }
 
 TEST(RunCalculation, TinyValuesInEveryBoxStillGiveAReport) {

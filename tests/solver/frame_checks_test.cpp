@@ -43,11 +43,11 @@ TEST(FrameChecks, CoefficientBlockIsExactlySymmetric) {
 TEST(FrameChecks, RoofCasesGiveMirrorResults) {
   for (const FrameInput& in : Frames()) {
     for (LoadCase c : {LoadCase::SelfWeight, LoadCase::Snow}) {
-      const SolvedCase r = RunCase(in, c);
+      const CaseSolution r = RunCase(in, c);
       ASSERT_TRUE(r.Solved);
       const SectionForces& f = r.Forces;
       const double q = c == LoadCase::SelfWeight ? in.qr : in.qs;
-      EXPECT_NEAR(r.X.X[1], 0, 1e-9 * q * in.L);
+      EXPECT_NEAR(r.Used.X[1], 0, 1e-9 * q * in.L);
       const double tm = 1e-9 * Largest(f.M), tq = 1e-9 * q * in.L;
       for (int s = 1; s <= 4; ++s) {
         EXPECT_NEAR(f.M[s], f.M[9 - s], tm) << s;
@@ -62,12 +62,12 @@ TEST(FrameChecks, RoofCasesGiveMirrorResults) {
 // -T of the crane.
 TEST(FrameChecks, BaseShearsBalanceHorizontalLoad) {
   for (const FrameInput& in : Frames()) {
-    const SolvedCase wind = RunCase(in, LoadCase::Wind);
+    const CaseSolution wind = RunCase(in, LoadCase::Wind);
     ASSERT_TRUE(wind.Solved);
     const double total = 0.8 * in.Fw + 0.6 * in.Fw + (0.8 * in.qw + 0.6 * in.qw) * (in.Hl + in.Hu);
     EXPECT_NEAR(wind.Forces.Q[1] + wind.Forces.Q[8], total, 1e-9 * total);
 
-    const SolvedCase crane = RunCase(in, LoadCase::CraneHorizontal);
+    const CaseSolution crane = RunCase(in, LoadCase::CraneHorizontal);
     ASSERT_TRUE(crane.Solved);
     const SectionForces& f = crane.Forces;
     EXPECT_NEAR(f.Q[1] + f.Q[8], -in.T, 1e-9 * in.T);

@@ -91,13 +91,13 @@ TEST(SectionForces, SuperpositionRoundsAsWritten) {
   const FrameInput in = InexactFrame();
   for (const LoadCase c : LoadCasesInRunOrder) {
     const Model m = BuildModel(in, c);
-    const SolvedCase solved = RunCase(in, c);
+    const CaseSolution solved = RunCase(in, c);
     ASSERT_TRUE(solved.Solved) << Name(c);
     struct Set {
       const char* name;
       Redundants x;
     };
-    const Set sets[] = {{"solved", solved.X}, {"given", Redundants{{0, 3.3, -1.7, 4.3}}}};
+    const Set sets[] = {{"solved", solved.Used}, {"given", Redundants{{0, 3.3, -1.7, 4.3}}}};
     for (const auto& [name, x] : sets) {
       SCOPED_TRACE(std::string(Name(c)) + ", " + name + " redundants");
       const SectionForces f = ComputeSectionForces(x, m.units, m.load);

@@ -16,9 +16,9 @@ static PerSection FromSection1(const std::array<double, 8>& values) {
 
 TEST(SectionForces, ExampleFrameWholeChain) {
   for (const ExampleCaseResults& t : ExampleResults) {
-    const SolvedCase r = RunCase(ExampleFrame(), t.Case);
+    const CaseSolution r = RunCase(ExampleFrame(), t.Case);
     ASSERT_TRUE(r.Solved);
-    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(r.X.X[i], t.X[i - 1], 5e-7) << "X" << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(r.Used.X[i], t.X[i - 1], 5e-7) << "X" << i;
     ExpectRow(r.Forces.M, FromSection1(t.M), "M");
     ExpectRow(r.Forces.N, FromSection1(t.N), "N");
     ExpectRow(r.Forces.Q, FromSection1(t.Q), "Q");
@@ -29,10 +29,10 @@ TEST(SectionForces, ExampleFrameWholeChain) {
 // girder-end moments.
 TEST(SectionForces, CraneVerticalStepsAndColumnTops) {
   const FrameInput in = ExampleFrame();
-  const SolvedCase r = RunCase(in, LoadCase::CraneVertical);
+  const CaseSolution r = RunCase(in, LoadCase::CraneVertical);
   ASSERT_TRUE(r.Solved);
   const SectionForces& f = r.Forces;
-  const double X1 = r.X.X[1], X3 = r.X.X[3], e = 0.25;
+  const double X1 = r.Used.X[1], X3 = r.Used.X[3], e = 0.25;
   EXPECT_NEAR(f.M[3] - f.M[2], 40.075, 0.0005);
   EXPECT_NEAR(f.M[3] - f.M[2], in.Dmax * 0.4 + X1 * e, 1e-9);
   EXPECT_NEAR(f.M[6] - f.M[7], 15.925, 0.0005);
@@ -42,7 +42,7 @@ TEST(SectionForces, CraneVerticalStepsAndColumnTops) {
 }
 
 TEST(SectionForces, WindBaseShears) {
-  const SolvedCase r = RunCase(ExampleFrame(), LoadCase::Wind);
+  const CaseSolution r = RunCase(ExampleFrame(), LoadCase::Wind);
   ASSERT_TRUE(r.Solved);
   EXPECT_NEAR(r.Forces.Q[1], ExampleWindQ1, 0.0005);
   EXPECT_NEAR(r.Forces.Q[8], ExampleWindQ8, 0.0005);
@@ -50,7 +50,7 @@ TEST(SectionForces, WindBaseShears) {
 
 // The left lower column carries the upper column's shear minus T.
 TEST(SectionForces, CraneHorizontalShears) {
-  const SolvedCase r = RunCase(ExampleFrame(), LoadCase::CraneHorizontal);
+  const CaseSolution r = RunCase(ExampleFrame(), LoadCase::CraneHorizontal);
   ASSERT_TRUE(r.Solved);
   ExpectRow(r.Forces.Q, FromSection1(ExampleCraneHorizontalQ), "Q");
 }
@@ -77,18 +77,18 @@ TEST(FinalMoments, MeetAtTheCutAndGiveTheSectionMoments) {
   const ElementTable table = BuildElementTable(in);
   const UnitStates units = BuildUnitStates(in, table);
   for (LoadCase c : LoadCasesInRunOrder) {
-    const SolvedCase r = RunCase(in, c);
+    const CaseSolution r = RunCase(in, c);
     LoadState load;
     BuildLoadState(c, in, table, load);
-    const ElementDiagrams m = ComputeFinalMoments(r.X, units, load);
-    EXPECT_EQ(m[5].MEnd, r.X.X[3]);
-    EXPECT_EQ(m[6].MEnd, r.X.X[3]);
+    const ElementDiagrams m = ComputeFinalMoments(r.Used, units, load);
+    EXPECT_EQ(m[5].MEnd, r.Used.X[3]);
+    EXPECT_EQ(m[6].MEnd, r.Used.X[3]);
     for (int s = 1; s <= SectionCount; ++s)
       EXPECT_EQ(OrdinateAt(m[SectionOrdinates[s].Element], SectionOrdinates[s].End), r.Forces.M[s]);
   }
   // Self weight: the girder's middle ordinate is X3 plus the cantilever's a*a/8 term.
-  const SolvedCase r = RunCase(in, LoadCase::SelfWeight);
+  const CaseSolution r = RunCase(in, LoadCase::SelfWeight);
   LoadState load;
   BuildLoadState(LoadCase::SelfWeight, in, table, load);
-  EXPECT_NEAR(ComputeFinalMoments(r.X, units, load)[5].MMid, 431.334109 - 187.578125, 5e-7);
+  EXPECT_NEAR(ComputeFinalMoments(r.Used, units, load)[5].MMid, 431.334109 - 187.578125, 5e-7);
 }

@@ -1,27 +1,13 @@
 #pragma once
 
-#include "solver/canonical_system.h"
-#include "solver/equation_solver.h"
-#include "solver/section_forces.h"
+#include <algorithm>
+
+#include "solver/frame_solution.h"
 #include "tests/support/example_frame.h"
 
-// One load case as the run takes it, from a fresh model.
-struct SolvedCase {
-  CanonicalSystem Formed;  // before the solve
-  bool Solved = false;
-  Redundants X;
-  SectionForces Forces;
-};
-
-inline SolvedCase RunCase(const FrameInput& in, LoadCase c) {
-  const ElementTable table = BuildElementTable(in);
-  const UnitStates units = BuildUnitStates(in, table);
-  LoadState load;
-  BuildLoadState(c, in, table, load);
-  SolvedCase r;
-  FormCanonicalSystem(table, units, load, r.Formed);
-  CanonicalSystem g = r.Formed;
-  r.Solved = SolveCanonicalSystem(g, r.X);
-  r.Forces = ComputeSectionForces(r.X, units, load);
-  return r;
+// Load case `c` of the whole solution of `in`.
+inline CaseSolution RunCase(const FrameInput& in, LoadCase c) {
+  const FrameSolution solution = SolveFrame(in);
+  return *std::find_if(solution.Cases.begin(), solution.Cases.end(),
+                       [c](const CaseSolution& r) { return r.Case == c; });
 }

@@ -11,8 +11,6 @@ inline RunOutcome ComputedRun(const FrameInput& in) {
   RunOutcome outcome;
   outcome.End = RunEnd::ReportWritten;
   outcome.Input = in;
-  ReportFile report;
-  std::vector<std::string> surfaceLines;
-  outcome.Results = ComputeReport(in, report, surfaceLines);
+  outcome.Solution = SolveFrame(in);
   return outcome;
 }

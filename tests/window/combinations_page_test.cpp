@@ -58,7 +58,7 @@ class CombinationsPageTest : public ScratchDirectoryTest {
     const int page = tabs->indexOf(text->parentWidget());
     QVERIFY(page > 0);
     QCOMPARE(tabs->tabText(page), QStringLiteral("Сочетания"));
-    QCOMPARE(text->toPlainText(), DecodedByIconv(LayOutCombinations(results->Press().Outcome).Bytes));
+    QCOMPARE(text->toPlainText(), DecodedByIconv(LayOutCombinations(results->Press().Outcome.Input, results->Press().Outcome.Solution).Bytes));
     QVERIFY(text->toPlainText().contains(
         QStringLiteral("   1     Nmax     1, 3, 5+            281.712    -220.325     -46.597 ")));
     QVERIFY(text->isReadOnly());
@@ -79,15 +79,15 @@ class CombinationsPageTest : public ScratchDirectoryTest {
     QTest::mouseClick(Child<QPushButton>(*results, "SaveCombinations"), Qt::LeftButton);
     QCOMPARE(Child<QLabel>(*results, "CombinationsStatus")->text(),
              QStringLiteral("Сформирован файл ") + FileName);
-    QCOMPARE(ReadBytes(FileName.toStdString()), LayOutCombinations(results->Press().Outcome).Bytes);
+    QCOMPARE(ReadBytes(FileName.toStdString()), LayOutCombinations(results->Press().Outcome.Input, results->Press().Outcome.Solution).Bytes);
     // The next press shows its own table and forgets what the last save did.
     FormTexts texts = ExampleFrameTexts();
     texts.Text[17] = "20";
     QCOMPARE(Press(form, texts), results);
     QVERIFY(Child<QLabel>(*results, "CombinationsStatus")->text().isEmpty());
     QCOMPARE(Child<QPlainTextEdit>(*results, "CombinationsText")->toPlainText(),
-             DecodedByIconv(LayOutCombinations(results->Press().Outcome).Bytes));
-    QVERIFY2(ReadBytes(FileName.toStdString()) != LayOutCombinations(results->Press().Outcome).Bytes,
+             DecodedByIconv(LayOutCombinations(results->Press().Outcome.Input, results->Press().Outcome.Solution).Bytes));
+    QVERIFY2(ReadBytes(FileName.toStdString()) != LayOutCombinations(results->Press().Outcome.Input, results->Press().Outcome.Solution).Bytes,
              "the saved file is that of the earlier press");
   }
 

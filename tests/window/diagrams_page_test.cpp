@@ -107,7 +107,7 @@ class DiagramsPageTest : public QObject {
     QCOMPARE(page.SaveSheetAs(pdf.toStdString(), SheetFormat::Pdf), std::string());
 
     // The window's SVG is the command line's file of that case.
-    const DiagramFiles files = WriteDiagramFiles(Form->Results()->Press().Outcome,
+    const DiagramFiles files = WriteDiagramFiles(Form->Results()->Press().Outcome.Input, Form->Results()->Press().Outcome.Solution,
                                                  WorkDir->FilePath(QString()).toStdString());
     QCOMPARE(files.Failure, std::string());
     QCOMPARE(Bytes(svg), Bytes(WorkDir->FilePath(QString::fromStdString(files.Written[2]))));

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <span>
 
-#include "model/element_table.h"
-#include "model/unit_states.h"
 #include "report/case_blocks.h"
 #include "report/report_tail.h"
 #include "ui/run/input_checks.h"
@@ -43,7 +41,7 @@ static bool AllFinite(std::span<const double> values) {
 // A case stands when its equations as formed and the section forces it prints are finite: an
 // overflowing coefficient would otherwise pass for a system without a pivot. Index 0 of every
 // array is storage only.
-static bool CaseFinite(const CaseResult& r) {
+static bool CaseFinite(const CaseSolution& r) {
   for (int i = 1; i <= r.Formed.RedundantCount; ++i)
     if (!AllFinite(std::span(r.Formed.G[i]).subspan(1))) return false;
   return AllFinite(std::span(r.Forces.M).subspan(1)) &&
@@ -51,36 +49,17 @@ static bool CaseFinite(const CaseResult& r) {
          AllFinite(std::span(r.Forces.Q).subspan(1));
 }
 
-RunResults ComputeReport(const FrameInput& in, ReportFile& report,
-                         std::vector<std::string>& surfaceLines) {
-  // Room for a whole report (about 5 KB) and every case (a kilobyte each) at once: a run is
-  // short, and growing these step by step touched more fresh memory than the run needs.
+void LayOutReport(const FrameInput& in, const FrameSolution& solution, ReportFile& report) {
+  // Room for a whole report (about 5 KB) at once: growing it step by step touched more fresh
+  // memory than the run needs.
   report.Bytes.reserve(8192);
   WriteReportHead(report, in.StudentName, in.GroupName, MakeInputEcho(in));
-  RunResults run;
-  run.Cases.reserve(LoadCasesInRunOrder.size());
-  run.Table = BuildElementTable(in);
-  run.Units = BuildUnitStates(in, run.Table);
-  Redundants x;  // zero for the first case; a failed solve leaves the last solved ones
-  for (LoadCase c : LoadCasesInRunOrder) {
-    WriteLoadLine(report, BuildLoadLine(c, in));
-    CaseResult& r = run.Cases.emplace_back();
-    r.Case = c;
-    BuildLoadState(c, in, run.Table, r.Load);
-    FormCanonicalSystem(run.Table, run.Units, r.Load, r.Formed);
-    CanonicalSystem reduced = r.Formed;
-    r.Solved = SolveCanonicalSystem(reduced, x);
-    if (!r.Solved) {
-      WriteNoSolution(report);
-      surfaceLines.emplace_back(NoSolutionText);
-    }
-    r.Used = x;
-    r.Moments = ComputeFinalMoments(x, run.Units, r.Load);
-    r.Forces = ComputeSectionForces(x, run.Units, r.Load);
+  for (const CaseSolution& r : solution.Cases) {
+    WriteLoadLine(report, BuildLoadLine(r.Case, in));
+    if (!r.Solved) WriteNoSolution(report);
     WriteResultRows(report, r.Forces.M, r.Forces.N, r.Forces.Q);
   }
   WriteReportTail(report);
-  return run;
 }
 
 // The checks of a press: false, with the caption set, when the run stops on them.
@@ -103,13 +82,15 @@ static bool AcceptInputs(FormTexts& form, RunOutcome& outcome) {
 // The computation of accepted inputs into `report`: false, with the caption set and nothing
 // drawn on the window, when it is refused.
 static bool ComputeAccepted(FormTexts& form, RunOutcome& outcome, ReportFile& report) {
-  std::vector<std::string> surfaceLines;
-  outcome.Results = ComputeReport(outcome.Input, report, surfaceLines);
-  if (!std::all_of(outcome.Results.Cases.begin(), outcome.Results.Cases.end(), CaseFinite)) {
+  outcome.Solution = SolveFrame(outcome.Input);
+  LayOutReport(outcome.Input, outcome.Solution, report);
+  if (!std::all_of(outcome.Solution.Cases.begin(), outcome.Solution.Cases.end(), CaseFinite)) {
     form.Label25 = OutOfRangeMessage;
     return false;
   }
-  form.SurfaceLines.insert(form.SurfaceLines.end(), surfaceLines.begin(), surfaceLines.end());
+  // A case without a solution says so on the window too, as in the report.
+  for (const CaseSolution& r : outcome.Solution.Cases)
+    if (!r.Solved) form.SurfaceLines.emplace_back(NoSolutionText);
   return true;
 }
 

@@ -15,9 +15,9 @@ std::string CombinationsPage::FileName(const PressResults& press) const {
 }
 
 std::string CombinationsPage::FileText(const PressResults& press) const {
-  return CombinationsText(press.Outcome);
+  return CombinationsText(press.Outcome.Input, press.Outcome.Solution);
 }
 
 std::string CombinationsPage::SaveFile(const PressResults& press) const {
-  return SaveCombinationsFile(press.Outcome, press.Directory).Message;
+  return SaveCombinationsFile(press.Outcome.Input, press.Outcome.Solution, press.Directory).Message;
 }

@@ -109,11 +109,11 @@ void DiagramsPage::ChooseDiagram(DiagramKind kind) {
 void DiagramsPage::Redraw() {
   const int index = Cases->currentRow();
   if (!Press || index < 0 ||
-      static_cast<std::size_t>(index) >= Press->Outcome.Results.Cases.size()) {
+      static_cast<std::size_t>(index) >= Press->Outcome.Solution.Cases.size()) {
     View->Show(std::nullopt, DiagramKind::M);
     return;
   }
-  const CaseSource source = SourceOf(Press->Outcome, index);
+  const CaseSource source = SourceOf(Press->Outcome.Input, Press->Outcome.Solution, index);
   Shown = DrawCaseSheet(source);
   View->Show(source, DiagramKinds[Kinds->checkedId()]);
 }
@@ -134,7 +134,7 @@ void DiagramsPage::Save() {
   QStringList names;
   for (const auto& f : filters) names << f.second;
   const FrameInput& in = Press->Outcome.Input;
-  const std::string name = DiagramFileName(Press->Outcome.Results.Cases[Cases->currentRow()].Case,
+  const std::string name = DiagramFileName(Press->Outcome.Solution.Cases[Cases->currentRow()].Case,
                                            in.StudentName, in.GroupName, "svg");
   QString filter = names[0];
   const QString chosen = QFileDialog::getSaveFileName(

@@ -17,10 +17,10 @@ std::string TracePage::FileName(const PressResults& press) const {
 }
 
 std::string TracePage::FileText(const PressResults& press) const {
-  return ReportBytesAsText(RenderTrace(press.Outcome.Input, press.Outcome.Results));
+  return ReportBytesAsText(RenderTrace(press.Outcome.Input, press.Outcome.Solution));
 }
 
 // Beside the report of the press on show, under the report's name rules.
 std::string TracePage::SaveFile(const PressResults& press) const {
-  return SaveTrace(press.Outcome.Input, press.Outcome.Results, press.Directory).Message;
+  return SaveTrace(press.Outcome.Input, press.Outcome.Solution, press.Directory).Message;
 }
