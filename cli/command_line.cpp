@@ -1,7 +1,8 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "report/text_lines.h"
 
 void AddOption(CommandLine& line, std::string name, std::string valueName, unsigned forms,
                std::string help, std::string& value) {
@@ -16,13 +17,6 @@ const CommandOption* FindOption(const CommandLine& line, std::string_view name) 
   for (const CommandOption& o : line.Options)
     if (o.Name == name) return &o;
   return nullptr;
-}
-
-static bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 static std::string UnknownOption(const CommandLine& line, std::string_view name) {
@@ -85,10 +79,7 @@ static std::string Usage(const CommandOption& o) {
 }
 
 // Characters, not bytes: the value names and the help are Cyrillic.
-static std::size_t Width(std::string_view utf8) {
-  return std::count_if(utf8.begin(), utf8.end(),
-                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
+static std::size_t Width(std::string_view utf8) { return CountUtf8Characters(utf8); }
 
 std::string SynopsisOf(const CommandLine& line, CommandForm form,
                        const std::vector<std::string>& leading, std::size_t indent) {

@@ -6,6 +6,7 @@
 
 #include "diagrams/label_placement.h"
 #include "report/number_forms.h"
+#include "report/text_lines.h"
 
 // Sizes of the drawing, as fractions of the frame's larger extent, so that a drawing looks the
 // same whatever the frame's dimensions and whatever page it is fitted into.
@@ -48,12 +49,6 @@ std::string SectionValueText(double v) {
     text += c == '-' ? std::string("\u2212") : std::string(1, c);
   }
   return text;
-}
-
-static int CharacterCount(const std::string& utf8) {
-  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
 }
 
 static double SectionValue(const SectionForces& f, DiagramKind kind, int s) {
@@ -207,7 +202,7 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
     const Point away = drawn < 0 ? Point{-side.X, -side.Y} : side;
     Label label{
         LabelKind::SectionValue, s, SectionValueText(SectionValue(source.Forces, kind, s)), {}};
-    const double labelWidth = (CharacterCount(label.Text) * CharacterAdvance + 0.2) * em;
+    const double labelWidth = (CountUtf8Characters(label.Text) * CharacterAdvance + 0.2) * em;
     label.Bounds = PlaceLabel({.Anchor = Offset(at, side, drawn),
                                .Away = away,
                                .Along = Unit(at, other),

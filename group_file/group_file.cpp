@@ -7,17 +7,6 @@
 
 static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view EncodingName(GroupEncoding encoding) {
-  switch (encoding) {
-    case GroupEncoding::Utf8WithBom:
-      return "UTF-8 с BOM";
-    case GroupEncoding::Windows1251:
-      return "Windows-1251";
-    case GroupEncoding::Utf8:
-      break;
-  }
-  return "UTF-8";
-}
 
 // The file's text as UTF-8. A file that is not well-formed UTF-8 is taken for Windows-1251,
 // whose Cyrillic letters are almost never a valid UTF-8 sequence.
@@ -97,13 +86,6 @@ static std::string Trimmed(std::string_view s) {
   const std::size_t first = s.find_first_not_of(" \t");
   if (first == std::string_view::npos) return "";
   return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
-}
-
-static bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
 }
 
 static std::string UnknownColumn(std::string_view name, std::span<const std::string_view> known) {

@@ -35,6 +35,3 @@ inline constexpr std::size_t GroupFileLimit = 16u << 20;
 // file, a comma between two digits in a column of `numeric` is the decimal point.
 GroupFile ReadGroupFile(std::string_view bytes, std::span<const std::string_view> known,
                         std::span<const std::string_view> numeric);
-
-// "UTF-8", "UTF-8 с BOM", "Windows-1251".
-std::string_view EncodingName(GroupEncoding encoding);

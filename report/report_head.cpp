@@ -3,21 +3,16 @@
 
 #include "report/number_forms.h"
 #include "report/report_head.h"
-
-static constexpr int CountCharacters(std::string_view utf8) {
-  int n = 0;
-  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
+#include "report/text_lines.h"
 
 // The three credit lines of the banner, each exactly as long as its frame leaves room for.
 static constexpr std::string_view DepartmentCredit =
     "РАЗРАБОТАНО НА КАФЕДРЕ МЕТАЛЛИЧЕСКИХ КОНСТРУКЦИЙ";
 static constexpr std::string_view InstitutionCredit = "ИНЖЕНЕРНО-СТРОИТЕЛЬНАЯ ШКОЛА";
 static constexpr std::string_view AuthorsCredit = "РАЗРАБОТКА: ГРУППА АВТОРОВ";
-static_assert(CountCharacters(DepartmentCredit) == 48);
-static_assert(CountCharacters(InstitutionCredit) == 28);
-static_assert(CountCharacters(AuthorsCredit) == 26);
+static_assert(CountUtf8Characters(DepartmentCredit) == 48);
+static_assert(CountUtf8Characters(InstitutionCredit) == 28);
+static_assert(CountUtf8Characters(AuthorsCredit) == 26);
 
 // A banner line: an asterisk, the text between its left and right margins, an asterisk.
 static void PutFramedLine(ReportFile& f, int left, std::string_view text, int right) {
