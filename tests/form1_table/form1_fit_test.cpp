@@ -276,3 +276,35 @@ TEST(Form1Fit, TwipsToPixelsRoundsToTheNearestPixel) {
   for (const Case& c : cases)
     EXPECT_EQ(TwipsToPixels(c.Twips, c.Dpi), c.Pixels) << c.Twips << " twips at " << c.Dpi;
 }
+
+// A control scrolled into view keeps the room around it; one taller than the view shows its
+// start. Positions are in the view: 0 is the shown edge.
+TEST(RevealScroll, BringsTheControlWithItsRoomIntoView) {
+  struct Case {
+    const char* Title;
+    int Start, End, Expected;
+  };
+  constexpr int Scrolled = 300, Shown = 200, Room = 19;
+  const Case cases[] = {
+      {"in view", 50, 70, Scrolled},
+      {"its room cut off above", 10, 30, Scrolled - 9},
+      {"above the view", -60, -40, Scrolled - 79},
+      {"its room cut off below", 170, 190, Scrolled + 9},
+      {"below the view", 400, 420, Scrolled + 239},
+      {"taller than the view", 120, 420, Scrolled + 101},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Title);
+    EXPECT_EQ(RevealScroll(Scrolled, c.Start, c.End, Shown, Room), c.Expected);
+  }
+}
+
+// Only a label grows to hold its caption; a box or the button keeps the height it was drawn.
+TEST(ShownHeight, OnlyALabelGrowsToItsCaption) {
+  for (const ControlSpec& entry : Form1Table) {
+    SCOPED_TRACE(std::string(entry.Name));
+    const bool label = entry.Kind == ControlKind::Label;
+    EXPECT_EQ(ShownHeight(entry, 17, 21), label ? 21 : 17);
+    EXPECT_EQ(ShownHeight(entry, 17, 12), 17);
+  }
+}

@@ -74,3 +74,19 @@ Form1Fit FitForm1(const ScreenRoom& screen) {
       std::max(0, (screen.Available.Height - fit.Client.Height - screen.Frame.Height) / 2);
   return fit;
 }
+
+int ShownHeight(const ControlSpec& entry, int placedHeight, int captionHeight) {
+  return entry.Kind == ControlKind::Label ? std::max(placedHeight, captionHeight) : placedHeight;
+}
+
+int ScrollLineHeight(const ScaledForm1& table, int dpi) {
+  return TwipsToPixels(table.Controls.front().Place.Height, dpi);
+}
+
+int RevealScroll(int scrolled, int start, int end, int shown, int room) {
+  start -= room;
+  end += room;
+  if (start < 0) return scrolled + start;
+  if (end > shown) return scrolled + std::min(start, end - shown);
+  return scrolled;
+}

@@ -60,3 +60,18 @@ ScaledForm1 ScaleForm1(double scale);
 
 // Pixels at `dpi` dots per inch, the nearest whole pixel: 15 twips a pixel at 96.
 int TwipsToPixels(int twips, int dpi);
+
+// A label lower than its caption grows downwards to hold it: Label4, Label5 and Label13 were
+// drawn lower than one line of their font, which would cut off the descenders of р, у, ц and
+// the brackets. `captionHeight` is what the view measured its caption to need; other controls
+// keep their place.
+int ShownHeight(const ControlSpec& entry, int placedHeight, int captionHeight);
+
+// The room kept around a control scrolled into view, and the step of one line of scrolling:
+// the height of a text box of `table`, in pixels at `dpi`.
+int ScrollLineHeight(const ScaledForm1& table, int dpi);
+
+// The scroll position along one direction that brings a control at [start, end) of the view,
+// `room` around it included, into the shown [0, shown), or as much of it as fits from its
+// start; `scrolled` is the position now.
+int RevealScroll(int scrolled, int start, int end, int shown, int room);

@@ -1,37 +1,18 @@
 #include "ui/win32/form1_win32.h"
 
-#include <algorithm>
+#include <array>
 #include <charconv>
-#include <climits>
 #include <cmath>
-#include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <vector>
 
-#include "ui/form1_table/form1_fit.h"
-#include "ui/run/run.h"
 #include "files/wide_text.h"
+#include "ui/form1_table/form1_fit.h"
+#include "ui/form1_table/form1_press.h"
+#include "ui/win32/form1_win32_scrolling.h"
+#include "ui/win32/form1_win32_state.h"
 
 static constexpr wchar_t Form1Class[] = L"KarkasForm1";
-
-// What the window keeps between messages: the record a press works on, and what the current
-// monitor made of the table: its DPI, the scale that fits the window on it, the GDI objects.
-struct Form1State {
-  FormTexts Texts = InitialFormTexts();
-  UINT Dpi = USER_DEFAULT_SCREEN_DPI;
-  ScaledForm1 Table = ScaleForm1(1);
-  SIZE Content{};    // the scaled table's client area in pixels
-  POINT Scrolled{};  // how far the scroll bars have moved the view
-  // Wheel turns along each bar not yet scrolled, in pixels times WHEEL_DELTA: a fine wheel
-  // sends a notch in parts, and the parts add up to the notch.
-  std::int64_t WheelRest[2]{};  // SB_HORZ, SB_VERT
-  std::vector<HFONT> Fonts;  // one per control, in table order
-  HFONT SurfaceFont = nullptr;
-  HWND Focus = nullptr;  // the control that gets the focus back when the window is activated
-};
 
 int ControlId(const ControlSpec& entry) {
   switch (entry.Kind) {
@@ -103,16 +84,13 @@ static int LineHeight(HDC dc, HFONT font) {
 static constexpr DWORD Form1Style =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-// Places every control of the scaled table, moved by the scroll bars.
-static void PlaceControls(HWND form, const Form1State& state) {
+void PlaceControls(HWND form, const Form1State& state) {
   const HDC dc = GetDC(form);
   for (size_t i = 0; i < state.Table.Controls.size(); ++i) {
     const ControlSpec& entry = state.Table.Controls[i];
     const int dpi = int(state.Dpi);
-    int height = TwipsToPixels(entry.Place.Height, dpi);
-    // Label4, Label5 and Label13 were drawn lower than one line of their font, which would cut
-    // off the descenders of р, у, ц and the brackets: such a label grows downwards to a line.
-    if (entry.Kind == ControlKind::Label) height = std::max(height, LineHeight(dc, state.Fonts[i]));
+    const int height =
+        ShownHeight(entry, TwipsToPixels(entry.Place.Height, dpi), LineHeight(dc, state.Fonts[i]));
     // Each control drawn anew in its new place: copying its old pixels along left ghosts of
     // the controls behind under Wine when the view scrolled.
     SetWindowPos(GetDlgItem(form, ControlId(entry)), nullptr,
@@ -188,102 +166,6 @@ static void FitToMonitor(HWND form, Form1State& state, HMONITOR monitor, UINT dp
   PlaceControls(form, state);
 }
 
-// Moves the view along `bar` to `position`, kept within the scroll range.
-static void ScrollTo(HWND form, Form1State& state, int bar, int position) {
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_ALL;
-  GetScrollInfo(form, bar, &info);
-  position = std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - int(info.nPage) + 1));
-  SetScrollPos(form, bar, position, TRUE);
-  (bar == SB_HORZ ? state.Scrolled.x : state.Scrolled.y) = position;
-  PlaceControls(form, state);
-}
-
-// The step of one line or arrow click: the height of a text box.
-static int ScrollLine(const Form1State& state) {
-  return TwipsToPixels(state.Table.Controls.front().Place.Height, int(state.Dpi));
-}
-
-// A scroll bar moved by the user: the view follows it.
-static void Scroll(HWND form, Form1State& state, int bar, WORD request) {
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_ALL;
-  GetScrollInfo(form, bar, &info);
-  int position = info.nPos;
-  switch (request) {
-    case SB_LINEUP: position -= ScrollLine(state); break;
-    case SB_LINEDOWN: position += ScrollLine(state); break;
-    case SB_PAGEUP: position -= int(info.nPage); break;
-    case SB_PAGEDOWN: position += int(info.nPage); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = info.nMin; break;
-    case SB_BOTTOM: position = info.nMax; break;
-  }
-  ScrollTo(form, state, bar, position);
-}
-
-// A turn of the wheel, `delta` in WHEEL_DELTA parts of a notch, towards the end of `bar` when
-// positive, moves the view by the lines the system setting `lines` (SPI_GETWHEELSCROLLLINES or
-// SPI_GETWHEELSCROLLCHARS) gives a notch, or by a page for WHEEL_PAGESCROLL.
-static void ScrollByWheel(HWND form, Form1State& state, int bar, int delta, UINT lines) {
-  const LONG style = GetWindowLongW(form, GWL_STYLE);
-  if (!(style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL))) return;
-  SCROLLINFO info{};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_ALL;
-  GetScrollInfo(form, bar, &info);
-  const std::int64_t notch =
-      lines == WHEEL_PAGESCROLL ? info.nPage : std::int64_t{lines} * ScrollLine(state);
-  std::int64_t& rest = state.WheelRest[bar];
-  rest += delta * notch;
-  const std::int64_t pixels = rest / WHEEL_DELTA;
-  rest -= pixels * WHEEL_DELTA;
-  if (!pixels) return;
-  // ScrollTo keeps the view within the range; clamped here only so that a huge setting fits.
-  ScrollTo(form, state, bar, int(std::clamp<std::int64_t>(info.nPos + pixels, INT_MIN, INT_MAX)));
-}
-
-// The user's wheel setting, or the system's usual one where it cannot be read.
-static UINT WheelSetting(UINT setting, UINT usual) {
-  UINT lines = usual;
-  SystemParametersInfoW(setting, 0, &lines, 0);
-  return lines;
-}
-
-// The wheel scrolls the view down, or across where the window scrolls only across; with Shift
-// held it scrolls across. A tilt of the wheel scrolls across, to the right when positive.
-static void TurnWheel(HWND form, Form1State& state, UINT message, WPARAM wParam) {
-  const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
-  if (message == WM_MOUSEHWHEEL) {
-    ScrollByWheel(form, state, SB_HORZ, delta, WheelSetting(SPI_GETWHEELSCROLLCHARS, 3));
-    return;
-  }
-  const bool across = (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) ||
-                      !(GetWindowLongW(form, GWL_STYLE) & WS_VSCROLL);
-  ScrollByWheel(form, state, across ? SB_HORZ : SB_VERT, -delta,
-                WheelSetting(SPI_GETWHEELSCROLLLINES, 3));
-}
-
-// Tabbing to a control out of view scrolls it into view, with a line of room around it.
-static void ScrollIntoView(HWND form, Form1State& state, HWND control) {
-  RECT place;
-  GetWindowRect(control, &place);
-  MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&place), 2);
-  RECT client;
-  GetClientRect(form, &client);
-  const int room = ScrollLine(state);
-  const LONG style = GetWindowLongW(form, GWL_STYLE);
-  const auto follow = [&](int bar, LONG start, LONG end, LONG shown, LONG scrolled) {
-    if (start - room < 0) ScrollTo(form, state, bar, scrolled + start - room);
-    else if (end + room > shown) ScrollTo(form, state, bar, scrolled + end + room - shown);
-  };
-  if (style & WS_HSCROLL) follow(SB_HORZ, place.left, place.right, client.right, state.Scrolled.x);
-  if (style & WS_VSCROLL) follow(SB_VERT, place.top, place.bottom, client.bottom, state.Scrolled.y);
-}
-
 static DWORD StyleOf(const ControlSpec& entry) {
   const DWORD child = WS_CHILD | WS_VISIBLE;
   switch (entry.Kind) {
@@ -329,22 +211,13 @@ static void CreateControls(HWND form, const Form1State& state) {
 
 static void PressCommand1(HWND form, Form1State& state) {
   FormTexts& texts = state.Texts;
-  for (int i = 1; i < int(texts.Text.size()); ++i)
-    texts.Text[i] = Utf8FromWide(WindowText(GetDlgItem(form, i)));
-  const size_t drawn = texts.SurfaceLines.size();
-
-  // Without a working directory (it was removed under us) the path stays empty and the run
-  // reports that it cannot create the report.
-  std::error_code error;
-  RunCalculation(texts, std::filesystem::current_path(error));
-
-  // Only boxes the run rewrote are set, so the others keep their caret and undo.
-  for (int i = 1; i < int(texts.Text.size()); ++i) {
-    const HWND box = GetDlgItem(form, i);
-    if (WideFromUtf8(texts.Text[i]) != WindowText(box)) SetText(box, texts.Text[i]);
-  }
+  std::array<std::string, 18> typed;
+  for (int i = 1; i < int(typed.size()); ++i)
+    typed[i] = Utf8FromWide(WindowText(GetDlgItem(form, i)));
+  const Form1Press press = RunPress(texts, typed);
+  for (int i : press.RewrittenBoxes) SetText(GetDlgItem(form, i), texts.Text[i]);
   SetText(GetDlgItem(form, Label25Id), texts.Label25);
-  if (texts.SurfaceLines.size() != drawn) InvalidateRect(form, nullptr, TRUE);
+  if (press.SurfaceChanged) InvalidateRect(form, nullptr, TRUE);
 }
 
 void PaintSurfaceLines(HWND form, HDC dc) {

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <filesystem>
-#include <system_error>
+#include <array>
+#include <string>
 
-#include "ui/run/run.h"
+#include "ui/form1_table/form1_press.h"
 #include "ui/window/focus_mark.h"
 #include "ui/window/form1_screen_fit.h"
 #include "ui/window/results_window.h"
@@ -26,28 +26,17 @@ Form1::Form1(QWidget* parent)
 }
 
 void Form1::PressCommand1() {
-  for (int i = 1; i < int(Texts.Text.size()); ++i)
-    Texts.Text[i] = Controls.Text[i]->text().toStdString();
-  const size_t drawn = Texts.SurfaceLines.size();
-
-  // Without a working directory (it was removed under us) the path stays empty and the run
-  // reports that it cannot create the report, instead of an exception ending the program.
-  std::error_code error;
-  const std::filesystem::path directory = std::filesystem::current_path(error);
-  RunOutcome outcome = RunCalculation(Texts, directory);
-
-  // Only boxes the run rewrote are set, so the others keep their cursor and undo history.
-  for (int i = 1; i < int(Texts.Text.size()); ++i) {
-    const QString text = QString::fromStdString(Texts.Text[i]);
-    if (text != Controls.Text[i]->text()) Controls.Text[i]->setText(text);
-  }
+  std::array<std::string, 18> typed;
+  for (int i = 1; i < int(typed.size()); ++i) typed[i] = Controls.Text[i]->text().toStdString();
+  Form1Press press = RunPress(Texts, typed);
+  for (int i : press.RewrittenBoxes) Controls.Text[i]->setText(QString::fromStdString(Texts.Text[i]));
   Controls.Label25->setText(QString::fromStdString(Texts.Label25));
-  if (Texts.SurfaceLines.size() != drawn) update();
+  if (press.SurfaceChanged) update();
 
   // A press that wrote nothing leaves the results of the last one that did.
-  if (outcome.End != RunEnd::ReportWritten) return;
+  if (press.Outcome.End != RunEnd::ReportWritten) return;
   if (!ResultsView) ResultsView = new ResultsWindow(this);
-  ResultsView->ShowPress({std::move(outcome), directory});
+  ResultsView->ShowPress({std::move(press.Outcome), press.Directory});
 }
 
 // The surface lines are painted again on every paint event, so they outlast covering and

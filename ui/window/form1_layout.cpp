@@ -67,10 +67,8 @@ static QLabel* AddLabel(QWidget* form, const ControlSpec& entry) {
   return label;
 }
 
-// Label4, Label5 and Label13 were drawn 17 pixels high, less than one line of the serif
-// substitute, which would cut off the descenders of р, у, ц and the brackets; and a wrapping
-// caption drawn smaller can need a pixel more than its label shrank to, as its lines stay
-// whole pixels. A label lower than its caption grows downwards to hold it.
+// A line of the label's font, or for a wrapping caption its lines: drawn smaller, a caption can
+// need a pixel more than its label shrank to, as its lines stay whole pixels.
 static int CaptionHeight(const QLabel* label, int width) {
   int height = qCeil(QFontMetricsF(label->font()).height());
   if (label->wordWrap()) {
@@ -87,7 +85,7 @@ static void PlaceControl(QWidget* control, const ControlSpec& entry) {
   control->setFont(MakeFont(entry.Font));
   QRect place = ToPixels(entry.Place);
   if (const auto* label = qobject_cast<const QLabel*>(control))
-    place.setHeight(std::max(place.height(), CaptionHeight(label, place.width())));
+    place.setHeight(ShownHeight(entry, place.height(), CaptionHeight(label, place.width())));
   control->setGeometry(place);
 }
 

@@ -60,14 +60,6 @@ static QScrollBar* AddScrollBar(QWidget* form, Qt::Orientation orientation, cons
   return bar;
 }
 
-// The scroll bar's value that brings [start, end) of the view into [0, length), or as much of
-// it as fits from its start.
-static int Reveal(int value, int start, int end, int length) {
-  if (start < 0) return value + start;
-  if (end > length) return value + std::min(start, end - length);
-  return value;
-}
-
 // Moves every control by the scroll bars' values and keeps the focused one in view.
 static void AddScrollBars(QWidget* form, const Form1Fit& fit, int extent) {
   // The table's controls only: the results window is a child of the form too.
@@ -97,18 +89,21 @@ static void AddScrollBars(QWidget* form, const Form1Fit& fit, int extent) {
   for (QScrollBar* bar : {across, down})
     if (bar) QObject::connect(bar, &QScrollBar::valueChanged, form, follow);
 
-  // Tabbing to a box out of view scrolls it into view, with a little room around it.
+  // Tabbing to a box out of view scrolls it into view, with a line of room around it.
   auto* scrolling = new Scrolling(form, down ? down : across);
+  const int room = ScrollLineHeight(ScaleForm1(fit.Scale), 96);
   QObject::connect(qApp, &QApplication::focusChanged, scrolling,
-                   [form, across, down, shown](QWidget*, QWidget* now) {
+                   [form, across, down, shown, room](QWidget*, QWidget* now) {
                      if (!now || now->isWindow() || now->parentWidget() != form) return;
-                     const QRect wanted = now->geometry().marginsAdded(QMargins(8, 8, 8, 8));
+                     const QRect place = now->geometry();
                      if (across)
-                       across->setValue(Reveal(across->value(), wanted.left(),
-                                               wanted.left() + wanted.width(), shown.width()));
+                       across->setValue(RevealScroll(across->value(), place.left(),
+                                                     place.left() + place.width(), shown.width(),
+                                                     room));
                      if (down)
-                       down->setValue(Reveal(down->value(), wanted.top(),
-                                             wanted.top() + wanted.height(), shown.height()));
+                       down->setValue(RevealScroll(down->value(), place.top(),
+                                                   place.top() + place.height(), shown.height(),
+                                                   room));
                    });
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/form1_table/form1_fit.h"
+#include "ui/run/form_texts.h"
+
+// What the window keeps between messages: the record a press works on, and what the current
+// monitor made of the table: its DPI, the scale that fits the window on it, the GDI objects.
+struct Form1State {
+  FormTexts Texts = InitialFormTexts();
+  UINT Dpi = USER_DEFAULT_SCREEN_DPI;
+  ScaledForm1 Table = ScaleForm1(1);
+  SIZE Content{};    // the scaled table's client area in pixels
+  POINT Scrolled{};  // how far the scroll bars have moved the view
+  // Wheel turns along each bar not yet scrolled, in pixels times WHEEL_DELTA: a fine wheel
+  // sends a notch in parts, and the parts add up to the notch.
+  std::int64_t WheelRest[2]{};  // SB_HORZ, SB_VERT
+  std::vector<HFONT> Fonts;  // one per control, in table order
+  HFONT SurfaceFont = nullptr;
+  HWND Focus = nullptr;  // the control that gets the focus back when the window is activated
+};
+
+// Places every control of the scaled table, moved by the scroll bars.
+void PlaceControls(HWND form, const Form1State& state);
