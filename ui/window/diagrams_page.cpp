@@ -92,8 +92,9 @@ void DiagramsPage::resizeEvent(QResizeEvent* event) {
   ResultsPage::resizeEvent(event);
 }
 
-void DiagramsPage::ShowPress(const PressResults& press) {
+void DiagramsPage::ShowPress(const PressResults& press, const ResultsContent& content) {
   Press = &press;
+  Content = &content;
   SaveButton->setEnabled(true);
   PrintButton->setEnabled(true);
   Redraw();
@@ -108,14 +109,13 @@ void DiagramsPage::ChooseDiagram(DiagramKind kind) {
 
 void DiagramsPage::Redraw() {
   const int index = Cases->currentRow();
-  if (!Press || index < 0 ||
-      static_cast<std::size_t>(index) >= Press->Outcome.Solution.Cases.size()) {
+  if (!Content || index < 0 || static_cast<std::size_t>(index) >= Content->Cases.size()) {
     View->Show(std::nullopt, DiagramKind::M);
     return;
   }
-  const CaseSource source = SourceOf(Press->Outcome.Input, Press->Outcome.Solution, index);
-  Shown = DrawCaseSheet(source);
-  View->Show(source, DiagramKinds[Kinds->checkedId()]);
+  const CaseContent& shown = Content->Cases[index];
+  Shown = shown.Sheet;
+  View->Show(shown.Source, DiagramKinds[Kinds->checkedId()]);
 }
 
 std::string DiagramsPage::SaveSheetAs(const std::filesystem::path& file, SheetFormat format) const {
@@ -133,9 +133,7 @@ void DiagramsPage::Save() {
   }};
   QStringList names;
   for (const auto& f : filters) names << f.second;
-  const FrameInput& in = Press->Outcome.Input;
-  const std::string name = DiagramFileName(Press->Outcome.Solution.Cases[Cases->currentRow()].Case,
-                                           in.StudentName, in.GroupName, "svg");
+  const std::string& name = Content->Cases[Cases->currentRow()].SheetFileName;
   QString filter = names[0];
   const QString chosen = QFileDialog::getSaveFileName(
       this, QStringLiteral("Сохранить эпюры"),

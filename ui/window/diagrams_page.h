@@ -43,7 +43,7 @@ class DiagramsPage : public ResultsPage {
 
  public:
   explicit DiagramsPage(QWidget* parent = nullptr);
-  void ShowPress(const PressResults& press) override;
+  void ShowPress(const PressResults& press, const ResultsContent& content) override;
   QSize sizeHint() const override;
 
   // 0-based, in run order; the choice stays from press to press.
@@ -71,5 +71,6 @@ class DiagramsPage : public ResultsPage {
   QPushButton* SaveButton;
   QPushButton* PrintButton;
   const PressResults* Press = nullptr;
+  const ResultsContent* Content = nullptr;
   CaseSheet Shown;
 };

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "files/pending_file.h"
 #include "ui/window/file_text_view.h"
 
 static QString FromUtf8(const std::string& text) {
@@ -15,8 +14,8 @@ static QString FromUtf8(const std::string& text) {
 }
 
 FileSavingPage::FileSavingPage(const QString& caption, const QString& name, int columns,
-                               QWidget* parent)
-    : ResultsPage(parent), Columns(columns) {
+                               FileOfResults file, SaveOfResults save, QWidget* parent)
+    : ResultsPage(parent), File(file), SaveFile(save), Columns(columns) {
   auto* label = new QLabel(caption, this);
   label->setTextFormat(Qt::PlainText);
   Path = MakePathLine(this, name + QStringLiteral("Path"));
@@ -43,16 +42,17 @@ FileSavingPage::FileSavingPage(const QString& caption, const QString& name, int 
   layout->addWidget(Text, 1);
 }
 
-void FileSavingPage::ShowPress(const PressResults& press) {
+void FileSavingPage::ShowPress(const PressResults& press, const ResultsContent& content) {
   Press = &press;
-  ShowPath(Path, FilePathIn(press.Directory, FileName(press)));
+  const FileContent& file = content.*File;
+  ShowPath(Path, file.Path);
   Status->clear();
-  Text->setPlainText(FromUtf8(FileText(press)));
+  Text->setPlainText(FromUtf8(file.Text));
 }
 
 void FileSavingPage::Save() {
   if (Press == nullptr) return;
-  Status->setText(FromUtf8(SaveFile(*Press)));
+  Status->setText(FromUtf8(SaveFile(*Press).Message));
 }
 
 // A printed page holds about this many lines.

@@ -5,10 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
-#include <optional>
-#include <string>
 
-#include "files/report_text.h"
 #include "ui/window/file_text_view.h"
 
 // The report's widest line has 99 columns; a printed page holds about this many lines.
@@ -30,11 +27,9 @@ ReportPage::ReportPage(QWidget* parent) : ResultsPage(parent) {
   layout->addWidget(Text, 1);
 }
 
-void ReportPage::ShowPress(const PressResults& press) {
-  const std::filesystem::path file = ReportPath(press);
-  ShowPath(Path, file);
-  const std::optional<std::string> text = ReadReportText(file);
-  Text->setPlainText(QString::fromStdString(text ? *text : std::string(ReportUnreadableMessage)));
+void ReportPage::ShowPress(const PressResults&, const ResultsContent& content) {
+  ShowPath(Path, content.Report.Path);
+  Text->setPlainText(QString::fromStdString(content.Report.Text));
 }
 
 QSize ReportPage::sizeHint() const {

@@ -5,11 +5,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/window/combinations_page.h"
 #include "ui/window/diagrams_page.h"
+#include "ui/window/file_saving_page.h"
 #include "ui/window/report_page.h"
 #include "ui/window/results_placement.h"
-#include "ui/window/trace_page.h"
 
 // The smallest window still shows the path, the tabs and a few lines.
 static const QSize MinimumSize(420, 300);
@@ -32,8 +31,13 @@ ResultsWindow::ResultsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
   AddPage(new ReportPage, QStringLiteral("Отчет"));
   AddPage(new DiagramsPage, QStringLiteral("Эпюры"));
-  AddPage(new CombinationsPage, QStringLiteral("Сочетания"));
-  AddPage(new TracePage, QStringLiteral("Ход расчета"));
+  // The tables' widest lines have 119 columns, the trace's (its equations) about 100.
+  AddPage(new FileSavingPage(QStringLiteral("Файл сочетаний:"), QStringLiteral("Combinations"), 122,
+                             &ResultsContent::Combinations, SaveCombinationsOf),
+          QStringLiteral("Сочетания"));
+  AddPage(new FileSavingPage(QStringLiteral("Файл хода расчета:"), QStringLiteral("Trace"), 102,
+                             &ResultsContent::Trace, SaveTraceOf),
+          QStringLiteral("Ход расчета"));
 }
 
 void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
@@ -43,7 +47,8 @@ void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
 
 void ResultsWindow::ShowPress(PressResults press) {
   Shown = std::move(press);
-  for (ResultsPage* page : Pages) page->ShowPress(Shown);
+  Described = DescribeResults(Shown);
+  for (ResultsPage* page : Pages) page->ShowPress(Shown, Described);
   if (!isVisible()) Open();
 }
 

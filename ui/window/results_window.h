@@ -12,15 +12,15 @@ class QTabWidget;
 // tab per page. Form1 owns it and hands it every such press; it opens beside Form1 the first
 // time and after it was closed, and never takes the keyboard focus from Form1.
 //
-// Adding a page is one local step:
-//   1. write a ResultsPage subclass in files of its own beside this one (name_page.h/.cpp,
-//      listed in ui/window/CMakeLists.txt). Its ShowPress gets the press: the RunOutcome
-//      (press.Outcome: inputs as read, element table, unit states, each case's load state,
-//      equations, redundants, moment diagram and section forces) and the directory the
-//      report was written into (press.Directory; ReportPath(press) is the file). It shows
-//      what a Qt-free library computes from them and computes nothing itself. A page that shows
-//      a file made from the press and saves it beside the report is a FileSavingPage;
-//   2. add it with one AddPage line in the ResultsWindow constructor, in the order of the tabs.
+// What every page shows comes from one Qt-free description, ResultsContent
+// (ui/results/results_content.h), made once per press. Adding a page is one local step:
+//   1. add what it shows to ResultsContent and DescribeResults, from the press: the RunOutcome
+//      (press.Outcome: inputs as read and the whole solution) and the directory the report was
+//      written into (press.Directory);
+//   2. write a ResultsPage subclass in files of its own beside this one (name_page.h/.cpp,
+//      listed in ui/window/CMakeLists.txt) that shows its part and computes nothing itself; a
+//      page that shows a file and saves it beside the report is a FileSavingPage;
+//   3. add it with one AddPage line in the ResultsWindow constructor, in the order of the tabs.
 class ResultsWindow : public QWidget {
   Q_OBJECT
 
@@ -30,8 +30,9 @@ class ResultsWindow : public QWidget {
   // Shows `press` on every page, and opens the window if it is closed.
   void ShowPress(PressResults press);
 
-  // The press on show; every page was given this one.
+  // The press on show and its description; every page was given these.
   const PressResults& Press() const { return Shown; }
+  const ResultsContent& Content() const { return Described; }
 
  protected:
   bool event(QEvent* event) override;
@@ -43,6 +44,7 @@ class ResultsWindow : public QWidget {
   QTabWidget* Tabs;
   std::vector<ResultsPage*> Pages;
   PressResults Shown;
+  ResultsContent Described;  // refers into Shown
   bool Placed = false;         // it opened once: later openings keep the place the user left
   QElapsedTimer JustOpened;    // since the program opened it, for a platform that activates it
 };

@@ -1,0 +1,52 @@
+#include "ui/results/results_content.h"
+
+#include <optional>
+
+#include "checks/trace_content.h"
+#include "checks/trace_file.h"
+#include "combinations/combinations_file.h"
+#include "diagrams/diagram_files.h"
+#include "files/pending_file.h"
+#include "files/report_text.h"
+
+std::filesystem::path ReportPath(const PressResults& press) {
+  return FilePathIn(press.Directory, press.Outcome.FileName);
+}
+
+static FileContent DescribeFile(const PressResults& press, std::string fileName,
+                                std::string text) {
+  FileContent file{.FileName = std::move(fileName), .Path = {}, .Text = std::move(text)};
+  file.Path = FilePathIn(press.Directory, file.FileName);
+  return file;
+}
+
+ResultsContent DescribeResults(const PressResults& press) {
+  const FrameInput& in = press.Outcome.Input;
+  const FrameSolution& solution = press.Outcome.Solution;
+  ResultsContent content;
+  // The report as it is on disk, which is what the student hands in.
+  const std::optional<std::string> report = ReadReportText(ReportPath(press));
+  content.Report = DescribeFile(press, press.Outcome.FileName,
+                                report ? *report : std::string(ReportUnreadableMessage));
+  for (std::size_t i = 0; i < solution.Cases.size(); ++i) {
+    const CaseSource source = SourceOf(in, solution, i);
+    content.Cases.push_back({.Title = std::string(NamesOf(source.Case).Title),
+                             .Source = source,
+                             .Sheet = DrawCaseSheet(source),
+                             .SheetFileName = DiagramFileName(source.Case, in.StudentName,
+                                                              in.GroupName, "svg")});
+  }
+  content.Combinations = DescribeFile(press, CombinationsFileName(in.StudentName, in.GroupName),
+                                      CombinationsText(in, solution));
+  content.Trace = DescribeFile(press, TraceFileName(in.StudentName, in.GroupName),
+                               ReportBytesAsText(RenderTrace(in, solution)));
+  return content;
+}
+
+SavedFile SaveCombinationsOf(const PressResults& press) {
+  return SaveCombinationsFile(press.Outcome.Input, press.Outcome.Solution, press.Directory);
+}
+
+SavedFile SaveTraceOf(const PressResults& press) {
+  return SaveTrace(press.Outcome.Input, press.Outcome.Solution, press.Directory);
+}

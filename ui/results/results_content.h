@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "diagrams/case_sheet.h"
+#include "diagrams/diagram_panel.h"
+#include "files/saved_file.h"
+#include "ui/run/run.h"
+
+// What the window «Результаты расчета» shows of one press, page by page, without Qt: every view
+// of the window shows this description and computes nothing itself.
+
+// One press that wrote its report, as the results window receives it.
+struct PressResults {
+  RunOutcome Outcome;               // End is ReportWritten: inputs as read, the whole solution
+  std::filesystem::path Directory;  // where the report was written
+};
+
+// The report file of the press: its directory joined with its file name.
+std::filesystem::path ReportPath(const PressResults& press);
+
+// A page that shows a file: its name, the full path it is at or goes to, and its text as a
+// reader sees it (UTF-8, one "\n" per line).
+struct FileContent {
+  std::string FileName;
+  std::filesystem::path Path;
+  std::string Text;
+};
+
+// A load case on the page «Эпюры»: its title in the list, what its diagrams are drawn from,
+// its sheet of all three, and the name its SVG is offered under beside the report.
+struct CaseContent {
+  std::string Title;
+  CaseSource Source;  // refers into the press
+  CaseSheet Sheet;
+  std::string SheetFileName;
+};
+
+struct ResultsContent {
+  FileContent Report;              // «Отчет»: the report as read back from its file
+  std::vector<CaseContent> Cases;  // «Эпюры», in run order
+  FileContent Combinations;        // «Сочетания»: the file «Сохранить в файл» writes
+  FileContent Trace;               // «Ход расчета»: the same
+};
+
+// `press` must outlive the description: its cases refer into it.
+ResultsContent DescribeResults(const PressResults& press);
+
+// «Сохранить в файл» of the pages «Сочетания» and «Ход расчета»: the file beside the report.
+SavedFile SaveCombinationsOf(const PressResults& press);
+SavedFile SaveTraceOf(const PressResults& press);
