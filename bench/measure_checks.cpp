@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/frame_checks.h"
+#include "method_checks/frame_checks.h"
 #include "solver/frame_solution.h"
 
 // A frame drawn from the ranges of the course's projects. The moments of inertia are in cm^4,

@@ -1,6 +1,6 @@
 #include "cli/one_run.h"
 
-#include "checks/trace_file.h"
+#include "method_checks/trace_file.h"
 #include "cli/box_fields.h"
 #include "cli/run_json.h"
 #include "combinations/combinations_file.h"

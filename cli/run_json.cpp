@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "checks/frame_checks.h"
+#include "method_checks/frame_checks.h"
 #include "cli/box_fields.h"
 #include "cli/combinations_json.h"
 

@@ -10,7 +10,7 @@
 #include "report/report_head.h"
 #include "report/text_lines.h"
 #include "report/windows_1251.h"
-#include "ui/run/input_checks.h"
+#include "ui/run/box_input.h"
 #include "ui/run/run.h"
 
 // Where the report puts what: learnt from the report's own writers, fed with a marker for the

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "checks/frame_checks.h"
-#include "checks/trace_content.h"
+#include "method_checks/frame_checks.h"
+#include "method_checks/trace_content.h"
 #include "tests/cli/cli_process.h"
 #include "files/utf8_path.h"
 #include "ui/run/run.h"

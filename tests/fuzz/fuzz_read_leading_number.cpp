@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_require.h"
-#include "ui/run/input_checks.h"
+#include "ui/run/box_input.h"
 
 static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/trace_content.h"
+#include "method_checks/trace_content.h"
 #include "combinations/combinations_file.h"
 #include "diagrams/case_sheet.h"
 #include "diagrams/diagram_files.h"
 #include "diagrams/sheet_svg.h"
 #include "fuzz_require.h"
-#include "ui/run/input_checks.h"
+#include "ui/run/box_input.h"
 #include "ui/run/run.h"
 
 // "нет решения" in Windows-1251.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/run/input_checks.h"
+#include "ui/run/box_input.h"
 
 struct LeadingNumberCase {
   std::string Text;

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "checks/trace_content.h"
-#include "checks/trace_file.h"
+#include "method_checks/trace_content.h"
+#include "method_checks/trace_file.h"
 #include "tests/report/iconv_1251.h"
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"

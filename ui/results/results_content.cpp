@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "checks/trace_content.h"
-#include "checks/trace_file.h"
+#include "method_checks/trace_content.h"
+#include "method_checks/trace_file.h"
 #include "combinations/combinations_file.h"
 #include "diagrams/diagram_files.h"
 #include "files/pending_file.h"

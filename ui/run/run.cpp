@@ -6,7 +6,7 @@
 
 #include "report/case_blocks.h"
 #include "report/report_tail.h"
-#include "ui/run/input_checks.h"
+#include "ui/run/box_input.h"
 #include "files/pending_file.h"
 #include "files/saved_file.h"
 

@@ -30,7 +30,7 @@ static double Largest(const PerSection& v) {
 }
 
 // Each coefficient pairs the same ordinates as its transpose, and multiplying by 4 is exact.
-TEST(FrameChecks, CoefficientBlockIsExactlySymmetric) {
+TEST(FrameBalance, CoefficientBlockIsExactlySymmetric) {
   for (const FrameInput& in : Frames()) {
     const CanonicalSystem g = RunCase(in, LoadCase::SelfWeight).Formed;
     for (int i = 1; i <= 3; ++i)
@@ -40,7 +40,7 @@ TEST(FrameChecks, CoefficientBlockIsExactlySymmetric) {
 
 // A roof load is its own mirror image, so the antisymmetric redundant vanishes and the results
 // mirror about mid-span.
-TEST(FrameChecks, RoofCasesGiveMirrorResults) {
+TEST(FrameBalance, RoofCasesGiveMirrorResults) {
   for (const FrameInput& in : Frames()) {
     for (LoadCase c : {LoadCase::SelfWeight, LoadCase::Snow}) {
       const CaseSolution r = RunCase(in, c);
@@ -60,7 +60,7 @@ TEST(FrameChecks, RoofCasesGiveMirrorResults) {
 
 // The two bases take the whole applied horizontal load: the factored wind on both columns, or
 // -T of the crane.
-TEST(FrameChecks, BaseShearsBalanceHorizontalLoad) {
+TEST(FrameBalance, BaseShearsBalanceHorizontalLoad) {
   for (const FrameInput& in : Frames()) {
     const CaseSolution wind = RunCase(in, LoadCase::Wind);
     ASSERT_TRUE(wind.Solved);

@@ -1,4 +1,4 @@
-#include "checks/frame_checks.h"
+#include "method_checks/frame_checks.h"
 
 #include <cmath>
 

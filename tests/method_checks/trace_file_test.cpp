@@ -1,4 +1,4 @@
-#include "checks/trace_file.h"
+#include "method_checks/trace_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "checks/trace_content.h"
-#include "tests/checks/checks_fixture.h"
+#include "method_checks/trace_content.h"
+#include "tests/method_checks/checks_fixture.h"
 #include "tests/support/file_bytes.h"
 #ifndef _WIN32
 #include "tests/support/file_size_limit.h"

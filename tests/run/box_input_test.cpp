@@ -3,7 +3,7 @@
 #include <string>
 
 #include "run_fixture.h"
-#include "ui/run/input_checks.h"
+#include "ui/run/box_input.h"
 #include "ui/run/run.h"
 
 struct PlaceholderCase {

@@ -1,4 +1,4 @@
-#include "checks/frame_checks.h"
+#include "method_checks/frame_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/checks/checks_fixture.h"
+#include "tests/method_checks/checks_fixture.h"
 #include "tests/support/inexact_frame.h"
 
 static const char* const CaseNames[] = {"SelfWeight", "Snow", "Wind", "CraneVertical",

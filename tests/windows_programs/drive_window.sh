@@ -3,7 +3,7 @@
 # into Form1 with the keyboard alone (Tab from box to box), presses Enter in a box and then
 # Space on the button, and each press must write the very bytes the Linux karkas-cli writes for
 # the same texts. With SHOT given, the window after the press is saved there as PNG.
-# Usage: tests/windows/drive_window.sh KARKAS_EXE LINUX_KARKAS_CLI [SHOT]
+# Usage: tests/windows_programs/drive_window.sh KARKAS_EXE LINUX_KARKAS_CLI [SHOT]
 set -euo pipefail
 export LC_ALL=C.UTF-8  # bash changes the case of Cyrillic letters only in a UTF-8 locale
 here=$(cd "$(dirname "$0")/../.." && pwd)

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/run/input_checks.h"
+#include "ui/run/box_input.h"
 
 // Swaps a placeholder for its other form and says why; any other text passes.
 static bool CheckPlaceholder(std::string& box, std::string& label,

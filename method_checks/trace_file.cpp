@@ -1,6 +1,6 @@
-#include "checks/trace_file.h"
+#include "method_checks/trace_file.h"
 
-#include "checks/trace_content.h"
+#include "method_checks/trace_content.h"
 
 std::string TraceFileName(std::string_view studentName, std::string_view groupName) {
   return StudentFileName("Ход расчета", studentName, groupName, "txt");

@@ -3,7 +3,7 @@
 # the same status as the Linux karkas-cli, for the same box texts: the example frame with a
 # Cyrillic name, values whose print form has an exponent, a frame without solution, a name the
 # code page cannot hold, a refused name, the JSON form and a group file.
-# Usage: tests/windows/same_report.sh LINUX_KARKAS_CLI WINDOWS_KARKAS_CLI_EXE
+# Usage: tests/windows_programs/same_report.sh LINUX_KARKAS_CLI WINDOWS_KARKAS_CLI_EXE
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 linux=$(realpath "$1")

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/frame_checks.h"
+#include "method_checks/frame_checks.h"
 #include "tests/support/computed_run.h"
 #include "tests/support/example_frame.h"
 #include "ui/run/run.h"

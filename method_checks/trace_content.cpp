@@ -1,6 +1,6 @@
-#include "checks/trace_content.h"
+#include "method_checks/trace_content.h"
 
-#include "checks/frame_checks.h"
+#include "method_checks/frame_checks.h"
 
 static TraceDiagram ToTraceDiagram(const ElementDiagrams& d) {
   TraceDiagram t{};

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "checks/trace_content.h"
-#include "tests/checks/checks_fixture.h"
+#include "method_checks/trace_content.h"
+#include "tests/method_checks/checks_fixture.h"
 #include "tests/report/iconv_1251.h"
 #include "tests/support/example_results.h"
 #include "tests/support/file_bytes.h"
