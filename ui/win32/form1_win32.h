@@ -2,18 +2,13 @@
 
 #include <windows.h>
 
-#include "ui/form1_table/form1_table.h"
 #include "ui/run/form_texts.h"
+#include "ui/win32/form1_win32_controls.h"
 
 // Form1 as a native Win32 window, built from the same window table as the Qt window. It holds
 // no logic of its own: a press copies the boxes into the record, lets the run update it, and
 // shows the record again.
 
-// Child control ids: a text box has its FormTexts index (1..17), Command1 is 100, LabelN is
-// 200 + N.
-inline constexpr int Command1Id = 100;
-inline constexpr int Label25Id = 200 + 25;
-int ControlId(const ControlSpec& entry);
 
 // Creates Form1 on the default place of the primary monitor, laid out for that monitor's DPI;
 // the caller shows it. The window ends the message loop when it is closed.

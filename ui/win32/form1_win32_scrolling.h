@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/win32/form1_win32_state.h"
+#include "ui/win32/form1_win32_controls.h"
 
 // Form1's scroll bars, where the window is too large for its monitor even at the smallest
 // readable scale: the bars, the wheel, and the focused control kept in view.

@@ -6,7 +6,17 @@
 #include <vector>
 
 #include "ui/form1_table/form1_fit.h"
+#include "ui/form1_table/form1_table.h"
 #include "ui/run/form_texts.h"
+
+// The Win32 Form1's controls and what the window keeps of them; its scrolling and its message
+// handling (form1_win32) both place the controls.
+
+// Child control ids: a text box has its FormTexts index (1..17), Command1 is 100, LabelN is
+// 200 + N.
+inline constexpr int Command1Id = 100;
+inline constexpr int Label25Id = 200 + 25;
+int ControlId(const ControlSpec& entry);
 
 // What the window keeps between messages: the record a press works on, and what the current
 // monitor made of the table: its DPI, the scale that fits the window on it, the GDI objects.
