@@ -3,39 +3,55 @@
 #include <algorithm>
 #include <cmath>
 
-double ShortTermFactor(CombinationKind kind) {
-  return kind == CombinationKind::OneShortTerm ? 1.0 : 0.9;
+std::string_view LoadCodeName(LoadCode code) {
+  return code == LoadCode::Snip1985 ? "СНиП 2.01.07-85" : "СП 20.13330.2016";
 }
 
-// Each short-term load with its ways of acting; an empty choice leaves it out.
-static std::vector<LoadList> SnowChoices() { return {{}, {SnowLoad}}; }
+std::vector<CombinationKind> KindsOf(LoadCode code) {
+  if (code == LoadCode::Snip1985)
+    return {CombinationKind::OneShortTerm, CombinationKind::SeveralShortTerm};
+  return {CombinationKind::Ranked};
+}
 
-static std::vector<LoadList> CraneChoices() {
-  std::vector<LoadList> choices = {{}};
-  for (int vertical : {DmaxLeft, DmaxRight}) {
-    choices.push_back({vertical});
-    for (int braking = BrakingLeftPlus; braking <= BrakingRightMinus; ++braking)
-      choices.push_back({vertical, braking});
+std::string KindName(CombinationKind kind) {
+  switch (kind) {
+    case CombinationKind::OneShortTerm:
+      return "psi = 1.0";
+    case CombinationKind::SeveralShortTerm:
+      return "psi = 0.9";
+    case CombinationKind::Ranked:
+      return "1.0/0.9/0.7";
   }
-  return choices;
+  return "";
 }
 
-static std::vector<LoadList> WindChoices() { return {{}, {WindFromLeft}, {WindFromRight}}; }
+double AnchorFactor(const CombinationRules& rules) { return 0.9 / rules.RoofLoadFactor; }
 
-std::vector<LoadList> ListAdmissibleCombinations(CombinationKind kind) {
-  std::vector<LoadList> lists;
-  for (const LoadList& snow : SnowChoices())
-    for (const LoadList& crane : CraneChoices())
-      for (const LoadList& wind : WindChoices()) {
-        const int shortTerm = !snow.empty() + !crane.empty() + !wind.empty();
-        if (kind == CombinationKind::OneShortTerm ? shortTerm > 1 : shortTerm < 2) continue;
-        // The groups' positions in DesignLoads follow each other, so the list stays ascending.
-        LoadList& list = lists.emplace_back(LoadList{PermanentLoad});
-        list.insert(list.end(), snow.begin(), snow.end());
-        list.insert(list.end(), crane.begin(), crane.end());
-        list.insert(list.end(), wind.begin(), wind.end());
+static std::vector<ShortTermLoad> CraneWays() {
+  std::vector<ShortTermLoad> ways;
+  for (int vertical : {DmaxLeft, DmaxRight}) {
+    ways.push_back({vertical});
+    for (int braking = BrakingLeftPlus; braking <= BrakingRightMinus; ++braking)
+      ways.push_back({vertical, braking});
+  }
+  return ways;
+}
+
+std::vector<std::vector<ShortTermLoad>> ListShortTermSets() {
+  // Each group's ways of acting; an empty way leaves the group out.
+  const std::vector<ShortTermLoad> none = {{}};
+  std::vector<ShortTermLoad> snow = {{}, {SnowLoad}}, crane = none, wind = {{}, {WindFromLeft},
+                                                                            {WindFromRight}};
+  for (const ShortTermLoad& way : CraneWays()) crane.push_back(way);
+  std::vector<std::vector<ShortTermLoad>> sets;
+  for (const ShortTermLoad& s : snow)
+    for (const ShortTermLoad& c : crane)
+      for (const ShortTermLoad& w : wind) {
+        std::vector<ShortTermLoad>& set = sets.emplace_back();
+        for (const ShortTermLoad* way : {&s, &c, &w})
+          if (!way->empty()) set.push_back(*way);
       }
-  return lists;
+  return sets;
 }
 
 bool RanksBefore(const LoadList& a, const LoadList& b) {
@@ -55,56 +71,230 @@ std::string_view CriterionName(Criterion c) {
       return "+Mmax";
     case Criterion::MinMoment:
       return "-Mmax";
-    case Criterion::MaxCompression:
-      return "Nmax";
-    case Criterion::MinCompression:
-      return "Nmin";
+    case Criterion::CompressionPositiveMoment:
+      return "Nmax, +M";
+    case Criterion::CompressionNegativeMoment:
+      return "Nmax, -M";
     case Criterion::MaxShear:
       return "Qmax";
+    case Criterion::BoltsPositiveMoment:
+      return "Nmin, +M";
+    case Criterion::BoltsNegativeMoment:
+      return "Nmin, -M";
   }
   return "";
 }
 
+std::string_view CriterionKey(Criterion c) {
+  switch (c) {
+    case Criterion::CompressionPositiveMoment:
+      return "Nmax+M";
+    case Criterion::CompressionNegativeMoment:
+      return "Nmax-M";
+    case Criterion::BoltsPositiveMoment:
+      return "Nmin+M";
+    case Criterion::BoltsNegativeMoment:
+      return "Nmin-M";
+    default:
+      return CriterionName(c);
+  }
+}
+
 std::vector<Criterion> CriteriaAt(int section) {
   std::vector<Criterion> criteria = {Criterion::MaxMoment, Criterion::MinMoment,
-                                     Criterion::MaxCompression, Criterion::MinCompression};
-  if (section == 1) criteria.push_back(Criterion::MaxShear);
+                                     Criterion::CompressionPositiveMoment,
+                                     Criterion::CompressionNegativeMoment};
+  if (section == 1)
+    criteria.insert(criteria.end(), {Criterion::MaxShear, Criterion::BoltsPositiveMoment,
+                                     Criterion::BoltsNegativeMoment});
   return criteria;
 }
 
-CombinationForces SumCombination(const DesignLoadForces& loads, CombinationKind kind,
-                                 const LoadList& list, int section) {
-  const double psi = ShortTermFactor(kind);
-  CombinationForces sum{.Loads = list};
+static bool IsBoltsRow(Criterion c) {
+  return c == Criterion::BoltsPositiveMoment || c == Criterion::BoltsNegativeMoment;
+}
+
+// N is positive in tension, so the compression is -N.
+double SoughtForce(const RowAim& aim, double M, double N, double Q) {
+  const double s = aim.Direction;
+  switch (aim.What) {
+    case Criterion::MaxMoment:
+    case Criterion::MinMoment:
+      return s * M;
+    case Criterion::CompressionPositiveMoment:
+    case Criterion::CompressionNegativeMoment:
+      return -N;
+    case Criterion::MaxShear:
+      return s * Q;
+    case Criterion::BoltsPositiveMoment:
+    case Criterion::BoltsNegativeMoment:
+      // The bolts' branch is pulled by s·M / bl + N / 2; times bl it is s·M + N·bl/2.
+      return s * M + N * aim.LowerWidth / 2;
+  }
+  return 0;
+}
+
+double AccompanyingForce(const RowAim& aim, double M, double N) {
+  switch (aim.What) {
+    case Criterion::MaxMoment:
+    case Criterion::MinMoment:
+      return -N;
+    case Criterion::MaxShear:
+      return std::fabs(M);
+    default:
+      return aim.Direction * M;
+  }
+}
+
+bool TotalCounts(const RowAim& aim, double M, double N, double Q) {
+  switch (aim.What) {
+    case Criterion::MaxMoment:
+    case Criterion::MinMoment:
+    case Criterion::BoltsPositiveMoment:
+    case Criterion::BoltsNegativeMoment:
+      return aim.Direction * M > 0;
+    case Criterion::CompressionPositiveMoment:
+    case Criterion::CompressionNegativeMoment:
+      return aim.Direction * M > 0 && -N > 0;
+    case Criterion::MaxShear:
+      return aim.Direction * Q > 0;
+  }
+  return false;
+}
+
+std::vector<RowAim> AimsOf(Criterion c, double lowerWidth) {
+  switch (c) {
+    case Criterion::MaxShear:
+      return {{c, 1, lowerWidth}, {c, -1, lowerWidth}};
+    case Criterion::MinMoment:
+    case Criterion::CompressionNegativeMoment:
+    case Criterion::BoltsNegativeMoment:
+      return {{c, -1, lowerWidth}};
+    default:
+      return {{c, 1, lowerWidth}};
+  }
+}
+
+CombinationForces SumCombination(const DesignLoadForces& loads, const LoadList& list,
+                                 const std::vector<double>& factors, int section) {
+  CombinationForces sum{.Loads = list, .Factors = factors};
   const SectionForces& permanent = loads[list.front()];
-  sum.M = permanent.M[section];
-  sum.N = permanent.N[section];
-  sum.Q = permanent.Q[section];
-  for (auto it = list.begin() + 1; it != list.end(); ++it) {
-    const SectionForces& shortTerm = loads[*it];
-    sum.M = sum.M + psi * shortTerm.M[section];
-    sum.N = sum.N + psi * shortTerm.N[section];
-    sum.Q = sum.Q + psi * shortTerm.Q[section];
+  sum.M = factors.front() * permanent.M[section];
+  sum.N = factors.front() * permanent.N[section];
+  sum.Q = factors.front() * permanent.Q[section];
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const SectionForces& shortTerm = loads[list[i]];
+    sum.M = sum.M + factors[i] * shortTerm.M[section];
+    sum.N = sum.N + factors[i] * shortTerm.N[section];
+    sum.Q = sum.Q + factors[i] * shortTerm.Q[section];
   }
   return sum;
 }
 
-// The value the criterion makes as large as it can. N is positive in tension, so the largest
-// compression is the smallest N.
-static double Score(Criterion c, const CombinationForces& f) {
-  switch (c) {
-    case Criterion::MaxMoment:
-      return f.M;
-    case Criterion::MinMoment:
-      return -f.M;
-    case Criterion::MaxCompression:
-      return -f.N;
-    case Criterion::MinCompression:
-      return f.N;
-    case Criterion::MaxShear:
-      return std::fabs(f.Q);
+// A short-term load's own forces at a factor: the sum of its items, each at that factor.
+struct OwnForces {
+  double M = 0, N = 0, Q = 0;
+};
+
+static OwnForces ForcesOf(const DesignLoadForces& loads, const ShortTermLoad& load,
+                          double factor, int section) {
+  OwnForces f;
+  for (std::size_t i = 0; i < load.size(); ++i) {
+    const SectionForces& item = loads[load[i]];
+    f.M = i == 0 ? factor * item.M[section] : f.M + factor * item.M[section];
+    f.N = i == 0 ? factor * item.N[section] : f.N + factor * item.N[section];
+    f.Q = i == 0 ? factor * item.Q[section] : f.Q + factor * item.Q[section];
   }
-  return 0;
+  return f;
+}
+
+static double OwnSought(const RowAim& aim, const OwnForces& f) {
+  return SoughtForce(aim, f.M, f.N, f.Q);
+}
+
+// Each load's factor, in the order of `set`: the kind's factor, or under the ranked kind 1.0,
+// 0.9, then 0.7 by the contributions at factor 1, the lower load first where they are equal.
+static std::vector<double> FactorsOf(const DesignLoadForces& loads, const RowAim& aim,
+                                     CombinationKind kind,
+                                     const std::vector<ShortTermLoad>& set, int section) {
+  if (kind != CombinationKind::Ranked)
+    return std::vector<double>(set.size(), kind == CombinationKind::OneShortTerm ? 1.0 : 0.9);
+  std::vector<std::size_t> order(set.size());
+  std::vector<double> contribution;
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    order[i] = i;
+    contribution.push_back(OwnSought(aim, ForcesOf(loads, set[i], 1, section)));
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return contribution[a] > contribution[b];
+  });
+  std::vector<double> factors(set.size());
+  for (std::size_t rank = 0; rank < order.size(); ++rank)
+    factors[order[rank]] = rank == 0 ? 1.0 : rank == 1 ? 0.9 : 0.7;
+  return factors;
+}
+
+static bool CountFits(CombinationKind kind, std::size_t shortTerm) {
+  switch (kind) {
+    case CombinationKind::OneShortTerm:
+      return shortTerm <= 1;
+    case CombinationKind::SeveralShortTerm:
+      return shortTerm >= 2;
+    case CombinationKind::Ranked:
+      return true;
+  }
+  return false;
+}
+
+// The combination of the permanent load at `permanentFactor` and `set`, the loads of `set`
+// at `factors`, leaving out the load at position `skipped` (none when it is set.size()).
+static CombinationForces Combine(const DesignLoadForces& loads, double permanentFactor,
+                                 const std::vector<ShortTermLoad>& set,
+                                 const std::vector<double>& factors, std::size_t skipped,
+                                 int section) {
+  std::vector<std::pair<int, double>> items;
+  for (std::size_t i = 0; i < set.size(); ++i)
+    if (i != skipped)
+      for (int item : set[i]) items.emplace_back(item, factors[i]);
+  std::sort(items.begin(), items.end());
+  LoadList list = {PermanentLoad};
+  std::vector<double> itemFactors = {permanentFactor};
+  for (const auto& [item, factor] : items) {
+    list.push_back(item);
+    itemFactors.push_back(factor);
+  }
+  return SumCombination(loads, list, itemFactors, section);
+}
+
+// The rule of entry: a load enters where its own contribution to the sought force is
+// positive, or zero and the accompanying force is worse with it than without it.
+static bool EveryLoadEnters(const DesignLoadForces& loads, const RowAim& aim,
+                            double permanentFactor, const std::vector<ShortTermLoad>& set,
+                            const std::vector<double>& factors, const CombinationForces& total,
+                            int section) {
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    const double contribution = OwnSought(aim, ForcesOf(loads, set[i], factors[i], section));
+    if (contribution > 0) continue;
+    if (contribution < 0) return false;
+    const CombinationForces without = Combine(loads, permanentFactor, set, factors, i, section);
+    if (!(AccompanyingForce(aim, total.M, total.N) >
+          AccompanyingForce(aim, without.M, without.N)))
+      return false;
+  }
+  return true;
+}
+
+struct Candidate {
+  CombinationForces Forces;
+  double Sought = 0;
+  double Accompanying = 0;
+};
+
+// The more unfavourable sought force, then accompanying force, then the rank of the list.
+static bool Beats(const Candidate& a, const Candidate& b) {
+  if (a.Sought != b.Sought) return a.Sought > b.Sought;
+  if (a.Accompanying != b.Accompanying) return a.Accompanying > b.Accompanying;
+  return RanksBefore(a.Forces.Loads, b.Forces.Loads);
 }
 
 static bool AllFinite(const CombinationForces& f) {
@@ -112,23 +302,71 @@ static bool AllFinite(const CombinationForces& f) {
 }
 
 std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& loads,
-                                                      CombinationKind kind, bool& finite) {
-  const std::vector<LoadList> lists = ListAdmissibleCombinations(kind);
+                                                      const CombinationRules& rules,
+                                                      double lowerWidth, CombinationKind kind,
+                                                      bool& finite) {
+  const std::vector<std::vector<ShortTermLoad>> sets = ListShortTermSets();
   std::vector<DesignCombination> rows;
-  for (int section = 1; section <= 4; ++section) {
-    std::vector<CombinationForces> sums;
-    for (const LoadList& list : lists) {
-      sums.push_back(SumCombination(loads, kind, list, section));
-      finite = finite && AllFinite(sums.back());
-    }
+  for (int section = 1; section <= 4; ++section)
     for (Criterion c : CriteriaAt(section)) {
-      const CombinationForces* best = &sums.front();
-      for (const CombinationForces& candidate : sums) {
-        const double a = Score(c, candidate), b = Score(c, *best);
-        if (a > b || (a == b && RanksBefore(candidate.Loads, best->Loads))) best = &candidate;
+      const double permanentFactor = IsBoltsRow(c) ? AnchorFactor(rules) : 1.0;
+      std::optional<Candidate> best;
+      for (const RowAim& aim : AimsOf(c, lowerWidth))
+        for (const std::vector<ShortTermLoad>& set : sets) {
+          if (!CountFits(kind, set.size())) continue;
+          const std::vector<double> factors = FactorsOf(loads, aim, kind, set, section);
+          Candidate candidate;
+          candidate.Forces = Combine(loads, permanentFactor, set, factors, set.size(), section);
+          const CombinationForces& f = candidate.Forces;
+          finite = finite && AllFinite(f);
+          if (!TotalCounts(aim, f.M, f.N, f.Q) ||
+              !EveryLoadEnters(loads, aim, permanentFactor, set, factors, f, section))
+            continue;
+          candidate.Sought = SoughtForce(aim, f.M, f.N, f.Q);
+          candidate.Accompanying = AccompanyingForce(aim, f.M, f.N);
+          if (!best || Beats(candidate, *best)) best = candidate;
+        }
+      DesignCombination& row = rows.emplace_back();
+      row.Section = section;
+      row.What = c;
+      if (best) {
+        row.Forces = best->Forces;
+        row.Sought = best->Sought;
+        row.Accompanying = best->Accompanying;
       }
-      rows.push_back({.Section = section, .What = c, .Forces = *best});
+    }
+  return rows;
+}
+
+// Whether `b` keeps `a` out of the governing forces: at least as unfavourable in both forces
+// and more so in one, or equal in both and of an earlier kind.
+static bool KeepsOut(const DesignCombination& b, std::size_t kindB, const DesignCombination& a,
+                     std::size_t kindA) {
+  if (b.Sought < a.Sought || b.Accompanying < a.Accompanying) return false;
+  if (b.Sought > a.Sought || b.Accompanying > a.Accompanying) return true;
+  return kindB < kindA;
+}
+
+std::vector<GoverningForces> FindGoverningForces(
+    const std::vector<CombinationKind>& kinds,
+    const std::vector<std::vector<DesignCombination>>& rowsByKind) {
+  std::vector<GoverningForces> governing;
+  if (rowsByKind.empty()) return governing;
+  for (std::size_t r = 0; r < rowsByKind.front().size(); ++r) {
+    const DesignCombination& first = rowsByKind.front()[r];
+    GoverningForces& g = governing.emplace_back();
+    g.Section = first.Section;
+    g.What = first.What;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      const DesignCombination& row = rowsByKind[k][r];
+      if (!row.Forces) continue;
+      bool kept = true;
+      for (std::size_t other = 0; other < kinds.size(); ++other)
+        if (other != k && rowsByKind[other][r].Forces &&
+            KeepsOut(rowsByKind[other][r], other, row, k))
+          kept = false;
+      if (kept) g.Rows.push_back({kinds[k], row});
     }
   }
-  return rows;
+  return governing;
 }

@@ -1,65 +1,139 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "combinations/design_loads.h"
 
-// The two kinds of basic combination: the permanent load with at most one short-term load at
-// factor 1, and the permanent load with two short-term loads or more, each at factor 0.9.
-enum class CombinationKind { OneShortTerm, SeveralShortTerm };
+// The load code whose rules combine the loads: «СНиП 2.01.07-85» with its two kinds of basic
+// combination, or «СП 20.13330.2016» with one kind whose short-term loads take the factors
+// 1.0, 0.9 and 0.7 by the rank of their contributions.
+enum class LoadCode { Snip1985, Sp2016 };
 
-inline constexpr std::array<CombinationKind, 2> CombinationKinds = {
-    CombinationKind::OneShortTerm, CombinationKind::SeveralShortTerm};
+std::string_view LoadCodeName(LoadCode code);
 
-// The factor of every short-term load of the kind; the permanent load always takes 1.
-double ShortTermFactor(CombinationKind kind);
+// The kinds of basic combination: the permanent load with at most one short-term load at
+// factor 1; with two short-term loads or more, each at 0.9; with any number of them, ranked.
+enum class CombinationKind { OneShortTerm, SeveralShortTerm, Ranked };
+
+std::vector<CombinationKind> KindsOf(LoadCode code);
+
+// "psi = 1.0", "psi = 0.9", "1.0/0.9/0.7": how the file and the JSON name a kind.
+std::string KindName(CombinationKind kind);
+
+// What the student chooses: the code, and the load factor gamma_f of the permanent load that
+// the anchor-bolt rows take back to 0.9.
+struct CombinationRules {
+  LoadCode Code = LoadCode::Snip1985;
+  double RoofLoadFactor = 1.1;
+};
+
+// k = 0.9 / gamma_f: the permanent load's factor in the anchor-bolt rows.
+double AnchorFactor(const CombinationRules& rules);
 
 // Positions in DesignLoads, ascending; the first is always the permanent load.
 using LoadList = std::vector<int>;
 
-// Every admissible combination of the kind. The short-term loads are snow; the crane, one of
-// the two Dmax positions with at most one braking force (on either column, in either
-// direction), since a braking force never acts without its vertical crane load; and wind,
-// from one side only.
-std::vector<LoadList> ListAdmissibleCombinations(CombinationKind kind);
+// A short-term load as one: snow; the crane, a Dmax with at most one braking force (on either
+// column, in either direction: a braking force never acts without its vertical crane load);
+// or wind from one side. Its items are positions in DesignLoads, ascending.
+using ShortTermLoad = std::vector<int>;
 
-// The order that settles exact ties: fewer loads first, then the lower list compared entry by
-// entry in the order of DesignLoads ("1, 2, 3, 8" before "1, 2, 4, 7", "5+" before "5-").
+// Every combination of short-term loads that may act together: at most one way of each of
+// snow, the crane and wind, in the order of their load numbers.
+std::vector<std::vector<ShortTermLoad>> ListShortTermSets();
+
+// The order that settles ties left after the forces: fewer items first, then the lower list
+// compared entry by entry in the order of DesignLoads ("1, 2, 3, 8" before "1, 2, 4, 7").
 bool RanksBefore(const LoadList& a, const LoadList& b);
 
 // "1, 2, 3, 5-, 7".
 std::string LoadListText(const LoadList& loads);
 
-enum class Criterion { MaxMoment, MinMoment, MaxCompression, MinCompression, MaxShear };
+enum class Criterion {
+  MaxMoment,                 // +Mmax
+  MinMoment,                 // -Mmax
+  CompressionPositiveMoment,  // Nmax, +M
+  CompressionNegativeMoment,  // Nmax, -M
+  MaxShear,                  // Qmax
+  BoltsPositiveMoment,       // Nmin, +M: the anchor bolts
+  BoltsNegativeMoment,       // Nmin, -M
+};
 
-// "+Mmax", "-Mmax", "Nmax", "Nmin", "Qmax".
+// "+Mmax", "Nmax, +M": the file's names.
 std::string_view CriterionName(Criterion c);
+// "+Mmax", "Nmax+M": the JSON's names.
+std::string_view CriterionKey(Criterion c);
 
-// What the table looks for at a section: M both ways and N both ways everywhere, and the
-// largest shear at the base (section 1), where the column's anchorage takes it.
+// M both ways and the largest compression with either sign of M at every section; at the base
+// (section 1) also the largest shear and the two rows of the anchor bolts.
 std::vector<Criterion> CriteriaAt(int section);
 
-// One combination's forces at one section: each the permanent load's value plus, in the order
-// of the list, factor times each short-term load's value.
+// How a row weighs forces: the sought force it makes largest, the accompanying force that
+// settles zero contributions and ties, and whether a total counts at all. `Direction` is the
+// row's sign s, or for Qmax the direction tried; `LowerWidth` is bl, the distance taken
+// between the branches in the bolts' rows.
+struct RowAim {
+  Criterion What = Criterion::MaxMoment;
+  double Direction = 1;
+  double LowerWidth = 0;
+};
+
+double SoughtForce(const RowAim& aim, double M, double N, double Q);
+double AccompanyingForce(const RowAim& aim, double M, double N);
+bool TotalCounts(const RowAim& aim, double M, double N, double Q);
+
+// The aims a row tries: one, or for Qmax both directions.
+std::vector<RowAim> AimsOf(Criterion c, double lowerWidth);
+
+// One combination's loads with their factors and its forces at one section: the permanent
+// load's factor times its value, then factor times each short-term item in the order of the
+// list.
 struct CombinationForces {
   LoadList Loads;
+  std::vector<double> Factors;  // one per entry of Loads
   double M = 0;
   double N = 0;
   double Q = 0;
 };
 
-CombinationForces SumCombination(const DesignLoadForces& loads, CombinationKind kind,
-                                 const LoadList& list, int section);
+CombinationForces SumCombination(const DesignLoadForces& loads, const LoadList& list,
+                                 const std::vector<double>& factors, int section);
 
-// A row of the table: the combination that gives the criterion's extreme at the section.
+// A row of the table: the combination the rules choose, or none («—»).
 struct DesignCombination {
   int Section = 0;
   Criterion What = Criterion::MaxMoment;
-  CombinationForces Forces;
+  std::optional<CombinationForces> Forces;
+  double Sought = 0;        // of the chosen combination, for comparing kinds
+  double Accompanying = 0;
 };
 
-// The rows of one kind for sections 1 to 4, found by trying every admissible combination.
-// `finite` is cleared when some sum leaves the range of doubles.
+// The rows of one kind for sections 1 to 4, found by trying every combination of short-term
+// loads in which each load enters by the row's rule. `lowerWidth` is bl, the distance taken
+// between the branches for the bolts. `finite` is cleared when some sum leaves the range of
+// doubles.
 std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& loads,
-                                                      CombinationKind kind, bool& finite);
+                                                      const CombinationRules& rules,
+                                                      double lowerWidth, CombinationKind kind,
+                                                      bool& finite);
+
+// A row that governs the design: a kind's row that no other kind's row beats in both forces.
+struct GoverningRow {
+  CombinationKind Kind;
+  DesignCombination Row;
+};
+
+struct GoverningForces {
+  int Section = 0;
+  Criterion What = Criterion::MaxMoment;
+  std::vector<GoverningRow> Rows;  // one or two; none where every kind shows «—»
+};
+
+// `rowsByKind[i]` are the rows of `kinds[i]`, each in the order of FindDesignCombinations.
+std::vector<GoverningForces> FindGoverningForces(
+    const std::vector<CombinationKind>& kinds,
+    const std::vector<std::vector<DesignCombination>>& rowsByKind);

@@ -16,8 +16,11 @@ static std::string_view CaseName(LoadCase c) {
   return "";
 }
 
-CombinationTable BuildCombinationTable(std::span<const CaseSolution> cases) {
+CombinationTable BuildCombinationTable(std::span<const CaseSolution> cases, double lowerWidth,
+                                       const CombinationRules& rules) {
   CombinationTable table;
+  table.Rules = rules;
+  table.LowerWidth = lowerWidth;
   std::string unsolved;
   CaseForces forces;
   for (const CaseSolution& r : cases) {
@@ -33,9 +36,11 @@ CombinationTable BuildCombinationTable(std::span<const CaseSolution> cases) {
     return table;
   }
   table.Loads = BuildDesignLoadForces(forces);
+  table.Kinds = KindsOf(rules.Code);
   bool finite = true;
-  for (CombinationKind kind : CombinationKinds)
-    table.Rows[static_cast<int>(kind)] = FindDesignCombinations(table.Loads, kind, finite);
+  for (CombinationKind kind : table.Kinds)
+    table.Rows.push_back(FindDesignCombinations(table.Loads, rules, lowerWidth, kind, finite));
+  table.Governing = FindGoverningForces(table.Kinds, table.Rows);
   table.Made = finite;
   if (!finite)
     table.WhyNotMade =

@@ -1,6 +1,7 @@
 #include "combinations/combinations_file.h"
 
 #include "files/report_text.h"
+#include "report/number_forms.h"
 
 std::string CombinationsFileName(std::string_view studentName, std::string_view groupName) {
   return StudentFileName("Расчетные сочетания", studentName, groupName, "txt");
@@ -18,31 +19,82 @@ static LoadForcesRow MakeLoadRow(const DesignLoadForces& loads, int index, doubl
   return row;
 }
 
+// The factors at which the code's combinations take short-term loads.
+static std::vector<double> ShortTermFactors(LoadCode code) {
+  if (code == LoadCode::Snip1985) return {1.0, 0.9};
+  return {1.0, 0.9, 0.7};
+}
+
+static std::vector<std::string> KindHeading(CombinationKind kind) {
+  switch (kind) {
+    case CombinationKind::OneShortTerm:
+      return {"Сочетания с psi = 1.0: нагрузка 1 и не более одной кратковременной нагрузки с "
+              "коэффициентом 1.0"};
+    case CombinationKind::SeveralShortTerm:
+      return {"Сочетания с psi = 0.9: нагрузка 1 и не менее двух кратковременных нагрузок,",
+              "каждая с коэффициентом 0.9"};
+    case CombinationKind::Ranked:
+      return {"Сочетания: нагрузка 1 и кратковременные нагрузки с коэффициентами 1.0, 0.9 и 0.7",
+              "по убыванию их вкладов в искомое усилие"};
+  }
+  return {};
+}
+
+// "1, 2, 4, 5+, 8"; where the factors are ranked, each short-term item whose factor is not
+// 1.0 carries it: "1, 2·0.9, 4·0.7, 5+·0.7, 8".
+static std::string CombinationLoadsText(const CombinationForces& f, CombinationKind kind) {
+  std::string text;
+  for (std::size_t i = 0; i < f.Loads.size(); ++i) {
+    text += (i == 0 ? "" : ", ") + DesignLoadLabel(f.Loads[i]);
+    if (kind == CombinationKind::Ranked && i > 0 && f.Factors[i] != 1.0)
+      text += "·" + ApplyDigitPattern(f.Factors[i], "0.0");
+  }
+  return text;
+}
+
+static std::optional<CombinationValues> ValuesOf(const DesignCombination& row,
+                                                 CombinationKind kind) {
+  if (!row.Forces) return std::nullopt;
+  return CombinationValues{.Loads = CombinationLoadsText(*row.Forces, kind),
+                           .M = row.Forces->M,
+                           .N = row.Forces->N,
+                           .Q = row.Forces->Q};
+}
+
 CombinationsSheet MakeCombinationsSheet(const CombinationTable& table) {
   CombinationsSheet sheet;
-  const double several = ShortTermFactor(CombinationKind::SeveralShortTerm);
-  for (int index = 0; index < static_cast<int>(DesignLoads.size()); ++index) {
-    sheet.Loads.push_back(MakeLoadRow(table.Loads, index, 1));
-    if (index != PermanentLoad) sheet.Loads.push_back(MakeLoadRow(table.Loads, index, several));
-  }
-  for (CombinationKind kind : CombinationKinds) {
-    CombinationBlock& block = sheet.Blocks[static_cast<int>(kind)];
-    block.Factor = ShortTermFactor(kind);
-    for (const DesignCombination& c : table.Rows[static_cast<int>(kind)])
+  sheet.Facts = {.Code = std::string(LoadCodeName(table.Rules.Code)),
+                 .Ranked = table.Rules.Code == LoadCode::Sp2016,
+                 .RoofLoadFactor = table.Rules.RoofLoadFactor,
+                 .AnchorFactor = AnchorFactor(table.Rules),
+                 .LowerWidth = table.LowerWidth};
+  for (int index = 0; index < static_cast<int>(DesignLoads.size()); ++index)
+    for (double factor : ShortTermFactors(table.Rules.Code))
+      if (index != PermanentLoad || factor == 1.0)
+        sheet.Loads.push_back(MakeLoadRow(table.Loads, index, factor));
+  for (std::size_t k = 0; k < table.Kinds.size(); ++k) {
+    CombinationBlock& block = sheet.Blocks.emplace_back();
+    block.Heading = KindHeading(table.Kinds[k]);
+    for (const DesignCombination& c : table.Rows[k])
       block.Rows.push_back({.Section = c.Section,
                             .Criterion = std::string(CriterionName(c.What)),
-                            .Loads = LoadListText(c.Forces.Loads),
-                            .M = c.Forces.M,
-                            .N = c.Forces.N,
-                            .Q = c.Forces.Q});
+                            .Values = ValuesOf(c, table.Kinds[k])});
+  }
+  for (const GoverningForces& g : table.Governing) {
+    GoverningSheetRow& row = sheet.Governing.emplace_back();
+    row.Section = g.Section;
+    row.Criterion = CriterionName(g.What);
+    for (const GoverningRow& r : g.Rows)
+      row.Rows.push_back({.Kind = KindName(r.Kind), .Values = *ValuesOf(r.Row, r.Kind)});
   }
   return sheet;
 }
 
-ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solution) {
+ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solution,
+                              const CombinationRules& rules) {
   ReportFile file;
-  WriteCombinationsHead(file, in.StudentName, in.GroupName);
-  const CombinationTable table = BuildCombinationTable(solution.Cases);
+  WriteCombinationsHead(file, LoadCodeName(rules.Code), in.StudentName, in.GroupName);
+  const CombinationTable table = BuildCombinationTable(solution.Cases, in.bl, rules);
   if (table.Made)
     WriteCombinationsSheet(file, MakeCombinationsSheet(table));
   else
@@ -50,12 +102,14 @@ ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solutio
   return file;
 }
 
-std::string CombinationsText(const FrameInput& in, const FrameSolution& solution) {
-  return ReportBytesAsText(LayOutCombinations(in, solution).Bytes);
+std::string CombinationsText(const FrameInput& in, const FrameSolution& solution,
+                             const CombinationRules& rules) {
+  return ReportBytesAsText(LayOutCombinations(in, solution, rules).Bytes);
 }
 
 SavedFile SaveCombinationsFile(const FrameInput& in, const FrameSolution& solution,
+                               const CombinationRules& rules,
                                const std::filesystem::path& directory) {
   return SaveWholeFile(directory, CombinationsFileName(in.StudentName, in.GroupName),
-                       LayOutCombinations(in, solution).Bytes, "Файл сочетаний");
+                       LayOutCombinations(in, solution, rules).Bytes, "Файл сочетаний");
 }

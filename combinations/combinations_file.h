@@ -17,13 +17,17 @@ std::string CombinationsFileName(std::string_view studentName, std::string_view 
 // The table's values and texts as the file lays them out.
 CombinationsSheet MakeCombinationsSheet(const CombinationTable& table);
 
-// The whole file of a solved frame: the table, or the line that says why there is none.
-ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solution);
+// The whole file of a solved frame by `rules`: the table, or the line that says why there is
+// none.
+ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solution,
+                              const CombinationRules& rules);
 
 // The file as a reader sees it: UTF-8, one "\n" per line.
-std::string CombinationsText(const FrameInput& in, const FrameSolution& solution);
+std::string CombinationsText(const FrameInput& in, const FrameSolution& solution,
+                             const CombinationRules& rules);
 
 // Writes the file into `directory` as the report is written: under a temporary name first,
 // then renamed over the target, with the report's checks on the name.
 SavedFile SaveCombinationsFile(const FrameInput& in, const FrameSolution& solution,
+                               const CombinationRules& rules,
                                const std::filesystem::path& directory);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +9,9 @@
 #include "report/report_file.h"
 
 // The layout of the left column's table of design forces and their combinations, from plain
-// values and texts: the student line, the forces of each load, the two kinds of combination
-// and a closing note that states the rules of the table.
+// values and texts: the load code, the student line, the forces of each load, each kind of
+// combination, the governing forces and a closing note that states the rules of the table.
+// Every line stays within 100 columns, what Courier 8 holds on an A4 page.
 
 // One load at one factor: M and N at sections 1..4 and Q at section 1.
 struct LoadForcesRow {
@@ -21,30 +22,61 @@ struct LoadForcesRow {
   double Q1 = 0;
 };
 
-// The combination that gives a criterion's extreme at a section, with its forces.
-struct CombinationRow {
-  int Section = 0;
-  std::string Criterion;  // "+Mmax"
-  std::string Loads;      // "1, 2, 3, 5-, 7"
+// The forces of one combination.
+struct CombinationValues {
+  std::string Loads;  // "1, 2, 3, 5-, 7", or under the ranked factors "1, 2·0.9, 3, 5-"
   double M = 0;
   double N = 0;
   double Q = 0;  // printed at section 1 only
 };
 
-// The rows of one kind of combination; the first kind takes at most one short-term load, the
-// second two or more.
+// A row of a kind: the combination that makes the criterion's force most unfavourable at a
+// section, or none («—»).
+struct CombinationRow {
+  int Section = 0;
+  std::string Criterion;  // "+Mmax", "Nmin, +M"
+  std::optional<CombinationValues> Values;
+};
+
+// One kind of combination: its heading lines and its rows, sections 1 to 4 in order.
 struct CombinationBlock {
-  double Factor = 1;
+  std::vector<std::string> Heading;
   std::vector<CombinationRow> Rows;
 };
 
-struct CombinationsSheet {
-  std::vector<LoadForcesRow> Loads;
-  std::array<CombinationBlock, 2> Blocks;
+// A governing row: the kind it comes from and its forces.
+struct GoverningValues {
+  std::string Kind;  // "psi = 0.9"
+  CombinationValues Values;
 };
 
-// Title and student line.
-void WriteCombinationsHead(ReportFile& f, std::string_view studentName,
+struct GoverningSheetRow {
+  int Section = 0;
+  std::string Criterion;
+  std::vector<GoverningValues> Rows;  // none: «—»
+};
+
+// The facts the heading and the note state.
+struct CombinationsFacts {
+  std::string Code;            // "СНиП 2.01.07-85"
+  bool Ranked = false;         // the code ranks short-term loads 1.0, 0.9, 0.7
+  double RoofLoadFactor = 1;   // gamma_f
+  double AnchorFactor = 1;     // k = 0.9 / gamma_f
+  double LowerWidth = 0;       // bl
+};
+
+struct CombinationsSheet {
+  CombinationsFacts Facts;
+  std::vector<LoadForcesRow> Loads;
+  std::vector<CombinationBlock> Blocks;
+  std::vector<GoverningSheetRow> Governing;
+};
+
+// "Сечение 1 (4-4, база)", "Сечение 2 (3-3)": the program's number and the textbooks'.
+std::string SectionHeading(int section);
+
+// Title, the load code and the student line.
+void WriteCombinationsHead(ReportFile& f, std::string_view code, std::string_view studentName,
                            std::string_view groupName);
 // Everything after the head, the closing note included.
 void WriteCombinationsSheet(ReportFile& f, const CombinationsSheet& sheet);

@@ -1,85 +1,57 @@
-// Which combinations are admissible, how ties are ranked, and the search's edge cases.
+// Which loads may act together, how ties are ranked, the search's edge cases, and the search
+// against a brute force over every subset of the loads.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <set>
 
 #include "combinations/combination_search.h"
+#include "tests/support/same_bits.h"
 
 namespace {
 
-// The rules, read off each list on its own: load 1 first; at most one of 3 and 4; a braking
-// force only with one of them and at most one braking force; at most one wind direction.
-struct Reading {
-  bool Admissible;
-  int ShortTerm;  // snow, crane and wind count one each
-};
-
-Reading Read(const LoadList& list) {
-  const auto has = [&](int index) { return std::count(list.begin(), list.end(), index) == 1; };
+// The rules read off a list on its own: at most one of 3 and 4; a braking force only with
+// one of them and at most one braking force; at most one wind direction.
+bool MayActTogether(const LoadList& shortTermItems) {
+  const auto has = [&](int index) {
+    return std::count(shortTermItems.begin(), shortTermItems.end(), index) == 1;
+  };
   const int vertical = has(DmaxLeft) + has(DmaxRight);
   const int braking = has(BrakingLeftPlus) + has(BrakingLeftMinus) + has(BrakingRightPlus) +
                       has(BrakingRightMinus);
-  const int wind = has(WindFromLeft) + has(WindFromRight);
-  const bool admissible = !list.empty() && list.front() == PermanentLoad && vertical <= 1 &&
-                          braking <= vertical && wind <= 1;
-  return {admissible, has(SnowLoad) + vertical + wind};
+  return vertical <= 1 && braking <= vertical && has(WindFromLeft) + has(WindFromRight) <= 1;
 }
 
-TEST(Admissibility, EveryListOfTheRulesAndNoOther) {
-  // Every subset of the ten entries that holds load 1, read by the rules above.
-  for (CombinationKind kind : CombinationKinds) {
-    std::set<LoadList> expected;
-    for (unsigned mask = 0; mask < (1u << 9); ++mask) {
-      LoadList list = {PermanentLoad};
-      for (int index = 1; index < 10; ++index)
-        if (mask & (1u << (index - 1))) list.push_back(index);
-      const Reading r = Read(list);
-      if (r.Admissible && (kind == CombinationKind::OneShortTerm ? r.ShortTerm <= 1 : r.ShortTerm >= 2))
-        expected.insert(list);
-    }
-    const std::vector<LoadList> listed = ListAdmissibleCombinations(kind);
-    const std::set<LoadList> unique(listed.begin(), listed.end());
-    EXPECT_EQ(unique.size(), listed.size()) << "a combination is listed twice";
-    EXPECT_EQ(unique, expected);
-    for (const LoadList& list : listed) EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
-  }
-  // By hand: psi = 1 takes load 1 alone, with snow, with one of the 2 + 2 * 4 crane variants
-  // or with one wind: 1 + 1 + 10 + 2. psi = 0.9: snow and crane 10, snow and wind 2, crane and
-  // wind 20, all three 20.
-  EXPECT_EQ(ListAdmissibleCombinations(CombinationKind::OneShortTerm).size(), 14u);
-  EXPECT_EQ(ListAdmissibleCombinations(CombinationKind::SeveralShortTerm).size(), 52u);
+// The short-term items of bit i of `mask` are DesignLoads position i + 1.
+LoadList ItemsOf(unsigned mask) {
+  LoadList items;
+  for (int index = 1; index < static_cast<int>(DesignLoads.size()); ++index)
+    if (mask & (1u << (index - 1))) items.push_back(index);
+  return items;
 }
 
-TEST(Admissibility, ListsThatBreakARuleAreNotTried) {
-  const std::pair<CombinationKind, LoadList> refused[] = {
-      // a braking force without its vertical crane load
-      {CombinationKind::OneShortTerm, {PermanentLoad, BrakingLeftPlus}},
-      {CombinationKind::SeveralShortTerm, {PermanentLoad, SnowLoad, BrakingRightMinus}},
-      // both wind directions, both crane positions, two braking forces
-      {CombinationKind::SeveralShortTerm, {PermanentLoad, SnowLoad, WindFromLeft, WindFromRight}},
-      {CombinationKind::SeveralShortTerm, {PermanentLoad, SnowLoad, DmaxLeft, DmaxRight}},
-      {CombinationKind::SeveralShortTerm,
-       {PermanentLoad, DmaxLeft, BrakingLeftPlus, BrakingRightMinus, WindFromLeft}},
-      // the kinds' counts of short-term loads
-      {CombinationKind::OneShortTerm, {PermanentLoad, SnowLoad, WindFromLeft}},
-      {CombinationKind::SeveralShortTerm, {PermanentLoad, DmaxLeft, BrakingLeftMinus}},
-      {CombinationKind::SeveralShortTerm, {PermanentLoad}},
-      // without the permanent load
-      {CombinationKind::SeveralShortTerm, {SnowLoad, WindFromLeft}},
-  };
-  for (const auto& [kind, list] : refused) {
-    const std::vector<LoadList> listed = ListAdmissibleCombinations(kind);
-    EXPECT_EQ(std::count(listed.begin(), listed.end(), list), 0) << LoadListText(list);
+TEST(ShortTermSets, EverySetOfTheRulesOnceAndNoOther) {
+  std::set<LoadList> expected;
+  for (unsigned mask = 0; mask < (1u << 9); ++mask)
+    if (MayActTogether(ItemsOf(mask))) expected.insert(ItemsOf(mask));
+  std::set<LoadList> listed;
+  for (const std::vector<ShortTermLoad>& set : ListShortTermSets()) {
+    LoadList items;
+    for (const ShortTermLoad& load : set) items.insert(items.end(), load.begin(), load.end());
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
+    EXPECT_TRUE(listed.insert(items).second) << "listed twice: " << LoadListText(items);
+    // A load is snow, a crane or a wind: never two groups in one.
+    for (const ShortTermLoad& load : set)
+      EXPECT_TRUE(load == ShortTermLoad{SnowLoad} || load == ShortTermLoad{WindFromLeft} ||
+                  load == ShortTermLoad{WindFromRight} || load.front() == DmaxLeft ||
+                  load.front() == DmaxRight);
   }
-  // Either column may carry the braking force, whichever carries Dmax.
-  const std::vector<LoadList> several = ListAdmissibleCombinations(CombinationKind::SeveralShortTerm);
-  for (int vertical : {DmaxLeft, DmaxRight})
-    for (int braking = BrakingLeftPlus; braking <= BrakingRightMinus; ++braking)
-      EXPECT_EQ(std::count(several.begin(), several.end(),
-                           LoadList{PermanentLoad, vertical, braking, WindFromRight}),
-                1);
+  EXPECT_EQ(listed, expected);
+  // By hand: snow in or out, the crane out or one of 2 * (1 + 4) ways, wind out or one of 2.
+  EXPECT_EQ(ListShortTermSets().size(), 2u * 11 * 3);
 }
 
 TEST(TieRule, FewerLoadsThenTheLowerListEntryByEntry) {
@@ -93,8 +65,6 @@ TEST(TieRule, FewerLoadsThenTheLowerListEntryByEntry) {
        {PermanentLoad, SnowLoad, DmaxRight, WindFromLeft}},  // 1, 2, 3, 8 before 1, 2, 4, 7
       {{PermanentLoad, DmaxLeft, BrakingLeftPlus}, {PermanentLoad, DmaxLeft, BrakingLeftMinus}},
       {{PermanentLoad, DmaxLeft, BrakingLeftMinus}, {PermanentLoad, DmaxLeft, BrakingRightPlus}},
-      {{PermanentLoad, DmaxRight, BrakingRightPlus, WindFromRight},
-       {PermanentLoad, DmaxRight, BrakingRightMinus, WindFromLeft}},
   };
   for (const Pair& p : ordered) {
     EXPECT_TRUE(RanksBefore(p.First, p.Second)) << LoadListText(p.First);
@@ -104,71 +74,228 @@ TEST(TieRule, FewerLoadsThenTheLowerListEntryByEntry) {
   EXPECT_FALSE(RanksBefore(same, same));
 }
 
-TEST(TieRule, WhenEveryLoadIsZeroTheFirstRankedListGovernsEveryRow) {
-  // Every combination gives M = N = Q = 0 (the braking force's -0 included), so each row is
-  // a tie of all lists: load 1 alone, and for psi = 0.9 the shortest, lowest list.
-  const DesignLoadForces zero{};
-  for (CombinationKind kind : CombinationKinds) {
-    bool finite = true;
-    const std::vector<DesignCombination> rows = FindDesignCombinations(zero, kind, finite);
-    EXPECT_TRUE(finite);
-    ASSERT_EQ(rows.size(), 4u * 4 + 1);
-    for (const DesignCombination& row : rows)
-      EXPECT_EQ(LoadListText(row.Forces.Loads),
-                kind == CombinationKind::OneShortTerm ? "1" : "1, 2, 3");
-  }
-}
-
-TEST(TieRule, EqualShearsOfOppositeSignGoToTheLowerList) {
-  // At the base: wind from the left gives Q = +5, wind from the right -5; nothing else acts.
-  DesignLoadForces loads{};
-  loads[WindFromLeft].Q[1] = 5;
-  loads[WindFromRight].Q[1] = -5;
-  const auto baseShear = [&] {
-    bool finite = true;
-    for (const DesignCombination& r :
-         FindDesignCombinations(loads, CombinationKind::OneShortTerm, finite))
-      if (r.What == Criterion::MaxShear) return r;
-    return DesignCombination{};
-  };
-  const DesignCombination tied = baseShear();
-  EXPECT_EQ(tied.Section, 1);
-  EXPECT_EQ(LoadListText(tied.Forces.Loads), "1, 7");
-  EXPECT_EQ(tied.Forces.Q, 5);
-  // A larger shear from the right wins whatever its sign.
-  loads[WindFromRight].Q[1] = -5.5;
-  const DesignCombination larger = baseShear();
-  EXPECT_EQ(LoadListText(larger.Forces.Loads), "1, 8");
-  EXPECT_EQ(larger.Forces.Q, -5.5);
+TEST(Search, RowsRunOverSectionsOneToFourWithShearAndBoltsAtTheBase) {
+  bool finite = true;
+  std::vector<std::string> seen;
+  for (const DesignCombination& row : FindDesignCombinations(
+           DesignLoadForces{}, {}, 1, CombinationKind::OneShortTerm, finite))
+    seen.push_back(std::to_string(row.Section) + " " + std::string(CriterionKey(row.What)));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "1 +Mmax", "1 -Mmax", "1 Nmax+M", "1 Nmax-M", "1 Qmax", "1 Nmin+M",
+                      "1 Nmin-M", "2 +Mmax", "2 -Mmax", "2 Nmax+M", "2 Nmax-M", "3 +Mmax",
+                      "3 -Mmax", "3 Nmax+M", "3 Nmax-M", "4 +Mmax", "4 -Mmax", "4 Nmax+M",
+                      "4 Nmax-M"}));
 }
 
 TEST(Search, SumsBeyondTheRangeOfDoublesAreFlagged) {
   DesignLoadForces loads{};
   for (SectionForces& f : loads) f.M[2] = 1e308;  // each finite, their sums are not
-  for (CombinationKind kind : CombinationKinds) {
+  for (CombinationKind kind : {CombinationKind::SeveralShortTerm, CombinationKind::Ranked}) {
     bool finite = true;
-    FindDesignCombinations(loads, kind, finite);
+    FindDesignCombinations(loads, {}, 1, kind, finite);
     EXPECT_FALSE(finite);
   }
   loads = {};
   loads[PermanentLoad].M[2] = 1e308;
   bool finite = true;
-  FindDesignCombinations(loads, CombinationKind::SeveralShortTerm, finite);
+  FindDesignCombinations(loads, {}, 1, CombinationKind::Ranked, finite);
   EXPECT_TRUE(finite);
 }
 
-TEST(Search, RowsRunOverSectionsOneToFourWithTheBaseShearAtSectionOne) {
-  bool finite = true;
-  const std::vector<DesignCombination> rows =
-      FindDesignCombinations(DesignLoadForces{}, CombinationKind::OneShortTerm, finite);
-  std::vector<std::string> seen;
-  for (const DesignCombination& row : rows)
-    seen.push_back(std::to_string(row.Section) + " " + std::string(CriterionName(row.What)));
-  EXPECT_EQ(seen, (std::vector<std::string>{
-                      "1 +Mmax", "1 -Mmax", "1 Nmax", "1 Nmin", "1 Qmax",
-                      "2 +Mmax", "2 -Mmax", "2 Nmax", "2 Nmin",
-                      "3 +Mmax", "3 -Mmax", "3 Nmax", "3 Nmin",
-                      "4 +Mmax", "4 -Mmax", "4 Nmax", "4 Nmin"}));
+TEST(Search, WhenEveryLoadIsZeroNoRowHasACombination) {
+  // Nothing is unfavourable: no short-term load enters, and no total has a sign to count.
+  for (CombinationKind kind : {CombinationKind::OneShortTerm, CombinationKind::SeveralShortTerm,
+                               CombinationKind::Ranked}) {
+    bool finite = true;
+    for (const DesignCombination& row : FindDesignCombinations({}, {}, 1, kind, finite))
+      EXPECT_FALSE(row.Forces) << CriterionKey(row.What);
+  }
+}
+
+// ---- The brute force: every subset of the nine short-term entries, read by the rules as
+// the text states them, without the search's sets, aims or helpers.
+
+struct Brute {
+  bool Found = false;
+  LoadList Loads;
+  double M = 0, N = 0, Q = 0;
+  double Sought = 0, Accompanying = 0;
+};
+
+// The groups of a subset: snow, the crane (its Dmax with its braking force) and wind.
+std::vector<LoadList> GroupsOf(const LoadList& items) {
+  std::vector<LoadList> groups;
+  LoadList crane;
+  for (int index : items) {
+    if (index == SnowLoad || index == WindFromLeft || index == WindFromRight)
+      groups.push_back({index});
+    else
+      crane.push_back(index);
+  }
+  if (!crane.empty()) groups.insert(groups.begin() + (items.front() == SnowLoad), crane);
+  return groups;
+}
+
+Brute BruteForce(const DesignLoadForces& loads, CombinationKind kind, Criterion c, int section,
+                 double gammaF, double bl) {
+  const bool bolts = c == Criterion::BoltsPositiveMoment || c == Criterion::BoltsNegativeMoment;
+  const double s = (c == Criterion::MinMoment || c == Criterion::CompressionNegativeMoment ||
+                    c == Criterion::BoltsNegativeMoment)
+                       ? -1
+                       : 1;
+  const double k1 = bolts ? 0.9 / gammaF : 1.0;
+  Brute best;
+  for (double d : c == Criterion::MaxShear ? std::vector<double>{1, -1} : std::vector<double>{s})
+    for (unsigned mask = 0; mask < (1u << 9); ++mask) {
+      const LoadList items = ItemsOf(mask);
+      if (!MayActTogether(items)) continue;
+      const std::vector<LoadList> groups = GroupsOf(items);
+      if (kind == CombinationKind::OneShortTerm && groups.size() > 1) continue;
+      if (kind == CombinationKind::SeveralShortTerm && groups.size() < 2) continue;
+      const auto sought = [&](double M, double N, double Q) {
+        switch (c) {
+          case Criterion::MaxMoment:
+          case Criterion::MinMoment:
+            return d * M;
+          case Criterion::CompressionPositiveMoment:
+          case Criterion::CompressionNegativeMoment:
+            return -N;
+          case Criterion::MaxShear:
+            return d * Q;
+          default:
+            return d * M + N * bl / 2;
+        }
+      };
+      const auto accompanying = [&](double M, double N) {
+        if (c == Criterion::MaxMoment || c == Criterion::MinMoment) return -N;
+        if (c == Criterion::MaxShear) return std::fabs(M);
+        return d * M;
+      };
+      const auto own = [&](const LoadList& g, double f, int which) {
+        double sum = 0;
+        for (std::size_t i = 0; i < g.size(); ++i) {
+          const SectionForces& x = loads[g[i]];
+          const double v = which == 0 ? x.M[section] : which == 1 ? x.N[section] : x.Q[section];
+          sum = i == 0 ? f * v : sum + f * v;
+        }
+        return sum;
+      };
+      // A group's own contribution to the sought force at factor f.
+      const auto contribution = [&](const LoadList& g, double f) {
+        return sought(own(g, f, 0), own(g, f, 1), own(g, f, 2));
+      };
+      // Factors by group.
+      std::vector<double> factor(groups.size(),
+                                 kind == CombinationKind::OneShortTerm ? 1.0 : 0.9);
+      if (kind == CombinationKind::Ranked) {
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+          const double mine = contribution(groups[g], 1);
+          int ahead = 0;  // groups with a larger contribution, or an equal one and a lower number
+          for (std::size_t h = 0; h < groups.size(); ++h) {
+            const double theirs = contribution(groups[h], 1);
+            ahead += theirs > mine || (theirs == mine && groups[h].front() < groups[g].front());
+          }
+          factor[g] = ahead == 0 ? 1.0 : ahead == 1 ? 0.9 : 0.7;
+        }
+      }
+      const auto factorOf = [&](int index) {
+        for (std::size_t g = 0; g < groups.size(); ++g)
+          if (std::count(groups[g].begin(), groups[g].end(), index)) return factor[g];
+        return 0.0;
+      };
+      const auto total = [&](const LoadList* leftOut, double& M, double& N, double& Q) {
+        const SectionForces& p = loads[PermanentLoad];
+        M = k1 * p.M[section];
+        N = k1 * p.N[section];
+        Q = k1 * p.Q[section];
+        for (int index : items) {
+          if (leftOut && std::count(leftOut->begin(), leftOut->end(), index)) continue;
+          M = M + factorOf(index) * loads[index].M[section];
+          N = N + factorOf(index) * loads[index].N[section];
+          Q = Q + factorOf(index) * loads[index].Q[section];
+        }
+      };
+      double M, N, Q;
+      total(nullptr, M, N, Q);
+      bool enters = true;
+      for (std::size_t g = 0; g < groups.size(); ++g) {
+        const double mine = contribution(groups[g], factor[g]);
+        if (mine > 0) continue;
+        double m, n, q;
+        total(&groups[g], m, n, q);
+        enters = enters && mine == 0 && accompanying(M, N) > accompanying(m, n);
+      }
+      if (!enters) continue;
+      const bool counts = c == Criterion::MaxShear                 ? d * Q > 0
+                          : (c == Criterion::CompressionPositiveMoment ||
+                             c == Criterion::CompressionNegativeMoment)
+                              ? d * M > 0 && -N > 0
+                              : d * M > 0;
+      if (!counts) continue;
+      LoadList list = {PermanentLoad};
+      list.insert(list.end(), items.begin(), items.end());
+      const double so = sought(M, N, Q), ac = accompanying(M, N);
+      const bool better =
+          !best.Found || so > best.Sought ||
+          (so == best.Sought && (ac > best.Accompanying ||
+                                 (ac == best.Accompanying &&
+                                  (list.size() < best.Loads.size() ||
+                                   (list.size() == best.Loads.size() && list < best.Loads)))));
+      if (better) best = {true, list, M, N, Q, so, ac};
+    }
+  return best;
+}
+
+// Loads whose values are small whole numbers, many of them zero or equal: ties and zero
+// contributions on every side; or values of any size.
+DesignLoadForces RandomLoads(std::mt19937& random, bool small) {
+  std::uniform_int_distribution<int> whole(-3, 3);
+  std::uniform_real_distribution<double> any(-300, 300);
+  CaseForces cases;
+  for (SectionForces& f : cases)
+    for (int s = 1; s <= 8; ++s) {
+      f.M[s] = small ? whole(random) : any(random);
+      f.N[s] = small ? whole(random) : any(random);
+      f.Q[s] = small ? whole(random) : any(random);
+    }
+  return BuildDesignLoadForces(cases);
+}
+
+TEST(BruteForce, TheSearchFindsWhatTryingEverySubsetFinds) {
+  std::mt19937 random(20260101);
+  int found = 0, dashes = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const DesignLoadForces loads = RandomLoads(random, trial % 2 == 0);
+    const double gammaF = trial % 3 == 0 ? 1.1 : 1.05 + 0.01 * (trial % 7);
+    const double bl = trial % 5 == 0 ? 1 : 0.5 + 0.25 * (trial % 4);
+    for (CombinationKind kind : {CombinationKind::OneShortTerm, CombinationKind::SeveralShortTerm,
+                                 CombinationKind::Ranked}) {
+      bool finite = true;
+      const std::vector<DesignCombination> rows =
+          FindDesignCombinations(loads, {.RoofLoadFactor = gammaF}, bl, kind, finite);
+      for (const DesignCombination& row : rows) {
+        const Brute b = BruteForce(loads, kind, row.What, row.Section, gammaF, bl);
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", kind " << KindName(kind)
+                                        << ", section " << row.Section << ", "
+                                        << CriterionKey(row.What));
+        ASSERT_EQ(row.Forces.has_value(), b.Found);
+        if (!b.Found) {
+          ++dashes;
+          continue;
+        }
+        ++found;
+        EXPECT_EQ(LoadListText(row.Forces->Loads), LoadListText(b.Loads));
+        EXPECT_TRUE(SameBits(row.Forces->M, b.M));
+        EXPECT_TRUE(SameBits(row.Forces->N, b.N));
+        EXPECT_TRUE(SameBits(row.Forces->Q, b.Q));
+        EXPECT_TRUE(SameBits(row.Sought, b.Sought));
+        EXPECT_TRUE(SameBits(row.Accompanying, b.Accompanying));
+      }
+    }
+  }
+  // Both outcomes must have been compared many times for the comparison to mean anything.
+  EXPECT_GT(found, 1000);
+  EXPECT_GT(dashes, 1000);
 }
 
 }  // namespace

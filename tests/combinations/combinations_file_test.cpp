@@ -18,8 +18,8 @@ namespace {
 
 // The golden text is kept in UTF-8 with LF line ends, so that it reads in any editor; the file
 // must be exactly it in Windows-1251 with CR LF.
-std::string GoldenBytes() {
-  std::ifstream in(KARKAS_COMBINATIONS_GOLDEN, std::ios::binary);
+std::string GoldenBytes(const std::string& name) {
+  std::ifstream in(std::string(KARKAS_COMBINATIONS_GOLDEN_DIR) + "/" + name, std::ios::binary);
   std::string bytes, line;
   while (std::getline(in, line)) {
     const std::optional<std::string> converted = Utf8To1251(line);
@@ -29,10 +29,20 @@ std::string GoldenBytes() {
   return bytes;
 }
 
-TEST(CombinationsFile, TheExampleFramesTableAsFrozen) {
-  const std::string golden = GoldenBytes();
-  ASSERT_GT(golden.size(), 1000u);
-  EXPECT_EQ(LayOutCombinations(ExampleFrame(), SolveFrame(ExampleFrame())).Bytes, golden);
+TEST(CombinationsFile, TheExampleFramesTableAsFrozenForEachCode) {
+  const std::pair<CombinationRules, std::string> codes[] = {
+      {{.Code = LoadCode::Snip1985}, "example_combinations.txt"},
+      {{.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.05}, "example_combinations_sp20.txt"}};
+  for (const auto& [rules, name] : codes) {
+    SCOPED_TRACE(name);
+    const std::string golden = GoldenBytes(name);
+    ASSERT_GT(golden.size(), 1000u);
+    const std::string bytes =
+        LayOutCombinations(ExampleFrame(), SolveFrame(ExampleFrame()), rules).Bytes;
+    EXPECT_EQ(bytes, golden);
+    // Courier 8 holds about 100 characters on an A4 line; in Windows-1251 one byte is one.
+    for (const std::string& line : SplitCrLfLines(bytes)) EXPECT_LE(line.size(), 100u) << line;
+  }
 }
 
 // Line k of the file (from 1) in UTF-8.
@@ -45,12 +55,14 @@ TEST(CombinationsFile, ARunWithoutASolutionSaysWhyInOneLine) {
   outcome.Solution.Cases[1].Solved = false;  // snow
   outcome.Solution.Cases[3].Solved = false;  // vertical crane loads
   const std::string expected =
-      ExpectedLine("ТАБЛИЦА РАСЧЕТНЫХ УСИЛИЙ И ИХ СОЧЕТАНИЙ В СЕЧЕНИЯХ ЛЕВОЙ КОЛОННЫ") + "\r\n" +
+      ExpectedLine("ТАБЛИЦА РАСЧЕТНЫХ УСИЛИЙ И ИХ СОЧЕТАНИЙ В СЕЧЕНИЯХ ЛЕВОЙ КОЛОННЫ") +
+      ExpectedLine("Сочетания нагрузок по СП 20.13330.2016") + "\r\n" +
       ExpectedLine("Исходные данные для расчета подготовил студент Петров ПП группа 3ПГ311") +
       "\r\n" +
       ExpectedLine("Таблица расчетных сочетаний не составлена: нет решения (снеговая нагрузка, "
                    "вертикальная крановая нагрузка).");
-  EXPECT_EQ(LayOutCombinations(outcome.Input, outcome.Solution).Bytes, expected);
+  EXPECT_EQ(LayOutCombinations(outcome.Input, outcome.Solution, {.Code = LoadCode::Sp2016}).Bytes,
+            expected);
 }
 
 TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
@@ -58,13 +70,13 @@ TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
   FrameInput in = ExampleFrame();
   in.Il = in.Iu = in.Ig = 1e12;
   in.bu = 0.999;
-  const std::string bytes = LayOutCombinations(in, SolveFrame(in)).Bytes;
+  const std::string bytes = LayOutCombinations(in, SolveFrame(in), {}).Bytes;
   EXPECT_NE(bytes.find(ExpectedLine(
                 "Таблица расчетных сочетаний не составлена: нет решения (собственный вес шатра, "
                 "снеговая нагрузка, ветровая нагрузка, вертикальная крановая нагрузка, "
                 "горизонтальная крановая нагрузка).")),
             std::string::npos);
-  EXPECT_EQ(SplitCrLfLines(bytes).size(), 5u + 1);
+  EXPECT_EQ(SplitCrLfLines(bytes).size(), 6u + 1);
 }
 
 TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {
@@ -73,10 +85,12 @@ TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {
   const std::string name = "Расчетные сочетания Петров ПП гр 3ПГ311.txt";
   EXPECT_EQ(CombinationsFileName("Петров ПП", "3ПГ311"), name);
   WriteBytes(dir.Path / PathFromUtf8(name), "older");
-  const SavedFile saved = SaveCombinationsFile(outcome.Input, outcome.Solution, dir.Path);
+  const CombinationRules rules = {.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.2};
+  const SavedFile saved = SaveCombinationsFile(outcome.Input, outcome.Solution, rules, dir.Path);
   ASSERT_TRUE(saved.Written);
   EXPECT_EQ(saved.Message, "Сформирован файл " + name);
-  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(name)), LayOutCombinations(outcome.Input, outcome.Solution).Bytes);
+  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(name)),
+            LayOutCombinations(outcome.Input, outcome.Solution, rules).Bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path),
                           std::filesystem::directory_iterator()),
             1)
@@ -103,7 +117,7 @@ TEST(CombinationsFile, FailuresLeaveNoFileAndSayWhy) {
     const std::filesystem::path target = f.DirectoryExists ? dir.Path : dir.Path / "missing";
     FrameInput in = ExampleFrame();
     in.StudentName = f.Name;
-    const SavedFile saved = SaveCombinationsFile(in, SolveFrame(in), target);
+    const SavedFile saved = SaveCombinationsFile(in, SolveFrame(in), {}, target);
     EXPECT_FALSE(saved.Written);
     EXPECT_EQ(saved.Message, f.Message);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path));

@@ -1,173 +1,238 @@
-// The whole search on a frame whose eight loads are written down here with round values, and
-// every governing combination worked out by hand.
+// Each rule of the table on a small frame worked by hand: the forces of the few loads that act
+// are written at the sections they act on, every other value is zero. N is positive in
+// tension, so the compression is -N; the expected sums are written in the order the table
+// adds them (load 1, then each short-term item by number, each at its factor).
 
 #include <gtest/gtest.h>
 
 #include "combinations/combination_search.h"
-#include "combinations/design_loads.h"
 #include "tests/support/same_bits.h"
 
 namespace {
 
-// The five cases at sections 1..8. Sections 1..4 are the left column (loads 1, 2, 3, 5+, 7);
-// sections 8..5 of the crane and wind cases hold, read in the mirror, the loads 4, 6+ and 8 at
-// sections 1..4 (Q with its sign changed: Q(8) = -Q of the mirrored load at section 1).
-//
-//   section 1        M     N    Q     section 2    M     N    section 3   M    N    section 4   M    N
-//   1 self-weight   20  -100   -5                -10  -100               -15  -60              -30  -50
-//   2 snow          10   -50   -2                 -5   -50                -8  -30              -12  -20
-//   3 Dmax left    -30  -200    4                -40  -200                45    1                5    2
-//   4 Dmax right    15   -80    3                 -6   -80               -12   -1               -5   -2
-//   5+ T left       12     1   -6                  0     1                 0    0                6    0
-//   6+ T right      -8    -1   -2                 -3    -1                 0    0               -4    0
-//   7 wind left     40     5  -10                -20     5                30   -3               11    2
-//   8 wind right   -35    -5   -9                -15    -5               -25   -2              -20   -3
-// 5- and 6- are 5+ and 6+ with every sign changed.
-CaseForces HandCases() {
-  CaseForces c{};
-  const auto set = [](SectionForces& f, std::array<double, 8> m, std::array<double, 8> n,
-                      double q1, double q8) {
-    for (int s = 1; s <= 8; ++s) {
-      f.M[s] = m[s - 1];
-      f.N[s] = n[s - 1];
-    }
-    f.Q[1] = q1;
-    f.Q[8] = q8;
-  };
-  set(c[static_cast<int>(LoadCase::SelfWeight)], {20, -10, -15, -30, 0, 0, 0, 0},
-      {-100, -100, -60, -50, 0, 0, 0, 0}, -5, 0);
-  set(c[static_cast<int>(LoadCase::Snow)], {10, -5, -8, -12, 0, 0, 0, 0},
-      {-50, -50, -30, -20, 0, 0, 0, 0}, -2, 0);
-  set(c[static_cast<int>(LoadCase::CraneVertical)], {-30, -40, 45, 5, -5, -12, -6, 15},
-      {-200, -200, 1, 2, -2, -1, -80, -80}, 4, -3);
-  set(c[static_cast<int>(LoadCase::CraneHorizontal)], {12, 0, 0, 6, -4, 0, -3, -8},
-      {1, 1, 0, 0, 0, 0, -1, -1}, -6, 2);
-  set(c[static_cast<int>(LoadCase::Wind)], {40, -20, 30, 11, -20, -25, -15, -35},
-      {5, 5, -3, 2, -3, -2, -5, -5}, -10, 9);
-  return c;
-}
-
-struct Expected {
-  CombinationKind Kind;
-  int Section;
-  Criterion What;
-  const char* Loads;
-  double M, N, Q;  // Q is checked at section 1 only
-};
-
 constexpr auto One = CombinationKind::OneShortTerm;
 constexpr auto Several = CombinationKind::SeveralShortTerm;
-constexpr auto MaxM = Criterion::MaxMoment, MinM = Criterion::MinMoment,
-               MaxC = Criterion::MaxCompression, MinC = Criterion::MinCompression,
-               MaxQ = Criterion::MaxShear;
+constexpr auto Ranked = CombinationKind::Ranked;
 
-// psi = 1: load 1 alone or with one of: 2; 3 or 4 with or without one of 5+-, 6+-; 7; 8.
-// psi = 0.9: load 1 with two or three of the groups snow / crane / wind, each at 0.9; the
-// expected sums are written in the order the table adds them.
-const Expected HandTable[] = {
-    // Section 1. M of load 1 with one load: 2 -> 30, 3 -> -10, 4 -> 35, 3+5+ -> 2,
-    // 3+5- -> -22, 3+6+ -> -18, 3+6- -> -2, 4+5+ -> 47, 4+5- -> 23, 4+6+ -> 27, 4+6- -> 43,
-    // 7 -> 60, 8 -> -15: the largest is 1, 7 and the smallest 1, 3, 5-.
-    {One, 1, MaxM, "1, 7", 60, -95, -15},
-    {One, 1, MinM, "1, 3, 5-", -22, -301, 5},
-    // N: 1, 3, 5- and 1, 3, 6+ both give -100 - 200 - 1 = -301; equal length, 5- ranks first.
-    {One, 1, MaxC, "1, 3, 5-", -22, -301, 5},
-    // The largest N: 1, 7 with -95 (load 1 alone -100, 1, 8 -105).
-    {One, 1, MinC, "1, 7", 60, -95, -15},
-    // |Q|: 1, 7 -> 15, 1, 8 -> 14, 1, 4, 5+ -> 8: the wind from the left.
-    {One, 1, MaxQ, "1, 7", 60, -95, -15},
-    // Short-term M sums: snow 10; crane at most 4+5+ = 27, at least 3+5- = -42; wind 40 or
-    // -35. Largest: all three groups 10 + 27 + 40; smallest: crane and wind -42 - 35.
-    {Several, 1, MaxM, "1, 2, 4, 5+, 7", 20 + 0.9 * 10 + 0.9 * 15 + 0.9 * 12 + 0.9 * 40,
-     -100 + 0.9 * -50 + 0.9 * -80 + 0.9 * 1 + 0.9 * 5, -5 + 0.9 * -2 + 0.9 * 3 + 0.9 * -6 + 0.9 * -10},
-    {Several, 1, MinM, "1, 3, 5-, 8", 20 + 0.9 * -30 + 0.9 * -12 + 0.9 * -35,
-     -100 + 0.9 * -200 + 0.9 * -1 + 0.9 * -5, -5 + 0.9 * 4 + 0.9 * 6 + 0.9 * -9},
-    // N sums: snow -50, crane -201 (3+5- or 3+6+, a tie settled by 5-), wind -5: all three.
-    {Several, 1, MaxC, "1, 2, 3, 5-, 8", 20 + 0.9 * 10 + 0.9 * -30 + 0.9 * -12 + 0.9 * -35,
-     -100 + 0.9 * -50 + 0.9 * -200 + 0.9 * -1 + 0.9 * -5, -5 + 0.9 * -2 + 0.9 * 4 + 0.9 * 6 + 0.9 * -9},
-    // The largest N of two groups or more: snow and wind -50 + 5 = -45 (crane and wind at
-    // best -79 + 5).
-    {Several, 1, MinC, "1, 2, 7", 20 + 0.9 * 10 + 0.9 * 40, -100 + 0.9 * -50 + 0.9 * 5,
-     -5 + 0.9 * -2 + 0.9 * -10},
-    // Q sums: at least snow -2, crane 4+5+ -3, wind -10: -15, so Q = -18.5; the largest
-    // positive sum is 3+5- with snow, 8, so Q = 2.2.
-    {Several, 1, MaxQ, "1, 2, 4, 5+, 7", 20 + 0.9 * 10 + 0.9 * 15 + 0.9 * 12 + 0.9 * 40,
-     -100 + 0.9 * -50 + 0.9 * -80 + 0.9 * 1 + 0.9 * 5, -5 + 0.9 * -2 + 0.9 * 3 + 0.9 * -6 + 0.9 * -10},
+void Set(DesignLoadForces& loads, int load, int section, double M, double N, double Q = 0) {
+  loads[load].M[section] = M;
+  loads[load].N[section] = N;
+  loads[load].Q[section] = Q;
+}
 
-    // Section 2. Every short-term M but 6- (+3) is negative or zero, and 4+6- still gives -3:
-    // load 1 alone is the largest. Smallest: 3+6+ = -43.
-    {One, 2, MaxM, "1", -10, -100, 0},
-    {One, 2, MinM, "1, 3, 6+", -53, -301, 0},
-    // N: 3+5- and 3+6+ tie at -301 again; 5- carries M = 0, so M is that of 1, 3.
-    {One, 2, MaxC, "1, 3, 5-", -50, -301, 0},
-    {One, 2, MinC, "1, 7", -30, -95, 0},
-    // Sums of two groups or more: snow with 4+6- gives -5 - 3 = -8, the largest; all three
-    // groups at their smallest: -5 - 43 - 20.
-    {Several, 2, MaxM, "1, 2, 4, 6-", -10 + 0.9 * -5 + 0.9 * -6 + 0.9 * 3,
-     -100 + 0.9 * -50 + 0.9 * -80 + 0.9 * 1, 0},
-    {Several, 2, MinM, "1, 2, 3, 6+, 7", -10 + 0.9 * -5 + 0.9 * -40 + 0.9 * -3 + 0.9 * -20,
-     -100 + 0.9 * -50 + 0.9 * -200 + 0.9 * -1 + 0.9 * 5, 0},
-    {Several, 2, MaxC, "1, 2, 3, 5-, 8", -10 + 0.9 * -5 + 0.9 * -40 + 0.9 * -15,
-     -100 + 0.9 * -50 + 0.9 * -200 + 0.9 * -1 + 0.9 * -5, 0},
-    {Several, 2, MinC, "1, 2, 7", -10 + 0.9 * -5 + 0.9 * -20, -100 + 0.9 * -50 + 0.9 * 5, 0},
+DesignCombination RowOf(const DesignLoadForces& loads, CombinationKind kind, int section,
+                        Criterion what, const CombinationRules& rules = {}, double bl = 1) {
+  bool finite = true;
+  for (const DesignCombination& row : FindDesignCombinations(loads, rules, bl, kind, finite))
+    if (row.Section == section && row.What == what) return row;
+  ADD_FAILURE() << "no row " << CriterionKey(what) << " at section " << section;
+  return {};
+}
 
-    // Section 3. The braking force gives neither M nor N here, so every crane variant of 3
-    // ties with 3 alone and the shortest list wins: 1, 3 with 30 and N = -59.
-    {One, 3, MaxM, "1, 3", 30, -59, 0},
-    {One, 3, MinM, "1, 8", -40, -62, 0},
-    {One, 3, MaxC, "1, 2", -23, -90, 0},
-    {One, 3, MinC, "1, 3", 30, -59, 0},
-    // Crane 45 and wind 30 (snow only lowers M); snow, 4 and 8 at -8 - 12 - 25.
-    {Several, 3, MaxM, "1, 3, 7", -15 + 0.9 * 45 + 0.9 * 30, -60 + 0.9 * 1 + 0.9 * -3, 0},
-    {Several, 3, MinM, "1, 2, 4, 8", -15 + 0.9 * -8 + 0.9 * -12 + 0.9 * -25,
-     -60 + 0.9 * -30 + 0.9 * -1 + 0.9 * -2, 0},
-    // N sums: snow -30, crane 4 -1, wind 7 -3 (8 gives -2).
-    {Several, 3, MaxC, "1, 2, 4, 7", -15 + 0.9 * -8 + 0.9 * -12 + 0.9 * 30,
-     -60 + 0.9 * -30 + 0.9 * -1 + 0.9 * -3, 0},
-    // The largest: crane 3 (+1) with wind 8 (-2) = -1; snow and wind at best -32.
-    {Several, 3, MinC, "1, 3, 8", -15 + 0.9 * 45 + 0.9 * -25, -60 + 0.9 * 1 + 0.9 * -2, 0},
+void ExpectRow(const DesignCombination& row, const char* loads, double M, double N) {
+  ASSERT_TRUE(row.Forces) << "expected " << loads;
+  EXPECT_EQ(LoadListText(row.Forces->Loads), loads);
+  EXPECT_TRUE(SameBits(row.Forces->M, M));
+  EXPECT_TRUE(SameBits(row.Forces->N, N));
+}
 
-    // Section 4. M of load 1 with 3, 5+ and with 7 are both -19: the shorter list 1, 7 wins.
-    {One, 4, MaxM, "1, 7", -19, -48, 0},
-    {One, 4, MinM, "1, 8", -50, -53, 0},
-    {One, 4, MaxC, "1, 2", -42, -70, 0},
-    // N -48 for 1, 3, for 1, 3 with any braking force (N = 0) and for 1, 7: 1, 3 ranks first.
-    {One, 4, MinC, "1, 3", -25, -48, 0},
-    // Short-term M: crane at most 3+5+ = 11, wind 11: 22; at least snow -12, 4+5- -11,
-    // wind -20.
-    {Several, 4, MaxM, "1, 3, 5+, 7", -30 + 0.9 * 5 + 0.9 * 6 + 0.9 * 11,
-     -50 + 0.9 * 2 + 0.9 * 0 + 0.9 * 2, 0},
-    {Several, 4, MinM, "1, 2, 4, 5-, 8", -30 + 0.9 * -12 + 0.9 * -5 + 0.9 * -6 + 0.9 * -20,
-     -50 + 0.9 * -20 + 0.9 * -2 + 0.9 * -3, 0},
-    {Several, 4, MaxC, "1, 2, 4, 8", -30 + 0.9 * -12 + 0.9 * -5 + 0.9 * -20,
-     -50 + 0.9 * -20 + 0.9 * -2 + 0.9 * -3, 0},
-    {Several, 4, MinC, "1, 3, 7", -30 + 0.9 * 5 + 0.9 * 11, -50 + 0.9 * 2 + 0.9 * 2, 0},
-};
+TEST(HandRules, ALoadThatRelievesTheSoughtForceIsKeptOut) {
+  // Section 1:     M     N
+  //   1          -10  -100
+  //   2 snow      -5   -50
+  //   3 Dmax      30   +20   relieves the compression
+  //   8 wind       3    -5
+  // Nmax, +M: snow and wind compress and enter, the crane does not. Their sum, at 0.9 or
+  // alone at 1, keeps M negative (-10 - 4.5 + 2.7 = -11.8): no row, although with the crane
+  // M would be +15.2 at a compression of 131.5.
+  DesignLoadForces loads{};
+  Set(loads, PermanentLoad, 1, -10, -100);
+  Set(loads, SnowLoad, 1, -5, -50);
+  Set(loads, DmaxLeft, 1, 30, 20);
+  Set(loads, WindFromRight, 1, 3, -5);
+  for (CombinationKind kind : {One, Several})
+    EXPECT_FALSE(RowOf(loads, kind, 1, Criterion::CompressionPositiveMoment).Forces);
+  // Nmax, -M: the same two, now with -M > 0: 1, 2, 8 at 0.9 compresses most.
+  ExpectRow(RowOf(loads, Several, 1, Criterion::CompressionNegativeMoment), "1, 2, 8",
+            -10 + 0.9 * -5 + 0.9 * 3, -100 + 0.9 * -50 + 0.9 * -5);
+}
 
-TEST(HandExample, EveryGoverningCombinationAndItsForces) {
-  const DesignLoadForces loads = BuildDesignLoadForces(HandCases());
-  for (CombinationKind kind : CombinationKinds) {
+TEST(HandRules, ARowOfSeveralLoadsNeedsTwoThatEnter) {
+  // Section 1: 1 (10, -100), wind 7 (40, 5), snow (-5, -50), Dmax 3 (-2, -200). For +Mmax
+  // only the wind raises M: at psi = 1 the row is 1, 7; at psi = 0.9 there is no row, where
+  // snow or the crane would have been added only to make up the count.
+  DesignLoadForces loads{};
+  Set(loads, PermanentLoad, 1, 10, -100);
+  Set(loads, WindFromLeft, 1, 40, 5);
+  Set(loads, SnowLoad, 1, -5, -50);
+  Set(loads, DmaxLeft, 1, -2, -200);
+  ExpectRow(RowOf(loads, One, 1, Criterion::MaxMoment), "1, 7", 50, -95);
+  EXPECT_FALSE(RowOf(loads, Several, 1, Criterion::MaxMoment).Forces);
+  // -Mmax: snow and crane lower M, 1, 2, 3 at 0.9 gives 10 - 4.5 - 1.8 = 3.7 > 0: no row
+  // ("-Mmax" never shows a positive moment); at psi = 1 neither does 1, 2 (M = 5).
+  for (CombinationKind kind : {One, Several})
+    EXPECT_FALSE(RowOf(loads, kind, 1, Criterion::MinMoment).Forces);
+}
+
+TEST(HandRules, TheLeewardWindEntersTheBoltsRowThoughItCompresses) {
+  // Section 1, bl = 1, so Z = s·M + N / 2. Load 1 (10, -100) enters at k = 0.9 / gamma_f.
+  //   8 wind      30  -20   s·M + N/2 = 30 - 10 = 20 > 0: enters, though it compresses
+  //   7 wind     -30  +20   -30 + 10 < 0
+  //   2 snow       2  -10   2 - 5 < 0: kept out, though it raises M
+  // Nmin, +M at psi = 1: Z of 1 alone is k·(10 - 50) < 0, with 8 it is k·(-40) + 20.
+  DesignLoadForces loads{};
+  Set(loads, PermanentLoad, 1, 10, -100);
+  Set(loads, WindFromRight, 1, 30, -20);
+  Set(loads, WindFromLeft, 1, -30, 20);
+  Set(loads, SnowLoad, 1, 2, -10);
+  for (double gammaF : {1.1, 1.25}) {
+    SCOPED_TRACE(gammaF);
+    const double k = 0.9 / gammaF;
+    EXPECT_TRUE(SameBits(AnchorFactor({.RoofLoadFactor = gammaF}), k));
+    const DesignCombination row =
+        RowOf(loads, One, 1, Criterion::BoltsPositiveMoment, {.RoofLoadFactor = gammaF});
+    ExpectRow(row, "1, 8", k * 10 + 1.0 * 30, k * -100 + 1.0 * -20);
+    EXPECT_EQ(row.Forces->Factors, (std::vector<double>{k, 1.0}));
+    EXPECT_TRUE(SameBits(row.Sought, (k * 10 + 1.0 * 30) + (k * -100 + 1.0 * -20) * 1 / 2));
+    // Nmin, -M: the windward wind 7 (30 + 10 > 0) enters; s·M of the total, 30 - 10k, is
+    // positive, so the row counts.
+    ExpectRow(RowOf(loads, One, 1, Criterion::BoltsNegativeMoment, {.RoofLoadFactor = gammaF}),
+              "1, 7", k * 10 + 1.0 * -30, k * -100 + 1.0 * 20);
+  }
+  // Elsewhere load 1 keeps its factor 1.
+  ExpectRow(RowOf(loads, One, 1, Criterion::MaxMoment), "1, 8", 40, -120);
+}
+
+TEST(HandRules, AZeroContributionEntersWhereItWorsensTheAccompanyingForce) {
+  // Section 1: 1 (10, -100); Dmax 3 (0, -50) and Dmax 4 (0, +50) give no moment; the braking
+  // forces nothing here. +Mmax at psi = 1: 1, 3 ties with 1 in M and compresses more, so the
+  // crane enters; 4 would relieve the compression and does not; 3 with a braking force gives
+  // the same sums with more items.
+  DesignLoadForces loads{};
+  Set(loads, PermanentLoad, 1, 10, -100);
+  Set(loads, DmaxLeft, 1, 0, -50);
+  Set(loads, DmaxRight, 1, 0, 50);
+  ExpectRow(RowOf(loads, One, 1, Criterion::MaxMoment), "1, 3", 10, -150);
+}
+
+TEST(HandRules, EqualSoughtForcesGoToTheWorseAccompanyingForceBeforeFewerItems) {
+  // Section 4: 1 (-300, -120), Dmax 3 (-5, -10), braking 5+ (-2, 0), so 5- is (+2, 0).
+  // Nmax, -M at psi = 1: 1, 3 and 1, 3 with any braking force all compress by 130; the
+  // larger -M is that of 1, 3, 5+ (307), though it has one item more than 1, 3 (305).
+  DesignLoadForces loads{};
+  Set(loads, PermanentLoad, 4, -300, -120);
+  Set(loads, DmaxLeft, 4, -5, -10);
+  Set(loads, BrakingLeftPlus, 4, -2, 0);
+  Set(loads, BrakingLeftMinus, 4, 2, 0);
+  ExpectRow(RowOf(loads, One, 4, Criterion::CompressionNegativeMoment), "1, 3, 5+", -307, -130);
+}
+
+TEST(HandRules, BothCodes) {
+  // Section 1: 1 (10, -100); snow 20; Dmax 3 30; braking 5+ 5 (5- is -5); wind 7 35; no N
+  // but that of load 1. +Mmax:
+  DesignLoadForces loads{};
+  Set(loads, PermanentLoad, 1, 10, -100);
+  Set(loads, SnowLoad, 1, 20, 0);
+  Set(loads, DmaxLeft, 1, 30, 0);
+  Set(loads, BrakingLeftPlus, 1, 5, 0);
+  Set(loads, BrakingLeftMinus, 1, -5, 0);
+  Set(loads, WindFromLeft, 1, 35, 0);
+  // psi = 1: the crane 3, 5+ and the wind both give 45 with the same N; 1, 7 has fewer items.
+  ExpectRow(RowOf(loads, One, 1, Criterion::MaxMoment), "1, 7", 45, -100);
+  // psi = 0.9: all three at 0.9.
+  ExpectRow(RowOf(loads, Several, 1, Criterion::MaxMoment), "1, 2, 3, 5+, 7",
+            10 + 0.9 * 20 + 0.9 * 30 + 0.9 * 5 + 0.9 * 35, -100);
+  // The ranked code: the crane (30 + 5) and the wind (35) contribute equally, so the lower
+  // number, the crane, takes 1.0 and the wind 0.9; snow, the smallest, 0.7.
+  const DesignCombination ranked = RowOf(loads, Ranked, 1, Criterion::MaxMoment);
+  ExpectRow(ranked, "1, 2, 3, 5+, 7", 10 + 0.7 * 20 + 1.0 * 30 + 1.0 * 5 + 0.9 * 35, -100);
+  EXPECT_EQ(ranked.Forces->Factors, (std::vector<double>{1.0, 0.7, 1.0, 1.0, 0.9}));
+  // The wind at 36 outranks the crane: 1.0 for the wind, 0.9 for the crane.
+  Set(loads, WindFromLeft, 1, 36, 0);
+  EXPECT_EQ(RowOf(loads, Ranked, 1, Criterion::MaxMoment).Forces->Factors,
+            (std::vector<double>{1.0, 0.7, 0.9, 0.9, 1.0}));
+  EXPECT_EQ(KindsOf(LoadCode::Snip1985), (std::vector<CombinationKind>{One, Several}));
+  EXPECT_EQ(KindsOf(LoadCode::Sp2016), std::vector<CombinationKind>{Ranked});
+}
+
+TEST(HandRules, ShearTriesBothDirections) {
+  // Section 1: 1 (M 10, N -100, Q -2); wind 7 Q +10 (M -40); wind 8 Q -9 (M 30); Dmax 3
+  // Q +4 (M 0). Direction +: 7 and 3 enter, their total at psi = 1 is at most 1, 7 with
+  // Q = 8; direction -: 8 alone gives Q = -11. |Q| 11 wins.
+  DesignLoadForces loads{};
+  Set(loads, PermanentLoad, 1, 10, -100, -2);
+  Set(loads, WindFromLeft, 1, -40, 0, 10);
+  Set(loads, WindFromRight, 1, 30, 0, -9);
+  Set(loads, DmaxLeft, 1, 0, 0, 4);
+  ExpectRow(RowOf(loads, One, 1, Criterion::MaxShear), "1, 8", 40, -100);
+  // psi = 0.9: direction + takes 3 and 7: Q = -2 + 3.6 + 9 = 10.6; direction - has only 8.
+  const DesignCombination several = RowOf(loads, Several, 1, Criterion::MaxShear);
+  ExpectRow(several, "1, 3, 7", 10 + 0.9 * 0 + 0.9 * -40, -100);
+  EXPECT_TRUE(SameBits(several.Forces->Q, -2 + 0.9 * 4 + 0.9 * 10));
+}
+
+TEST(HandRules, GoverningForcesKeepWhatNoOtherKindBeatsInBoth) {
+  // Section 2: 1 (10, -100), snow (20, -10), Dmax 3 (35, -300), wind 7 (30, 0).
+  // +Mmax, psi = 1: 1, 3 with M 45, N -400. psi = 0.9: 1, 2, 3, 7 with M 10 + 18 + 31.5 + 27
+  // = 86.5 and N -100 - 9 - 270 = -379. Each is worse in one force: two governing rows.
+  DesignLoadForces loads{};
+  Set(loads, PermanentLoad, 2, 10, -100);
+  Set(loads, SnowLoad, 2, 20, -10);
+  Set(loads, DmaxLeft, 2, 35, -300);
+  Set(loads, WindFromLeft, 2, 30, 0);
+  const auto governing = [&] {
+    const std::vector<CombinationKind> kinds = {One, Several};
+    std::vector<std::vector<DesignCombination>> rows;
     bool finite = true;
-    const std::vector<DesignCombination> rows = FindDesignCombinations(loads, kind, finite);
-    EXPECT_TRUE(finite);
-    std::vector<const Expected*> expected;
-    for (const Expected& e : HandTable)
-      if (e.Kind == kind) expected.push_back(&e);
-    ASSERT_EQ(rows.size(), expected.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const Expected& e = *expected[i];
-      const DesignCombination& row = rows[i];
-      SCOPED_TRACE(testing::Message() << "psi " << ShortTermFactor(kind) << ", section "
-                                      << e.Section << ", " << CriterionName(e.What));
-      EXPECT_EQ(row.Section, e.Section);
-      EXPECT_EQ(row.What, e.What);
-      EXPECT_EQ(LoadListText(row.Forces.Loads), e.Loads);
-      EXPECT_TRUE(SameBits(row.Forces.M, e.M));
-      EXPECT_TRUE(SameBits(row.Forces.N, e.N));
-      if (e.Section == 1) {
-        EXPECT_TRUE(SameBits(row.Forces.Q, e.Q));
-      }
-    }
+    for (CombinationKind kind : kinds)
+      rows.push_back(FindDesignCombinations(loads, {}, 1, kind, finite));
+    for (const GoverningForces& g : FindGoverningForces(kinds, rows))
+      if (g.Section == 2 && g.What == Criterion::MaxMoment) return g.Rows;
+    return std::vector<GoverningRow>{};
+  };
+  std::vector<GoverningRow> rows = governing();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].Kind, One);
+  EXPECT_EQ(LoadListText(rows[0].Row.Forces->Loads), "1, 3");
+  EXPECT_EQ(rows[1].Kind, Several);
+  EXPECT_TRUE(SameBits(rows[1].Row.Forces->M, 10 + 0.9 * 20 + 0.9 * 35 + 0.9 * 30));
+  // With the crane compressing by 10 only, psi = 0.9 compresses more too (118 against 110):
+  // it alone governs.
+  Set(loads, DmaxLeft, 2, 35, -10);
+  rows = governing();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Kind, Several);
+}
+
+TEST(HandRules, GoverningForcesOnEqualsAndMissingRows) {
+  const auto row = [](bool found, double sought, double accompanying) {
+    DesignCombination r;
+    r.Section = 1;
+    if (found) r.Forces = CombinationForces{.Loads = {PermanentLoad}, .Factors = {1.0}};
+    r.Sought = sought;
+    r.Accompanying = accompanying;
+    return r;
+  };
+  struct Case {
+    const char* Title;
+    DesignCombination First, Second;
+    std::vector<CombinationKind> Expected;
+  };
+  const Case cases[] = {
+      {"equal in both: psi = 1", row(true, 5, 3), row(true, 5, 3), {One}},
+      {"worse in both", row(true, 5, 3), row(true, 6, 3), {Several}},
+      {"each worse in one", row(true, 5, 4), row(true, 6, 3), {One, Several}},
+      {"a missing row never governs", row(false, 9, 9), row(true, 1, 1), {Several}},
+      {"nothing governs where both are missing", row(false, 0, 0), row(false, 0, 0), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Title);
+    const std::vector<GoverningForces> g =
+        FindGoverningForces({One, Several}, {{c.First}, {c.Second}});
+    ASSERT_EQ(g.size(), 1u);
+    std::vector<CombinationKind> kinds;
+    for (const GoverningRow& r : g[0].Rows) kinds.push_back(r.Kind);
+    EXPECT_EQ(kinds, c.Expected);
   }
 }
 

@@ -95,7 +95,7 @@ static void CheckReport(const std::string& bytes, const RunOutcome& out,
 // The combinations file of a written report: CR LF lines, no value that is not finite, and
 // the table exactly when every case has a solution and every sum stays in range.
 static void CheckCombinations(const std::string& bytes, const RunOutcome& out) {
-  constexpr size_t CombinationsStudentLine = 3;
+  constexpr size_t CombinationsStudentLine = 4;
   size_t lines = 0;
   bool table = false, noTable = false;
   for (size_t begin = 0; begin < bytes.size();) {
@@ -107,7 +107,9 @@ static void CheckCombinations(const std::string& bytes, const RunOutcome& out) {
     if (++lines == CombinationsStudentLine) continue;
     Require(line.find("inf") == line.npos && line.find("nan") == line.npos,
             "the combinations file prints a value that is not finite");
-    table = table || line.starts_with("   1     Qmax     1");
+    // "Расчетные усилия:", the heading of the governing forces that close every table
+    table = table || line.starts_with("\xD0\xE0\xF1\xF7\xE5\xF2\xED\xFB\xE5 "
+                                      "\xF3\xF1\xE8\xEB\xE8\xFF:");
     noTable = noTable || line.starts_with("\xD2\xE0\xE1\xEB\xE8\xF6\xE0 ");  // "Таблица "
   }
   const bool solved = std::all_of(out.Solution.Cases.begin(), out.Solution.Cases.end(),
@@ -178,7 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a written report without the success message");
     std::ifstream file(dir / out.FileName, std::ios::binary);
     CheckReport(std::string(std::istreambuf_iterator<char>(file), {}), out, form);
-    CheckCombinations(LayOutCombinations(out.Input, out.Solution).Bytes, out);
+    for (LoadCode code : {LoadCode::Snip1985, LoadCode::Sp2016})
+      CheckCombinations(LayOutCombinations(out.Input, out.Solution, {.Code = code}).Bytes, out);
     CheckTrace(out);
     CheckDiagrams(out, size);
   } else {
