@@ -148,7 +148,7 @@ static void RunRows(const GroupFile& file, const BatchRequest& request, BatchSta
     if (request.Json) {
       nlohmann::ordered_json j = {{"line", row.Line}, {"outcome", RowEndKey(end)}};
       if (end == RowEnd::Clash) j["clash_with_line"] = earlierRow;
-      j.update(BuildRunJson(before, form, outcome));
+      j.update(BuildRunJson(before, form, outcome, request.Rules));
       j["written"] = end == RowEnd::Written;  // a clashing row's report was only computed
       out << DumpRunJson(j) << '\n';
     } else {

@@ -18,28 +18,57 @@ static ordered_json BuildLoadsJson(const DesignLoadForces& loads) {
   return list;
 }
 
-static ordered_json BuildRowJson(const DesignCombination& row, CombinationKind kind) {
-  ordered_json labels = ordered_json::array(), factors = ordered_json::array();
-  for (int index : row.Forces.Loads) {
-    labels.push_back(DesignLoadLabel(index));
-    factors.push_back(index == PermanentLoad ? 1.0 : ShortTermFactor(kind));
-  }
-  return {{"section", row.Section}, {"criterion", CriterionName(row.What)},
-          {"loads", labels},        {"factors", factors},
-          {"M", row.Forces.M},      {"N", row.Forces.N},
-          {"Q", row.Forces.Q}};
+// The loads, their factors and the forces of a row; null loads and forces for «—».
+static ordered_json BuildForcesJson(const DesignCombination& row) {
+  if (!row.Forces)
+    return {{"loads", nullptr}, {"factors", nullptr}, {"M", nullptr}, {"N", nullptr},
+            {"Q", nullptr}};
+  ordered_json labels = ordered_json::array();
+  for (int index : row.Forces->Loads) labels.push_back(DesignLoadLabel(index));
+  return {{"loads", labels}, {"factors", row.Forces->Factors}, {"M", row.Forces->M},
+          {"N", row.Forces->N}, {"Q", row.Forces->Q}};
 }
 
-ordered_json BuildCombinationsJson(const RunOutcome& outcome) {
-  if (outcome.End == RunEnd::StoppedOnInput || outcome.Solution.Cases.empty()) return nullptr;
-  const CombinationTable table = BuildCombinationTable(outcome.Solution.Cases);
-  if (!table.Made) return {{"made", false}, {"reason", table.WhyNotMade}};
-  ordered_json kinds = ordered_json::array();
-  for (CombinationKind kind : CombinationKinds) {
+static ordered_json BuildRowJson(const DesignCombination& row) {
+  ordered_json j = {{"section", row.Section}, {"criterion", CriterionKey(row.What)}};
+  j.update(BuildForcesJson(row));
+  return j;
+}
+
+static ordered_json BuildGoverningJson(const std::vector<GoverningForces>& governing) {
+  ordered_json list = ordered_json::array();
+  for (const GoverningForces& g : governing) {
     ordered_json rows = ordered_json::array();
-    for (const DesignCombination& row : table.Rows[static_cast<int>(kind)])
-      rows.push_back(BuildRowJson(row, kind));
-    kinds.push_back({{"psi", ShortTermFactor(kind)}, {"rows", rows}});
+    for (const GoverningRow& r : g.Rows) {
+      ordered_json row = {{"kind", KindName(r.Kind)}};
+      row.update(BuildForcesJson(r.Row));
+      rows.push_back(row);
+    }
+    list.push_back({{"section", g.Section}, {"criterion", CriterionKey(g.What)}, {"rows", rows}});
   }
-  return {{"made", true}, {"loads", BuildLoadsJson(table.Loads)}, {"kinds", kinds}};
+  return list;
+}
+
+ordered_json BuildCombinationsJson(const RunOutcome& outcome, const CombinationRules& rules) {
+  if (outcome.End == RunEnd::StoppedOnInput || outcome.Solution.Cases.empty()) return nullptr;
+  const CombinationTable table =
+      BuildCombinationTable(outcome.Solution.Cases, outcome.Input.bl, rules);
+  ordered_json j = {{"code", LoadCodeName(rules.Code)},
+                    {"anchor_factor", AnchorFactor(rules)},
+                    {"roof_load_factor", rules.RoofLoadFactor}};
+  if (!table.Made) {
+    j.update({{"made", false}, {"reason", table.WhyNotMade}});
+    return j;
+  }
+  ordered_json kinds = ordered_json::array();
+  for (std::size_t k = 0; k < table.Kinds.size(); ++k) {
+    ordered_json rows = ordered_json::array();
+    for (const DesignCombination& row : table.Rows[k]) rows.push_back(BuildRowJson(row));
+    kinds.push_back({{"kind", KindName(table.Kinds[k])}, {"rows", rows}});
+  }
+  j.update({{"made", true},
+            {"loads", BuildLoadsJson(table.Loads)},
+            {"kinds", kinds},
+            {"governing", BuildGoverningJson(table.Governing)}});
+  return j;
 }

@@ -15,6 +15,7 @@
 #include "cli/command_line.h"
 #include "cli/one_run.h"
 #include "cli/utf8_command_line.h"
+#include "combinations/combination_choice.h"
 #include "files/utf8_path.h"
 
 static constexpr std::string_view Description =
@@ -99,7 +100,7 @@ static int ReportUsageError(const CommandLine& line, const std::string& message)
 int main(int argc, char** argv) {
   UseUtf8Output();
   FormTexts form = InitialFormTexts();
-  std::string directory = ".", diagramsDir, batchFile, summaryFile;
+  std::string directory = ".", diagramsDir, batchFile, summaryFile, code, roofLoadFactor;
   bool json = false, combinations = false, trace = false, check = false, help = false,
        version = false;
 
@@ -117,6 +118,14 @@ int main(int argc, char** argv) {
           "Записать рядом с отчетом таблицу расчетных сочетаний усилий левой колонны, файл "
           "\"Расчетные сочетания <фамилия> гр <группа>.txt\"; если он не записан, код выхода 3",
           combinations);
+  AddOption(line, "--code", "НОРМЫ", OneStudentForm | BatchForm,
+            "Нормы сочетаний нагрузок таблицы расчетных сочетаний: snip - СНиП 2.01.07-85 (по "
+            "умолчанию), sp20 - СП 20.13330.2016",
+            code);
+  AddOption(line, "--roof-load-factor", "ЧИСЛО", OneStudentForm | BatchForm,
+            "Коэффициент надежности по нагрузке gamma_f, с которым введена нагрузка qr; в строках "
+            "анкерных болтов таблицы сочетаний она берется с 0.9/gamma_f (по умолчанию 1.1)",
+            roofLoadFactor);
   AddFlag(line, "--trace", OneStudentForm, "Записать рядом с отчетом и ход расчета с проверками",
           trace);
   AddOption(line, "--batch", "ФАЙЛ", BatchForm, "Рассчитать всех студентов файла CSV", batchFile);
@@ -146,6 +155,18 @@ int main(int argc, char** argv) {
                                       ? "параметр " + o->Name + " указывается только с --batch"
                                       : "параметр " + o->Name + " не указывается с " +
                                             (check ? "--check" : "--batch"));
+  CombinationRules rules;
+  if (FindOption(line, "--code")->Given) {
+    const std::optional<LoadCode> read = ReadLoadCode(code);
+    if (!read)
+      return ReportUsageError(line, "нормы \"" + code + "\" не известны: snip или sp20");
+    rules.Code = *read;
+  }
+  if (FindOption(line, "--roof-load-factor")->Given) {
+    const std::optional<double> read = ReadRoofLoadFactor(roofLoadFactor);
+    if (!read) return ReportUsageError(line, RoofLoadFactorRefusal(roofLoadFactor));
+    rules.RoofLoadFactor = *read;
+  }
   if (chosen != CheckForm && !line.Operands.empty())
     return ReportUsageError(line, "лишний аргумент \"" + line.Operands.front() + "\"");
   if (chosen == CheckForm) {
@@ -155,12 +176,13 @@ int main(int argc, char** argv) {
   }
   if (chosen == BatchForm)
     return WithStandardStreams([&](std::ostream& out, std::ostream& err) {
-      return RunBatch({batchFile, PathFromUtf8(directory), summaryFile, json}, out, err);
+      return RunBatch({batchFile, PathFromUtf8(directory), summaryFile, json, rules}, out, err);
     });
   OneRunOptions options;
   options.Json = json;
   options.Trace = trace;
   options.Combinations = combinations;
+  options.Rules = rules;
   if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(diagramsDir);
   std::string printed;
   const int status = RunOneStudent(form, PathFromUtf8(directory), options, printed);

@@ -35,14 +35,15 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
   int status = ExitStatusFor(outcome.End);
   const bool combined = options.Combinations && written;
   const SavedFile combinations =
-      combined ? SaveCombinationsFile(outcome.Input, outcome.Solution, directory) : SavedFile{};
+      combined ? SaveCombinationsFile(outcome.Input, outcome.Solution, options.Rules, directory)
+               : SavedFile{};
   if (combined && !combinations.Written) status = ExitFileNotWritten;
   const bool traced = options.Trace && written;
   const SavedFile trace =
       traced ? SaveTrace(outcome.Input, outcome.Solution, directory) : SavedFile{};
   if (traced && !trace.Written) status = ExitFileNotWritten;
   if (options.Json) {
-    nlohmann::ordered_json run = BuildRunJson(before, form, outcome);
+    nlohmann::ordered_json run = BuildRunJson(before, form, outcome, options.Rules);
     if (combined)
       run["combinations_file"] = {{"written", combinations.Written},
                                   {"caption", combinations.Message}};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "combinations/combination_search.h"
 #include "ui/run/form_texts.h"
 #include "ui/run/run.h"
 
@@ -20,6 +21,7 @@ struct OneRunOptions {
   bool Json = false;   // one JSON object of the whole run instead of the window's texts
   bool Trace = false;  // the trace file beside the report
   bool Combinations = false;  // the file of design combinations beside the report
+  CombinationRules Rules;     // of that file and of the combinations in the JSON
   // A run that wrote its report also writes its diagrams there, one SVG per load case, and
   // names each file (or the one that failed) on a line of its own.
   std::optional<std::filesystem::path> Diagrams;

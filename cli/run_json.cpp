@@ -64,7 +64,7 @@ static ordered_json BuildCaseJson(const CaseSolution& r, const CaseCheckFigures&
 }
 
 ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
-                          const RunOutcome& outcome) {
+                          const RunOutcome& outcome, const CombinationRules& rules) {
   ordered_json changed = ordered_json::object();
   for (const ChangedBox& box : ListChangedBoxes(before, after))
     changed[std::string(box.Key)] = box.Text;
@@ -79,7 +79,7 @@ ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
       {"file", outcome.FileName.empty() ? ordered_json() : ordered_json(outcome.FileName)},
       {"written", outcome.End == RunEnd::ReportWritten},
       {"cases", cases},
-      {"combinations", BuildCombinationsJson(outcome)},
+      {"combinations", BuildCombinationsJson(outcome, rules)},
   };
 }
 

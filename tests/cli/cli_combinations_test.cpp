@@ -43,11 +43,21 @@ RunOutcome RunHere(const Boxes& boxes, const std::filesystem::path& dir) {
 }
 
 TEST(CliCombinations, WritesTheTableBesideTheReport) {
-  for (const Boxes& changes : {Boxes{}, Stiff}) {
+  struct Case {
+    Boxes Changes;
+    std::vector<std::string> Options;
+    CombinationRules Rules;
+  };
+  const Case cases[] = {{{}, {}, {}},
+                        {Stiff, {}, {}},
+                        {{}, {"--code", "sp20", "--roof-load-factor", "1.15"}, {LoadCode::Sp2016, 1.15}}};
+  for (const auto& [changes, options, rules] : cases) {
     ScratchDirectory work, reference;
     std::filesystem::create_directory(work.Path / "reports");
-    const CliResult r = RunCli(
-        Join(OptionsFor(ExampleBoxes(changes)), {"--combinations", "--dir", "reports"}), work.Path);
+    const CliResult r = RunCli(Join(Join(OptionsFor(ExampleBoxes(changes)),
+                                         {"--combinations", "--dir", "reports"}),
+                                    options),
+                               work.Path);
     EXPECT_EQ(r.Status, 0) << r.Err;
     const std::vector<std::string> lines = SplitLines(r.Out);
     ASSERT_FALSE(lines.empty());
@@ -56,7 +66,7 @@ TEST(CliCombinations, WritesTheTableBesideTheReport) {
               (std::set<std::string>{ReportName, CombinationsName}));
     const RunOutcome outcome = RunHere(ExampleBoxes(changes), reference.Path);
     EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(CombinationsName)),
-              LayOutCombinations(outcome.Input, outcome.Solution).Bytes);
+              LayOutCombinations(outcome.Input, outcome.Solution, rules).Bytes);
   }
 }
 
@@ -95,8 +105,27 @@ TEST(CliCombinations, GoesWithOneStudentOnlyAndIsInTheHelp) {
   EXPECT_NE(help.Out.find("таблицу расчетных сочетаний"), std::string::npos) << help.Out;
 }
 
-// The JSON rows against the table computed in this process, number for number.
+// A row's loads, factors and forces as the JSON gives them, against a row computed in this
+// process, number for number; null loads and forces for a row without a combination.
+void ExpectForcesAsJson(const json& jr, const DesignCombination& row) {
+  SCOPED_TRACE(jr.dump());
+  if (!row.Forces) {
+    for (const char* key : {"loads", "factors", "M", "N", "Q"}) EXPECT_TRUE(jr.at(key).is_null());
+    return;
+  }
+  std::vector<std::string> labels;
+  for (int index : row.Forces->Loads) labels.push_back(DesignLoadLabel(index));
+  EXPECT_EQ(jr.at("loads").get<std::vector<std::string>>(), labels);
+  EXPECT_EQ(jr.at("factors").get<std::vector<double>>(), row.Forces->Factors);
+  EXPECT_EQ(jr.at("M").get<double>(), row.Forces->M);
+  EXPECT_EQ(jr.at("N").get<double>(), row.Forces->N);
+  EXPECT_EQ(jr.at("Q").get<double>(), row.Forces->Q);
+}
+
 void ExpectTableAsJson(const json& j, const CombinationTable& table) {
+  EXPECT_EQ(j.at("code"), LoadCodeName(table.Rules.Code));
+  EXPECT_EQ(j.at("roof_load_factor").get<double>(), table.Rules.RoofLoadFactor);
+  EXPECT_EQ(j.at("anchor_factor").get<double>(), AnchorFactor(table.Rules));
   ASSERT_EQ(j.at("made"), true);
   ASSERT_EQ(j.at("loads").size(), DesignLoads.size());
   for (std::size_t i = 0; i < DesignLoads.size(); ++i) {
@@ -108,46 +137,97 @@ void ExpectTableAsJson(const json& j, const CombinationTable& table) {
       EXPECT_EQ(load.at("Q")[s - 1].get<double>(), table.Loads[i].Q[s]);
     }
   }
-  ASSERT_EQ(j.at("kinds").size(), 2u);
-  for (CombinationKind kind : CombinationKinds) {
-    const json& jk = j["kinds"][static_cast<int>(kind)];
-    const std::vector<DesignCombination>& rows = table.Rows[static_cast<int>(kind)];
-    EXPECT_EQ(jk.at("psi").get<double>(), ShortTermFactor(kind));
-    ASSERT_EQ(jk.at("rows").size(), rows.size());
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      const json& jr = jk["rows"][k];
-      SCOPED_TRACE(jr.dump());
-      EXPECT_EQ(jr.at("section"), rows[k].Section);
-      EXPECT_EQ(jr.at("criterion"), CriterionName(rows[k].What));
-      std::vector<std::string> labels;
-      std::vector<double> factors;
-      for (int index : rows[k].Forces.Loads) {
-        labels.push_back(DesignLoadLabel(index));
-        factors.push_back(index == PermanentLoad ? 1 : ShortTermFactor(kind));
-      }
-      EXPECT_EQ(jr.at("loads").get<std::vector<std::string>>(), labels);
-      EXPECT_EQ(jr.at("factors").get<std::vector<double>>(), factors);
-      EXPECT_EQ(jr.at("M").get<double>(), rows[k].Forces.M);
-      EXPECT_EQ(jr.at("N").get<double>(), rows[k].Forces.N);
-      EXPECT_EQ(jr.at("Q").get<double>(), rows[k].Forces.Q);
+  ASSERT_EQ(j.at("kinds").size(), table.Kinds.size());
+  for (std::size_t k = 0; k < table.Kinds.size(); ++k) {
+    const json& jk = j["kinds"][k];
+    EXPECT_EQ(jk.at("kind"), KindName(table.Kinds[k]));
+    ASSERT_EQ(jk.at("rows").size(), table.Rows[k].size());
+    for (std::size_t r = 0; r < table.Rows[k].size(); ++r) {
+      EXPECT_EQ(jk["rows"][r].at("section"), table.Rows[k][r].Section);
+      EXPECT_EQ(jk["rows"][r].at("criterion"), CriterionKey(table.Rows[k][r].What));
+      ExpectForcesAsJson(jk["rows"][r], table.Rows[k][r]);
+    }
+  }
+  ASSERT_EQ(j.at("governing").size(), table.Governing.size());
+  for (std::size_t g = 0; g < table.Governing.size(); ++g) {
+    const json& jg = j["governing"][g];
+    EXPECT_EQ(jg.at("section"), table.Governing[g].Section);
+    EXPECT_EQ(jg.at("criterion"), CriterionKey(table.Governing[g].What));
+    ASSERT_EQ(jg.at("rows").size(), table.Governing[g].Rows.size());
+    for (std::size_t r = 0; r < table.Governing[g].Rows.size(); ++r) {
+      EXPECT_EQ(jg["rows"][r].at("kind"), KindName(table.Governing[g].Rows[r].Kind));
+      ExpectForcesAsJson(jg["rows"][r], table.Governing[g].Rows[r].Row);
     }
   }
 }
 
-TEST(CliCombinationsJson, AlwaysHoldsTheTableOfASolvedRun) {
-  ScratchDirectory work, reference;
+TEST(CliCombinationsJson, AlwaysHoldsTheTableOfASolvedRunByTheCodeChosen) {
+  struct Case {
+    std::vector<std::string> Options;
+    CombinationRules Rules;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{"--code", "sp20", "--roof-load-factor", "1.2"}, {LoadCode::Sp2016, 1.2}},
+      {{"--code", "СНиП 2.01.07-85", "--roof-load-factor=1.05"}, {LoadCode::Snip1985, 1.05}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Options));
+    ScratchDirectory work, reference;
+    const CliResult r =
+        RunCli(Join(Join(OptionsFor(ExampleBoxes()), {"--json"}), c.Options), work.Path);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(ListNames(work.Path), std::set<std::string>{ReportName}) << "--json writes no table";
+    ASSERT_TRUE(json::accept(r.Out)) << r.Out;
+    const json j = json::parse(r.Out);
+    EXPECT_FALSE(j.contains("combinations_file"));
+    const RunOutcome outcome = RunHere(ExampleBoxes(), reference.Path);
+    ExpectTableAsJson(j.at("combinations"),
+                      BuildCombinationTable(outcome.Solution.Cases, outcome.Input.bl, c.Rules));
+  }
+}
+
+TEST(CliCombinationsJson, TheExampleFramesRowsWithoutACombinationAndItsTwoGoverningPairs) {
+  ScratchDirectory work;
   const CliResult r = RunCli(Join(OptionsFor(ExampleBoxes()), {"--json"}), work.Path);
-  EXPECT_EQ(r.Status, 0);
-  EXPECT_EQ(ListNames(work.Path), std::set<std::string>{ReportName}) << "--json writes no table";
-  ASSERT_TRUE(json::accept(r.Out)) << r.Out;
-  const json j = json::parse(r.Out);
-  EXPECT_FALSE(j.contains("combinations_file"));
-  const RunOutcome outcome = RunHere(ExampleBoxes(), reference.Path);
-  ExpectTableAsJson(j.at("combinations"), BuildCombinationTable(outcome.Solution.Cases));
-  // The braking force's tie at the base: 5+ and 6- give the same N, 5+ ranks first.
-  const json& nmax = j["combinations"]["kinds"][0]["rows"][2];
-  EXPECT_EQ(nmax.at("criterion"), "Nmax");
-  EXPECT_EQ(nmax.at("loads"), json({"1", "3", "5+"}));
+  const json j = json::parse(r.Out).at("combinations");
+  EXPECT_EQ(j.at("code"), "СНиП 2.01.07-85");
+  EXPECT_EQ(j.at("roof_load_factor"), 1.1);
+  // At the base, psi = 1: load 1's M of 228.9 outweighs every load that lowers it.
+  const json& minM = j["kinds"][0]["rows"][1];
+  EXPECT_EQ(minM.at("criterion"), "-Mmax");
+  EXPECT_TRUE(minM.at("loads").is_null());
+  // The anchor bolts' -M row: psi = 1 gives the larger Z, psi = 0.9 the larger -M.
+  const json& bolts = j["governing"][6];
+  EXPECT_EQ(bolts.at("criterion"), "Nmin-M");
+  ASSERT_EQ(bolts.at("rows").size(), 2u);
+  EXPECT_EQ(bolts["rows"][0].at("kind"), "psi = 1.0");
+  EXPECT_EQ(bolts["rows"][0].at("loads"), json({"1", "7"}));
+  EXPECT_EQ(bolts["rows"][1].at("kind"), "psi = 0.9");
+  EXPECT_EQ(bolts["rows"][1].at("loads"), json({"1", "4", "5-", "7"}));
+}
+
+TEST(CliCombinations, TheCodeAndGammaFAreCheckedAndNamedInTheHelp) {
+  ScratchDirectory work;
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"--code", "snip2"}, "karkas-cli: нормы \"snip2\" не известны: snip или sp20"},
+      {{"--roof-load-factor", "1,1"},
+       "karkas-cli: коэффициент надежности gamma_f \"1,1\" не принят: нужно положительное число с "
+       "точкой, например 1.1"},
+      {{"--roof-load-factor", "0"},
+       "karkas-cli: коэффициент надежности gamma_f \"0\" не принят: нужно положительное число с "
+       "точкой, например 1.1"},
+  };
+  for (const auto& [options, message] : refused) {
+    const CliResult r = RunCli(Join(OptionsFor(ExampleBoxes()), options), work.Path);
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(SplitLines(r.Err).front(), message);
+    EXPECT_TRUE(ListNames(work.Path).empty());
+  }
+  const CliResult help = RunCli({"--help"}, work.Path);
+  for (const char* text : {"--code НОРМЫ", "СНиП 2.01.07-85", "СП 20.13330.2016",
+                           "--roof-load-factor ЧИСЛО", "анкерных болтов"})
+    EXPECT_NE(help.Out.find(text), std::string::npos) << text;
 }
 
 TEST(CliCombinationsJson, SaysWhyThereIsNoTableAndWhetherTheFileWasWritten) {
@@ -160,7 +240,10 @@ TEST(CliCombinationsJson, SaysWhyThereIsNoTableAndWhetherTheFileWasWritten) {
   const Case cases[] = {
       {ExampleBoxes(Stiff),
        {"--json", "--combinations"},
-       {{"made", false},
+       {{"code", "СНиП 2.01.07-85"},
+        {"anchor_factor", 0.9 / 1.1},
+        {"roof_load_factor", 1.1},
+        {"made", false},
         {"reason",
          "Таблица расчетных сочетаний не составлена: нет решения (собственный вес шатра, "
          "снеговая нагрузка, ветровая нагрузка, вертикальная крановая нагрузка, горизонтальная "
