@@ -29,6 +29,7 @@ std::string KindName(CombinationKind kind);
 struct CombinationRules {
   LoadCode Code = LoadCode::Snip1985;
   double RoofLoadFactor = 1.1;
+  bool operator==(const CombinationRules&) const = default;
 };
 
 // k = 0.9 / gamma_f: the permanent load's factor in the anchor-bolt rows.

@@ -37,8 +37,15 @@ TEST_F(ResultsContentTest, EveryFilePageShowsWhatItsFileHolds) {
   EXPECT_EQ(content.Report.Path, Dir.Path / PathFromUtf8(Press.Outcome.FileName));
   EXPECT_EQ(content.Report.Text, ReadBack(content.Report.Path));
 
-  EXPECT_EQ(SaveCombinationsOf(Press).FileName, content.Combinations.FileName);
+  EXPECT_EQ(SaveCombinationsOf(Press, {}).FileName, content.Combinations.FileName);
   EXPECT_EQ(ReadBack(content.Combinations.Path), content.Combinations.Text);
+  // By other rules the page's text and the file it saves change together.
+  const CombinationRules ranked = {.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.2};
+  const FileContent other = DescribeCombinations(Press, ranked);
+  EXPECT_NE(other.Text, content.Combinations.Text);
+  EXPECT_EQ(other.Path, content.Combinations.Path);
+  EXPECT_TRUE(SaveCombinationsOf(Press, ranked).Written);
+  EXPECT_EQ(ReadBack(other.Path), other.Text);
   EXPECT_EQ(SaveTraceOf(Press).FileName, content.Trace.FileName);
   EXPECT_EQ(ReadBack(content.Trace.Path), content.Trace.Text);
   EXPECT_EQ(content.Trace.Path.parent_path(), Dir.Path);

@@ -1,5 +1,6 @@
 // The page "Сочетания" of the results window on the offscreen platform, after presses of the
 // real Form1.
+#include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
@@ -31,6 +32,16 @@ static QString DecodedByIconv(const std::string& bytes) {
               : QString();
 }
 
+// The file of the press shown by `results`, by `rules`, and its text as the page shows it.
+static std::string FileBytes(const ResultsWindow& results, const CombinationRules& rules) {
+  const RunOutcome& outcome = results.Press().Outcome;
+  return LayOutCombinations(outcome.Input, outcome.Solution, rules).Bytes;
+}
+
+static QString ShownText(const ResultsWindow& results, const CombinationRules& rules) {
+  return DecodedByIconv(FileBytes(results, rules));
+}
+
 static const QString FileName = QStringLiteral("Расчетные сочетания Петров ПП гр 3ПГ311.txt");
 
 class CombinationsPageTest : public ScratchDirectoryTest {
@@ -58,9 +69,12 @@ class CombinationsPageTest : public ScratchDirectoryTest {
     const int page = tabs->indexOf(text->parentWidget());
     QVERIFY(page > 0);
     QCOMPARE(tabs->tabText(page), QStringLiteral("Сочетания"));
-    QCOMPARE(text->toPlainText(), DecodedByIconv(LayOutCombinations(results->Press().Outcome.Input, results->Press().Outcome.Solution).Bytes));
+    QCOMPARE(text->toPlainText(), ShownText(*results, {}));
     QVERIFY(text->toPlainText().contains(
-        QStringLiteral("   1     Nmax     1, 3, 5+            281.712    -220.325     -46.597 ")));
+        QStringLiteral("  Nmax, +M  1, 3, 5+                            281.712    -220.325     -46.597 ")));
+    QCOMPARE(Child<QComboBox>(*results, "CombinationsCode")->currentText(),
+             QStringLiteral("СНиП 2.01.07-85"));
+    QCOMPARE(Child<QLineEdit>(*results, "CombinationsRoofLoadFactor")->text(), QStringLiteral("1.1"));
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(QFontInfo(text->font()).fixedPitch());
@@ -79,15 +93,15 @@ class CombinationsPageTest : public ScratchDirectoryTest {
     QTest::mouseClick(Child<QPushButton>(*results, "SaveCombinations"), Qt::LeftButton);
     QCOMPARE(Child<QLabel>(*results, "CombinationsStatus")->text(),
              QStringLiteral("Сформирован файл ") + FileName);
-    QCOMPARE(ReadBytes(FileName.toStdString()), LayOutCombinations(results->Press().Outcome.Input, results->Press().Outcome.Solution).Bytes);
+    QCOMPARE(ReadBytes(FileName.toStdString()), FileBytes(*results, {}));
     // The next press shows its own table and forgets what the last save did.
     FormTexts texts = ExampleFrameTexts();
     texts.Text[17] = "20";
     QCOMPARE(Press(form, texts), results);
     QVERIFY(Child<QLabel>(*results, "CombinationsStatus")->text().isEmpty());
     QCOMPARE(Child<QPlainTextEdit>(*results, "CombinationsText")->toPlainText(),
-             DecodedByIconv(LayOutCombinations(results->Press().Outcome.Input, results->Press().Outcome.Solution).Bytes));
-    QVERIFY2(ReadBytes(FileName.toStdString()) != LayOutCombinations(results->Press().Outcome.Input, results->Press().Outcome.Solution).Bytes,
+             ShownText(*results, {}));
+    QVERIFY2(ReadBytes(FileName.toStdString()) != FileBytes(*results, {}),
              "the saved file is that of the earlier press");
   }
 
@@ -103,6 +117,43 @@ class CombinationsPageTest : public ScratchDirectoryTest {
     QVERIFY2(status.startsWith(QStringLiteral("Файл сочетаний не записан: ")), qPrintable(status));
     QVERIFY(QFileInfo(FileName).isDir());
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 1);  // the report
+  }
+
+  void theCodeAndGammaFChangeTheTextAndTheFile() {
+    Form1 form;
+    ResultsWindow* results = Press(form, ExampleFrameTexts());
+    QVERIFY(results);
+    auto* code = Child<QComboBox>(*results, "CombinationsCode");
+    auto* gammaF = Child<QLineEdit>(*results, "CombinationsRoofLoadFactor");
+    auto* text = Child<QPlainTextEdit>(*results, "CombinationsText");
+    auto* status = Child<QLabel>(*results, "CombinationsStatus");
+    code->setCurrentIndex(code->findText(QStringLiteral("СП 20.13330.2016")));
+    gammaF->selectAll();
+    QTest::keyClicks(gammaF, "1.2");
+    const CombinationRules chosen = {.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.2};
+    QCOMPARE(text->toPlainText(), ShownText(*results, chosen));
+    QVERIFY(status->text().isEmpty());
+    // A comma is refused (pasted in whole): the text stays that of 1.2, and the file is not
+    // written.
+    gammaF->setText(QStringLiteral("1,3"));
+    QVERIFY2(status->text().startsWith(
+                 QStringLiteral("Текст не обновлен: коэффициент надежности gamma_f \"1,3\"")),
+             qPrintable(status->text()));
+    QCOMPARE(text->toPlainText(), ShownText(*results, chosen));
+    QTest::mouseClick(Child<QPushButton>(*results, "SaveCombinations"), Qt::LeftButton);
+    QVERIFY2(status->text().startsWith(QStringLiteral("Файл сочетаний не записан: коэффициент")),
+             qPrintable(status->text()));
+    QVERIFY(!QFileInfo::exists(FileName));
+    // Set right, the choice holds for the file and for the next press.
+    gammaF->selectAll();
+    QTest::keyClicks(gammaF, "1.2");
+    QTest::mouseClick(Child<QPushButton>(*results, "SaveCombinations"), Qt::LeftButton);
+    QCOMPARE(ReadBytes(FileName.toStdString()),
+             FileBytes(*results, chosen));
+    FormTexts texts = ExampleFrameTexts();
+    texts.Text[17] = "20";
+    QCOMPARE(Press(form, texts), results);
+    QCOMPARE(text->toPlainText(), ShownText(*results, chosen));
   }
 
   void aPressWithoutASolutionShowsWhyThereIsNoTable() {

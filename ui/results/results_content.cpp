@@ -36,15 +36,21 @@ ResultsContent DescribeResults(const PressResults& press) {
                              .SheetFileName = DiagramFileName(source.Case, in.StudentName,
                                                               in.GroupName, "svg")});
   }
-  content.Combinations = DescribeFile(press, CombinationsFileName(in.StudentName, in.GroupName),
-                                      CombinationsText(in, solution));
+  content.Combinations = DescribeCombinations(press, {});
   content.Trace = DescribeFile(press, TraceFileName(in.StudentName, in.GroupName),
                                ReportBytesAsText(RenderTrace(in, solution)));
   return content;
 }
 
-SavedFile SaveCombinationsOf(const PressResults& press) {
-  return SaveCombinationsFile(press.Outcome.Input, press.Outcome.Solution, press.Directory);
+FileContent DescribeCombinations(const PressResults& press, const CombinationRules& rules) {
+  const FrameInput& in = press.Outcome.Input;
+  return DescribeFile(press, CombinationsFileName(in.StudentName, in.GroupName),
+                      CombinationsText(in, press.Outcome.Solution, rules));
+}
+
+SavedFile SaveCombinationsOf(const PressResults& press, const CombinationRules& rules) {
+  return SaveCombinationsFile(press.Outcome.Input, press.Outcome.Solution, rules,
+                              press.Directory);
 }
 
 SavedFile SaveTraceOf(const PressResults& press) {

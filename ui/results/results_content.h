@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combinations/combination_search.h"
 #include "diagrams/case_sheet.h"
 #include "diagrams/diagram_panel.h"
 #include "files/saved_file.h"
@@ -49,6 +50,9 @@ struct ResultsContent {
 // `press` must outlive the description: its cases refer into it.
 ResultsContent DescribeResults(const PressResults& press);
 
+// «Сочетания» by the rules the student chose on the page; DescribeResults takes the default.
+FileContent DescribeCombinations(const PressResults& press, const CombinationRules& rules);
+
 // «Сохранить в файл» of the pages «Сочетания» and «Ход расчета»: the file beside the report.
-SavedFile SaveCombinationsOf(const PressResults& press);
+SavedFile SaveCombinationsOf(const PressResults& press, const CombinationRules& rules);
 SavedFile SaveTraceOf(const PressResults& press);

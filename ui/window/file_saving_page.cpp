@@ -36,23 +36,30 @@ FileSavingPage::FileSavingPage(const QString& caption, const QString& name, int 
   auto* saveRow = new QHBoxLayout;
   saveRow->addWidget(SaveButton);
   saveRow->addWidget(Status, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(pathRow);
-  layout->addLayout(saveRow);
-  layout->addWidget(Text, 1);
+  Layout = new QVBoxLayout(this);
+  Layout->addLayout(pathRow);
+  Layout->addLayout(saveRow);
+  Layout->addWidget(Text, 1);
 }
 
 void FileSavingPage::ShowPress(const PressResults& press, const ResultsContent& content) {
   Press = &press;
-  const FileContent& file = content.*File;
+  ShowFile(content.*File);
+}
+
+void FileSavingPage::InsertChoices(QLayout* row) { Layout->insertLayout(2, row); }
+
+void FileSavingPage::ShowFile(const FileContent& file) {
   ShowPath(Path, file.Path);
   Status->clear();
   Text->setPlainText(FromUtf8(file.Text));
 }
 
+void FileSavingPage::ShowStatus(const std::string& message) { Status->setText(FromUtf8(message)); }
+
 void FileSavingPage::Save() {
   if (Press == nullptr) return;
-  Status->setText(FromUtf8(SaveFile(*Press).Message));
+  ShowStatus(SaveFile(*Press).Message);
 }
 
 // A printed page holds about this many lines.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "ui/window/results_page.h"
 
 class QLabel;
+class QLayout;
+class QVBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,7 +22,7 @@ class FileSavingPage : public ResultsPage {
  public:
   // What the page shows of the description, and how the button writes it beside the report.
   using FileOfResults = FileContent ResultsContent::*;
-  using SaveOfResults = SavedFile (*)(const PressResults& press);
+  using SaveOfResults = std::function<SavedFile(const PressResults& press)>;
 
   // `caption` stands before the path; `name` names the page's controls: <name>Path,
   // Save<name>, <name>Status, <name>Text. The page asks for room for `columns` characters
@@ -28,6 +31,15 @@ class FileSavingPage : public ResultsPage {
                  SaveOfResults save, QWidget* parent = nullptr);
   void ShowPress(const PressResults& press, const ResultsContent& content) override;
   QSize sizeHint() const override;
+
+ protected:
+  // Puts the page's own choices between the button and the text.
+  void InsertChoices(QLayout* row);
+  // Shows `file` in place of what the press's description holds, and clears what the last
+  // save said: a choice on the page changed it.
+  void ShowFile(const FileContent& file);
+  void ShowStatus(const std::string& message);
+  const PressResults* ShownPress() const { return Press; }
 
  private:
   void Save();
@@ -40,4 +52,5 @@ class FileSavingPage : public ResultsPage {
   QPushButton* SaveButton;
   QLabel* Status;  // what the last save did, until the next press
   QPlainTextEdit* Text;
+  QVBoxLayout* Layout;
 };

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/window/combinations_page.h"
 #include "ui/window/diagrams_page.h"
 #include "ui/window/file_saving_page.h"
 #include "ui/window/report_page.h"
@@ -31,10 +32,8 @@ ResultsWindow::ResultsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
   AddPage(new ReportPage, QStringLiteral("Отчет"));
   AddPage(new DiagramsPage, QStringLiteral("Эпюры"));
-  // The tables' widest lines have 119 columns, the trace's (its equations) about 100.
-  AddPage(new FileSavingPage(QStringLiteral("Файл сочетаний:"), QStringLiteral("Combinations"), 122,
-                             &ResultsContent::Combinations, SaveCombinationsOf),
-          QStringLiteral("Сочетания"));
+  AddPage(new CombinationsPage, QStringLiteral("Сочетания"));
+  // The trace's widest lines (its equations) have about 100 columns.
   AddPage(new FileSavingPage(QStringLiteral("Файл хода расчета:"), QStringLiteral("Trace"), 102,
                              &ResultsContent::Trace, SaveTraceOf),
           QStringLiteral("Ход расчета"));
