@@ -110,7 +110,7 @@ std::vector<Criterion> CriteriaAt(int section) {
   return criteria;
 }
 
-static bool IsBoltsRow(Criterion c) {
+bool IsAnchorBoltsRow(Criterion c) {
   return c == Criterion::BoltsPositiveMoment || c == Criterion::BoltsNegativeMoment;
 }
 
@@ -309,7 +309,7 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
   std::vector<DesignCombination> rows;
   for (int section = 1; section <= 4; ++section)
     for (Criterion c : CriteriaAt(section)) {
-      const double permanentFactor = IsBoltsRow(c) ? AnchorFactor(rules) : 1.0;
+      const double permanentFactor = IsAnchorBoltsRow(c) ? AnchorFactor(rules) : 1.0;
       std::optional<Candidate> best;
       for (const RowAim& aim : AimsOf(c, lowerWidth))
         for (const std::vector<ShortTermLoad>& set : sets) {

@@ -69,6 +69,9 @@ std::string_view CriterionName(Criterion c);
 // "+Mmax", "Nmax+M": the JSON's names.
 std::string_view CriterionKey(Criterion c);
 
+// The two rows of the anchor bolts, where load 1 enters at k.
+bool IsAnchorBoltsRow(Criterion c);
+
 // M both ways and the largest compression with either sign of M at every section; at the base
 // (section 1) also the largest shear and the two rows of the anchor bolts.
 std::vector<Criterion> CriteriaAt(int section);

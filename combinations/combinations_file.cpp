@@ -78,12 +78,14 @@ CombinationsSheet MakeCombinationsSheet(const CombinationTable& table) {
     for (const DesignCombination& c : table.Rows[k])
       block.Rows.push_back({.Section = c.Section,
                             .Criterion = std::string(CriterionName(c.What)),
+                            .AnchorBolts = IsAnchorBoltsRow(c.What),
                             .Values = ValuesOf(c, table.Kinds[k])});
   }
   for (const GoverningForces& g : table.Governing) {
     GoverningSheetRow& row = sheet.Governing.emplace_back();
     row.Section = g.Section;
     row.Criterion = CriterionName(g.What);
+    row.AnchorBolts = IsAnchorBoltsRow(g.What);
     for (const GoverningRow& r : g.Rows)
       row.Rows.push_back({.Kind = KindName(r.Kind), .Values = *ValuesOf(r.Row, r.Kind)});
   }

@@ -146,8 +146,6 @@ static void PutValues(ReportFile& f, RowColumns columns, int section,
   EndLine(f);
 }
 
-static bool IsBoltsRow(std::string_view criterion) { return criterion.rfind("Nmin", 0) == 0; }
-
 // The line before the anchor-bolt rows: the permanent load's factor there.
 static void PutBoltsHeading(ReportFile& f, const CombinationsFacts& facts) {
   PadTo(f, CriterionFrom);
@@ -166,7 +164,7 @@ static void PutSections(ReportFile& f, const CombinationsFacts& facts,
       if (i > 0) EndLine(f);
       PutLine(f, SectionHeading(rows[i].Section));
     }
-    if (IsBoltsRow(rows[i].Criterion) && (i == 0 || !IsBoltsRow(rows[i - 1].Criterion)))
+    if (rows[i].AnchorBolts && (i == 0 || !rows[i - 1].AnchorBolts))
       PutBoltsHeading(f, facts);
     putRow(rows[i]);
   }

@@ -34,7 +34,8 @@ struct CombinationValues {
 // section, or none («—»).
 struct CombinationRow {
   int Section = 0;
-  std::string Criterion;  // "+Mmax", "Nmin, +M"
+  std::string Criterion;      // "+Mmax", "Nmin, +M"
+  bool AnchorBolts = false;  // the permanent load at k, under the bolts' line
   std::optional<CombinationValues> Values;
 };
 
@@ -53,6 +54,7 @@ struct GoverningValues {
 struct GoverningSheetRow {
   int Section = 0;
   std::string Criterion;
+  bool AnchorBolts = false;
   std::vector<GoverningValues> Rows;  // none: «—»
 };
 

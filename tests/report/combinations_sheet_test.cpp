@@ -53,13 +53,13 @@ CombinationsSheet SmallSheet() {
   const CombinationValues a{"1, 7", 60, -95, -15}, b{"1, 2, 4, 5+, 7", 1, 2, -3},
       c{"1", -10.5, -100.5, 4};
   sheet.Blocks.push_back({.Heading = {"Вид 1"},
-                          .Rows = {{1, "+Mmax", a}, {1, "-Mmax", std::nullopt},
-                                   {1, "Nmin, +M", b}, {2, "Nmax, -M", c}}});
+                          .Rows = {{1, "+Mmax", false, a}, {1, "-Mmax", false, std::nullopt},
+                                   {1, "Nmin, +M", true, b}, {2, "Nmax, -M", false, c}}});
   sheet.Blocks.push_back({.Heading = {"Вид 2", "вторая строка"},
-                          .Rows = {{1, "+Mmax", b}, {1, "-Mmax", a}, {1, "Nmin, +M", a},
-                                   {2, "Nmax, -M", std::nullopt}}});
-  sheet.Governing = {{1, "+Mmax", {{"psi = 1.0", a}, {"psi = 0.9", b}}},
-                     {2, "Nmax, -M", {}}};
+                          .Rows = {{1, "+Mmax", false, b}, {1, "-Mmax", false, a},
+                                   {1, "Nmin, +M", true, a}, {2, "Nmax, -M", false, std::nullopt}}});
+  sheet.Governing = {{1, "+Mmax", false, {{"psi = 1.0", a}, {"psi = 0.9", b}}},
+                     {2, "Nmax, -M", false, {}}};
   return sheet;
 }
 
