@@ -64,7 +64,12 @@ ordered_json BuildCombinationsJson(const RunOutcome& outcome, const CombinationR
   for (std::size_t k = 0; k < table.Kinds.size(); ++k) {
     ordered_json rows = ordered_json::array();
     for (const DesignCombination& row : table.Rows[k]) rows.push_back(BuildRowJson(row));
-    kinds.push_back({{"kind", KindName(table.Kinds[k])}, {"rows", rows}});
+    // psi as before for the two kinds of fixed factor; the ranked kind has none.
+    const CombinationKind kind = table.Kinds[k];
+    const ordered_json psi = kind == CombinationKind::Ranked ? ordered_json()
+                             : kind == CombinationKind::OneShortTerm ? ordered_json(1.0)
+                                                                     : ordered_json(0.9);
+    kinds.push_back({{"kind", KindName(kind)}, {"psi", psi}, {"rows", rows}});
   }
   j.update({{"made", true},
             {"loads", BuildLoadsJson(table.Loads)},

@@ -141,6 +141,11 @@ void ExpectTableAsJson(const json& j, const CombinationTable& table) {
   for (std::size_t k = 0; k < table.Kinds.size(); ++k) {
     const json& jk = j["kinds"][k];
     EXPECT_EQ(jk.at("kind"), KindName(table.Kinds[k]));
+    if (table.Kinds[k] == CombinationKind::Ranked)
+      EXPECT_TRUE(jk.at("psi").is_null());
+    else
+      EXPECT_EQ(jk.at("psi").get<double>(),
+                table.Kinds[k] == CombinationKind::OneShortTerm ? 1.0 : 0.9);
     ASSERT_EQ(jk.at("rows").size(), table.Rows[k].size());
     for (std::size_t r = 0; r < table.Rows[k].size(); ++r) {
       EXPECT_EQ(jk["rows"][r].at("section"), table.Rows[k][r].Section);
