@@ -5,6 +5,7 @@
 #include "report/load_line.h"
 #include "report/number_forms.h"
 #include "report/report_head.h"
+#include "report/text_lines.h"
 
 // A value of the load table stands in a cell 10 characters wide with its decimal point in the
 // cell's sixth column; a value of a combination in a report cell 12 wide, its point in the
@@ -28,12 +29,6 @@ static std::string NarrowCell(double v) {
   std::string cell = ValueCell(v);
   cell.erase(0, std::min<std::size_t>(CellWidth - NarrowWidth, cell.find_first_not_of(' ')));
   return cell;
-}
-
-static int ColumnsOf(std::string_view utf8) {
-  ReportFile probe;
-  PutText(probe, utf8);
-  return probe.Column - 1;
 }
 
 std::string SectionHeading(int section) {
@@ -74,7 +69,7 @@ static void PutLoadTableHeader(ReportFile& f) {
   for (int section = 1; section <= 4; ++section) {
     const int width = NarrowWidth * (section == 1 ? 3 : 2);
     const std::string caption = SectionHeading(section);
-    PadTo(f, first + (width - ColumnsOf(caption)) / 2);
+    PadTo(f, first + (width - CountUtf8Characters(caption)) / 2);
     PutText(f, caption);
     first += width;
   }
