@@ -227,7 +227,9 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err) 
         << ": файл не в UTF-8, прочитан в кодировке Windows-1251\n";
   if (file.DecimalCommaRead)
     err << "karkas-cli: " << request.GroupFile
-        << ": поля разделены точкой с запятой, и запятая в числах читается как десятичная точка "
+        << (file.Separator == ';' ? ": поля разделены точкой с запятой"
+                                  : ": поля разделены знаком табуляции")
+        << ", и запятая в числах читается как десятичная точка "
            "(\"12,5\" - это 12.5)\n";
   if (!CheckReportFolder(request.Directory, err)) return ExitFileNotWritten;
 

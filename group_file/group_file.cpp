@@ -3,18 +3,80 @@
 #include <algorithm>
 
 #include "report/text_lines.h"
+#include "report/visible_text.h"
 #include "report/windows_1251.h"
 
 static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 
+static constexpr std::string_view SaveAgain = "; сохраните его в UTF-8 или Windows-1251";
+
+// Where a UTF-16 file begins, its byte order, and any encoding this reader does not take. A
+// header is ASCII, so its first two characters show the order even without a byte order mark.
+static std::size_t Utf16Start(std::string_view bytes, bool& bigEndian, std::string& fault) {
+  const auto is = [&](std::string_view pattern) {
+    if (bytes.size() < pattern.size()) return false;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+      if ((pattern[i] == '0') != (bytes[i] == '\0') ||
+          (pattern[i] == 'F' && bytes[i] != '\xFF') || (pattern[i] == 'E' && bytes[i] != '\xFE'))
+        return false;
+    return true;
+  };
+  if (is("FE00") || is("00EF") || is("000x") || is("x000")) {
+    fault = "файл в кодировке UTF-32, программа ее не читает" + std::string(SaveAgain);
+    return std::string_view::npos;
+  }
+  bigEndian = is("EF") || is("0x0x");
+  if (is("FE") || is("EF")) return 2;
+  if (is("x0x0") || is("0x0x")) return 0;
+  if (bytes.find('\0') != std::string_view::npos && bytes.find('\0') < bytes.find('\n'))
+    fault = "в строке заголовка нулевые байты: файл не в UTF-8, UTF-16 или Windows-1251" +
+            std::string(SaveAgain);
+  return std::string_view::npos;
+}
+
+// UTF-16 as UTF-8; false at a byte that does not belong to a well-formed UTF-16 text.
+static bool DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& text,
+                        std::size_t& at) {
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto b = [&](std::size_t k) { return char32_t(static_cast<unsigned char>(bytes[k])); };
+    return bigEndian ? b(i) << 8 | b(i + 1) : b(i + 1) << 8 | b(i);
+  };
+  text.reserve(bytes.size());
+  for (at = 0; at + 1 < bytes.size(); at += 2) {
+    char32_t c = unit(at);
+    if (c >= 0xDC00 && c <= 0xDFFF) return false;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      const char32_t low = at + 3 < bytes.size() ? unit(at + 2) : 0;
+      if (low < 0xDC00 || low > 0xDFFF) return false;
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      at += 2;
+    }
+    AppendUtf8(text, c);
+  }
+  return at == bytes.size();
+}
+
 // The file's text as UTF-8. A file that is not well-formed UTF-8 is taken for Windows-1251,
 // whose Cyrillic letters are almost never a valid UTF-8 sequence.
-static std::string DecodeGroupFile(std::string_view bytes, GroupEncoding& encoding) {
+static std::string DecodeGroupFile(std::string_view bytes, GroupEncoding& encoding,
+                                   std::string& fault) {
   if (bytes.starts_with(ByteOrderMark)) {
     encoding = GroupEncoding::Utf8WithBom;
     return std::string(bytes.substr(ByteOrderMark.size()));
   }
+  bool bigEndian = false;
+  if (const std::size_t start = Utf16Start(bytes, bigEndian, fault);
+      start != std::string_view::npos) {
+    encoding = GroupEncoding::Utf16;
+    std::string text;
+    std::size_t at = 0;
+    if (!DecodeUtf16(bytes.substr(start), bigEndian, text, at))
+      fault = "файл в кодировке UTF-16 поврежден: байт " + std::to_string(start + at + 1) +
+              " не образует знака" + std::string(SaveAgain);
+    return text;
+  }
+  if (!fault.empty()) return "";
   if (IsWellFormedUtf8(bytes)) {
     encoding = GroupEncoding::Utf8;
     return std::string(bytes);
@@ -89,7 +151,7 @@ static std::string Trimmed(std::string_view s) {
 }
 
 static std::string UnknownColumn(std::string_view name, std::span<const std::string_view> known) {
-  std::string message = "в строке заголовка неизвестный столбец \"" + std::string(name) + "\"";
+  std::string message = "в строке заголовка неизвестный столбец \"" + VisibleText(name) + "\"";
   for (std::string_view k : known)
     if (SameIgnoringCase(k, name))
       return message + " (может быть, " + std::string(k) +
@@ -101,12 +163,13 @@ static std::string UnknownColumn(std::string_view name, std::span<const std::str
 
 static bool ReadHeader(std::string_view line, GroupFile& file,
                        std::span<const std::string_view> known) {
-  // A spreadsheet in a Russian setting separates with semicolons; a header names no column
-  // with either sign in it, so the more frequent one is the separator.
-  file.Separator = std::count(line.begin(), line.end(), ';') >
-                           std::count(line.begin(), line.end(), ',')
-                       ? ';'
-                       : ',';
+  // A spreadsheet in a Russian setting separates with semicolons, and its "Unicode text" with
+  // tabs; a header names no column with any of the signs in it, so the most frequent one is
+  // the separator.
+  const auto count = [&](char c) { return std::count(line.begin(), line.end(), c); };
+  file.Separator = ',';
+  for (const char c : {';', '\t'})
+    if (count(c) > count(file.Separator)) file.Separator = c;
   std::vector<std::string> names;
   std::string fault;
   if (!SplitFields(line, file.Separator, names, fault)) {
@@ -157,7 +220,7 @@ static GroupRow ReadRow(std::string_view line, unsigned number, GroupFile& file,
       row.Fault = "в поле " + file.Columns[k] + " нулевой байт (NUL); строка не рассчитана";
       return row;
     }
-    if (file.Separator == ';' &&
+    if (file.Separator != ',' &&
         std::find(numeric.begin(), numeric.end(), file.Columns[k]) != numeric.end() &&
         ReplaceDecimalCommas(cell))
       file.DecimalCommaRead = true;
@@ -173,7 +236,8 @@ GroupFile ReadGroupFile(std::string_view bytes, std::span<const std::string_view
                  " МБ: это не список группы";
     return file;
   }
-  const std::string text = DecodeGroupFile(bytes, file.Encoding);
+  const std::string text = DecodeGroupFile(bytes, file.Encoding, file.Fault);
+  if (!file.Fault.empty()) return file;
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
     file.Fault = "файл пуст: в нем нет даже строки заголовка";
     return file;

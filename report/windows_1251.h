@@ -16,5 +16,8 @@ std::string DecodeWindows1251(std::string_view bytes);
 // code point. Overlong forms, surrogates and values above U+10FFFF are not well-formed.
 int DecodeUtf8(std::string_view s, char32_t& c);
 
+// Appends code point `c` (at most U+10FFFF, no surrogate) to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Whether every byte of `bytes` is part of a well-formed UTF-8 sequence.
 bool IsWellFormedUtf8(std::string_view bytes);

@@ -314,6 +314,19 @@ static std::string SemicolonHeader(const std::vector<std::string>& header) {
   return line;
 }
 
+// What a spreadsheet saves as "Unicode text": UTF-16 with its mark, tabs between the fields.
+static std::string UnicodeText(const std::vector<std::string>& header, const Boxes& boxes) {
+  std::string utf8 = SemicolonHeader(header) + "\r\n" + SemicolonLine(header, boxes, true) + "\r\n";
+  std::replace(utf8.begin(), utf8.end(), ';', '\t');
+  std::string bytes = "\xFF\xFE";
+  for (std::string_view rest = utf8; !rest.empty();) {
+    char32_t c = 0;
+    rest.remove_prefix(DecodeUtf8(rest, c));
+    bytes += {char(c & 0xFF), char(c >> 8)};
+  }
+  return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, CliGroupFileForms,
     testing::Values(
@@ -330,6 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
                  TakenAs1251 + CommaAsPoint},
         FormCase{"Windows1251Commas", InWindows1251(Csv(InOrder, {Decimal("Петров ПП")})),
                  TakenAs1251},
+        FormCase{"UnicodeTextOfASpreadsheet", UnicodeText(Shuffled, Decimal("Петров ПП")),
+                 "karkas-cli: group.csv: поля разделены знаком табуляции, и запятая в числах "
+                 "читается как десятичная точка (\"12,5\" - это 12.5)\n"},
         FormCase{"SemicolonsWithPoints",
                  SemicolonHeader(InOrder) + "\n" +
                      SemicolonLine(InOrder, Decimal("Петров ПП"), false) + "\n",
