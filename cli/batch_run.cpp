@@ -183,7 +183,8 @@ static bool WriteSummary(const std::string& path, const std::vector<SheetRow>& r
   const std::filesystem::path file = PathFromUtf8(path);
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   const SavedFile saved = SaveWholeFile(folder, Utf8FromPath(file.filename()),
-                                        WriteSummarySheet(rows), "Файл сводки " + path);
+                                        WriteSummarySheet(rows), "Файл сводки " + path,
+                                        {"папка сводки", "в папку сводки"});
   if (!saved.Written) err << "karkas-cli: " << saved.Message << '\n';
   return saved.Written;
 }

@@ -22,7 +22,8 @@ DiagramFiles WriteDiagramFiles(const FrameInput& in, const FrameSolution& soluti
     const CaseSource source = SourceOf(in, solution, i);
     const std::string name = DiagramFileName(source.Case, in.StudentName, in.GroupName, "svg");
     const SavedFile saved =
-        SaveWholeFile(directory, name, RenderSheetSvg(DrawCaseSheet(source)), DiagramFileKind);
+        SaveWholeFile(directory, name, RenderSheetSvg(DrawCaseSheet(source)), DiagramFileKind,
+                      DiagramFolder);
     if (!saved.Written) {
       files.Failure = saved.Message;
       return files;

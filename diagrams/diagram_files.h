@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diagrams/diagram_panel.h"
+#include "files/pending_file.h"
 #include "model/frame_input.h"
 #include "solver/frame_solution.h"
 
@@ -28,5 +29,6 @@ struct DiagramFiles {
 DiagramFiles WriteDiagramFiles(const FrameInput& in, const FrameSolution& solution,
                                const std::filesystem::path& directory);
 
-// The message of a diagram file that could not be written.
+// The message of a diagram file that could not be written, and how it names their folder.
 inline constexpr std::string_view DiagramFileKind = "Файл эпюр";
+inline constexpr FolderWords DiagramFolder = {"папка эпюр", "в папку эпюр"};

@@ -28,7 +28,8 @@ bool StartPendingFile(std::string_view fileName, PendingFile& report) {
   return false;
 }
 
-std::string FileFailureMessage(const PendingFile& report, std::string_view file) {
+std::string FileFailureMessage(const PendingFile& report, std::string_view file,
+                               const FolderWords& folder) {
   const std::string message = std::string(file) + " не записан: ";
   switch (report.Failure) {
     case FileFailure::ForbiddenCharacter:
@@ -36,11 +37,14 @@ std::string FileFailureMessage(const PendingFile& report, std::string_view file)
              "фамилия или группа содержит знак, недопустимый в имени файла (< > : \" / \\ | ? * "
              "или управляющий символ).";
     case FileFailure::DirectoryMissing:
-      return message + "рабочая папка не найдена.";
+      return message + std::string(folder.Subject) + " не найдена.";
     case FileFailure::DirectoryNotWritable:
-      return message + "запись в рабочую папку запрещена.";
+      return message + "запись " + std::string(folder.Into) + " запрещена.";
     case FileFailure::NameTooLong:
       return message + "имя файла слишком длинное, сократите фамилию или группу.";
+    case FileFailure::PathTooLong:
+      return message + "путь к файлу длиннее, чем допускает система; выберите папку с более "
+                       "коротким путем.";
     case FileFailure::DiskFull:
       return message + "на диске нет места.";
     case FileFailure::TargetProtected:
@@ -53,5 +57,11 @@ std::string FileFailureMessage(const PendingFile& report, std::string_view file)
     case FileFailure::Other:
       break;
   }
-  return message + "ошибка записи на диск (код " + std::to_string(report.Error) + ").";
+  return message + SystemErrorText(report.Error) + ".";
+}
+
+std::string WithLateError(std::string written, const PendingFile& file) {
+  if (file.LateError == 0) return written;
+  return written + ". Предупреждение: после записи файла система сообщила об ошибке: " +
+         SystemErrorText(file.LateError) + "; проверьте файл.";
 }

@@ -11,6 +11,7 @@ enum class FileFailure {
   DirectoryMissing,
   DirectoryNotWritable,
   NameTooLong,
+  PathTooLong,  // the name is short enough, the folder's path is not
   DiskFull,
   TargetProtected,  // an older report without write permission: kept as it is
   FolderInTheWay,   // a folder has the report's name
@@ -31,7 +32,15 @@ struct PendingFile {
 #endif
   FileFailure Failure = FileFailure::None;
   int Error = 0;  // errno, or on Windows GetLastError(), of the call that failed
+  int LateError = 0;  // the file has its name, but a call after that failed with this error
 };
+
+// How the messages name the folder a file goes into.
+struct FolderWords {
+  std::string_view Subject;  // "рабочая папка"
+  std::string_view Into;     // "в рабочую папку"
+};
+inline constexpr FolderWords WorkingFolder = {"рабочая папка", "в рабочую папку"};
 
 // The report file `fileName` (UTF-8) in `directory`.
 std::filesystem::path FilePathIn(const std::filesystem::path& directory,
@@ -52,5 +61,13 @@ bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fi
 bool CommitPendingFile(PendingFile& report, std::string_view bytes);
 // Closes and removes the temporary file of a report that will not be completed.
 void DiscardPendingFile(PendingFile& report);
-// The Label25 text for a failed report; `file` names the kind of file in other messages.
-std::string FileFailureMessage(const PendingFile& report, std::string_view file = "Файл отчета");
+// The Label25 text for a failed report; `file` names the kind of file in other messages, and
+// `folder` the folder it was to go into.
+std::string FileFailureMessage(const PendingFile& report, std::string_view file = "Файл отчета",
+                               const FolderWords& folder = WorkingFolder);
+// `written`, the message that the file was written, followed by a warning when a call failed
+// after the file had its name.
+std::string WithLateError(std::string written, const PendingFile& file);
+// The user's words for an error code of the system's file calls (errno, or on Windows
+// GetLastError()), the code in parentheses after them.
+std::string SystemErrorText(int error);

@@ -50,6 +50,39 @@ static void RecordFailure(PendingFile& report, DWORD error, Stage stage) {
   }
 }
 
+std::string SystemErrorText(int error) {
+  const char* words = "непредвиденная ошибка системы";
+  switch (static_cast<DWORD>(error)) {
+    case ERROR_CRC:
+    case ERROR_IO_DEVICE:
+    case ERROR_GEN_FAILURE:
+      words = "ошибка ввода-вывода на диске";
+      break;
+    case ERROR_FILE_TOO_LARGE:
+      words = "файл больше, чем допускает система";
+      break;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      words = "открыто слишком много файлов";
+      break;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      words = "не хватает памяти";
+      break;
+    case ERROR_NOT_SAME_DEVICE:
+      words = "файл оказался бы на другом диске";
+      break;
+    case ERROR_NETNAME_DELETED:
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_SEM_TIMEOUT:
+      words = "сетевой диск не отвечает";
+      break;
+    case ERROR_NOT_READY:
+      words = "диск не готов";
+      break;
+  }
+  return std::string(words) + " (код Windows " + std::to_string(error) + ")";
+}
+
 // An older report is replaced only where the user could have emptied it: a read-only one is
 // kept, and so is a folder of that name.
 static bool CheckTargetReplaceable(PendingFile& report) {

@@ -1,7 +1,5 @@
 #include "files/saved_file.h"
 
-#include "files/pending_file.h"
-
 std::string StudentFileName(std::string_view words, std::string_view studentName,
                             std::string_view groupName, std::string_view extension) {
   std::string name(words);
@@ -10,13 +8,14 @@ std::string StudentFileName(std::string_view words, std::string_view studentName
 }
 
 SavedFile SaveWholeFile(const std::filesystem::path& directory, std::string_view fileName,
-                        std::string_view bytes, std::string_view kind) {
+                        std::string_view bytes, std::string_view kind,
+                        const FolderWords& folder) {
   SavedFile saved;
   saved.FileName = fileName;
   PendingFile file;
   saved.Written =
       OpenPendingFile(directory, fileName, file) && CommitPendingFile(file, bytes);
-  saved.Message = saved.Written ? "Сформирован файл " + saved.FileName
-                                : FileFailureMessage(file, kind);
+  saved.Message = saved.Written ? WithLateError("Сформирован файл " + saved.FileName, file)
+                                : FileFailureMessage(file, kind, folder);
   return saved;
 }

@@ -10,11 +10,15 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <ctime>
 #include <string_view>
+#include <vector>
 
-// The named temporary that SIGINT, SIGTERM or SIGHUP must remove before the process ends. A
-// run writes one report at a time, so one path is enough; it is set before the file exists
-// and cleared once the file has its final name.
+#include "files/interrupted_call.h"
+
+// The named temporary that a signal must remove before it ends the process. A run writes one
+// file at a time, so one path is enough; it is set before the file has that name and cleared
+// once the file has its final one.
 static char SignalledPath[PATH_MAX];
 static volatile sig_atomic_t SignalledPathSet = 0;
 
@@ -26,12 +30,24 @@ static void RemoveTemporaryAndEnd(int signal) {
   raise(signal);
 }
 
-// Only where the signal would end the process anyway: a program's own handler is left alone.
+// Every signal whose default action ends the process, crashes included; SIGKILL alone cannot
+// be caught. Only where the signal would end the process anyway: one the program ignores or
+// handles itself (a sanitizer's, say) is left alone.
 static void RemoveTemporaryOnSignals() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+  std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
+                             SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
+                             SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS};
+#ifdef SIGSTKFLT
+  ending.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+  ending.push_back(SIGPWR);
+#endif
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) ending.push_back(s);
+  for (int s : ending) {
     struct sigaction old {};
     if (sigaction(s, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) ||
         old.sa_handler != SIG_DFL)
@@ -41,6 +57,16 @@ static void RemoveTemporaryOnSignals() {
     sigemptyset(&watch.sa_mask);
     sigaction(s, &watch, nullptr);
   }
+}
+
+// A live temporary holds a write lock on itself: the lock goes with its last descriptor, so
+// with the process, on whichever machine it runs; a file system that passes locks on to other
+// machines shows it to them too. Without locks, the sweep still waits for the file's age.
+static bool LockWhole(int fd) {
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  return fcntl(fd, F_OFD_SETLK, &whole) == 0;
 }
 
 static bool RememberTemporary(const std::filesystem::path& path) {
@@ -72,17 +98,30 @@ static pid_t PidOfTemporary(std::string_view name) {
   return nError == std::errc() && nEnd == name.data() + name.size() ? pid : 0;
 }
 
-// A temporary of this very process can only be a dead one's whose pid came round again: the
-// run removes its own before it returns, and a sweep comes before the next one is made.
+// A process id tells nothing of a process on another machine, and a folder on a network
+// share is written from several. A temporary is provably dead only when nobody holds its lock;
+// it must also be older than a minute, which no report takes to write, for file systems whose
+// locks stay on one machine and for the instant between a file's creation and its lock.
 void SweepDeadTemporaries(const std::filesystem::path& directory) {
   DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
   if (dir == nullptr) return;
+  const time_t now = time(nullptr);
   while (const dirent* entry = readdir(dir)) {
-    const pid_t pid = PidOfTemporary(entry->d_name);
-    if (pid == 0 || (pid != getpid() && (kill(pid, 0) == 0 || errno != ESRCH))) continue;
     struct stat st {};
-    if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+    if (PidOfTemporary(entry->d_name) == 0 ||
+        fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode) || now - st.st_mtime < DeadTemporaryAge)
+      continue;
+    const int fd = RetryInterrupted([&] {
+      return openat(dirfd(dir), entry->d_name, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    });
+    if (fd < 0) continue;
+    struct stat opened {};
+    // The name must still be the file just locked, not one made under it since.
+    if (LockWhole(fd) && fstat(fd, &opened) == 0 &&
+        opened.st_ino == st.st_ino && opened.st_dev == st.st_dev)
       unlinkat(dirfd(dir), entry->d_name, 0);
+    close(fd);
   }
   closedir(dir);
 }
@@ -106,8 +145,12 @@ int OpenTemporaryFile(const std::filesystem::path& directory, std::filesystem::p
   const std::filesystem::path here = directory.empty() ? "." : directory;
   // Linking an unnamed file in goes through /proc/self/fd: without /proc, use a named one.
   if (access("/proc/self/fd", X_OK) == 0) {
-    const int fd = open(here.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
+    const int fd =
+        RetryInterrupted([&] { return open(here.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
+    if (fd >= 0) {
+      LockWhole(fd);  // its hidden name, if it gets one, is locked from the start
+      return fd;
+    }
     // Other errors (no such folder, no permission) are the folder's, not the method's.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
   }
@@ -123,8 +166,10 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
       errno = ENAMETOOLONG;
       return -1;
     }
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = RetryInterrupted(
+        [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
     if (fd >= 0) {
+      LockWhole(fd);
       named = path;
       return fd;
     }
@@ -139,13 +184,15 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
 int LinkTemporaryFile(int fd, const std::filesystem::path& named,
                         const std::filesystem::path& target, bool olderSeen) {
   if (!named.empty()) {
-    if (rename(named.c_str(), target.c_str()) != 0) return errno;
+    if (RetryInterrupted([&] { return rename(named.c_str(), target.c_str()); }) != 0) return errno;
     ForgetTemporary();
     return 0;
   }
   const std::string self = ProcFdPath(fd);
   if (!olderSeen) {
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    if (RetryInterrupted([&] {
+          return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW);
+        }) == 0)
       return 0;
     if (errno != EEXIST) return errno;
   }
@@ -156,11 +203,14 @@ int LinkTemporaryFile(int fd, const std::filesystem::path& named,
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
     const std::filesystem::path hidden = HiddenTemporaryName(target.parent_path(), attempt);
     if (!RememberTemporary(hidden)) return ENAMETOOLONG;
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    if (RetryInterrupted([&] {
+          return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW);
+        }) != 0) {
       error = errno;
       continue;
     }
-    error = rename(hidden.c_str(), target.c_str()) == 0 ? 0 : errno;
+    // The instant a kill -9 could leave the hidden name behind: two calls, nothing between.
+    error = RetryInterrupted([&] { return rename(hidden.c_str(), target.c_str()); }) == 0 ? 0 : errno;
     if (error != 0) unlink(hidden.c_str());
     if (error == EEXIST) error = EIO;  // rename never says so; keep the loop from repeating
   }

@@ -507,7 +507,7 @@ TEST(CliBatchSummary, NotWrittenOverTheGroupFileNorIntoAMissingFolder) {
       RunCli({"--batch", "group.csv", "--summary", "absent/summary.csv"}, work.Path);
   EXPECT_EQ(missing.Status, 3);
   EXPECT_EQ(missing.Err,
-            "karkas-cli: Файл сводки absent/summary.csv не записан: рабочая папка не найдена.\n");
+            "karkas-cli: Файл сводки absent/summary.csv не записан: папка сводки не найдена.\n");
   EXPECT_EQ(ListNames(work.Path),
             (std::set<std::string>{"group.csv", FileOf("Петров ПП", "3ПГ311")}));
 }
@@ -525,5 +525,5 @@ TEST(CliBatchSummary, MessageComesAfterTheRowsInOneLogOfBothStreams) {
                 "2: " + FileOf("Петров ПП", "3ПГ311"),
                 "Итого: записано 1, остановлено на исходных данных 0, не записано 0, совпадений "
                 "имен 0.",
-                "karkas-cli: Файл сводки absent/summary.csv не записан: рабочая папка не найдена."}));
+                "karkas-cli: Файл сводки absent/summary.csv не записан: папка сводки не найдена."}));
 }

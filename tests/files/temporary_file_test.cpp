@@ -1,9 +1,14 @@
 #include "files/temporary_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <ctime>
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
@@ -63,8 +68,15 @@ TEST(TemporaryFile, NamedOneIsRenamedOverTheReport) {
   EXPECT_EQ(Names(dir.Path), std::vector<std::string>{"report.txt"});
 }
 
+// Sets the file's last write `seconds` back, as if it had been left that long ago.
+static void Age(const std::filesystem::path& file, int seconds) {
+  const timespec times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+}
+
 // A child makes a named temporary and waits; the signal must take the file with the child.
 static void ExpectSignalRemoves(int signal, bool removed) {
+  SCOPED_TRACE(strsignal(signal));
   ScratchDirectory dir;
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -84,36 +96,46 @@ static void ExpectSignalRemoves(int signal, bool removed) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "the signal still ends it";
   EXPECT_EQ(Names(dir.Path).empty(), removed);
-  // Whatever a killed run left, the next run in the folder sweeps it away.
-  SweepDeadTemporaries(dir.Path);
-  EXPECT_TRUE(Names(dir.Path).empty());
   close(ready[0]);
   close(ready[1]);
+  if (removed) return;
+  // What a kill -9 left, the next run in the folder sweeps away once it is a minute old.
+  SweepDeadTemporaries(dir.Path);
+  ASSERT_EQ(Names(dir.Path).size(), 1u) << "a fresh temporary may be one being made";
+  Age(dir.Path / Names(dir.Path).front(), DeadTemporaryAge);
+  SweepDeadTemporaries(dir.Path);
+  EXPECT_TRUE(Names(dir.Path).empty());
 }
 
-TEST(TemporaryFile, SigintAndSigtermRemoveANamedOneAndSigkillLeavesItToTheSweep) {
-  ExpectSignalRemoves(SIGINT, true);
-  ExpectSignalRemoves(SIGTERM, true);
+TEST(TemporaryFile, EverySignalThatEndsTheProgramRemovesANamedOneAndSigkillLeavesItToTheSweep) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+                     SIGXCPU, SIGSEGV, SIGABRT, SIGRTMIN})
+    ExpectSignalRemoves(signal, true);
   ExpectSignalRemoves(SIGKILL, false);
 }
 
-TEST(TemporaryFile, SweepTakesOnlyTheTemporariesOfDeadProcesses) {
+// Whoever made a temporary, on this machine or another, in this PID namespace or not, holds
+// its lock while it lives; only a file nobody holds, and a minute old, is swept.
+TEST(TemporaryFile, SweepTakesOnlyTemporariesNobodyHoldsAndAMinuteOld) {
   ScratchDirectory dir;
-  // pid 1 is alive for as long as the system runs; a child that has been reaped is not.
-  const pid_t dead = fork();
-  if (dead == 0) _exit(0);
-  ASSERT_GT(dead, 0);
-  waitpid(dead, nullptr, 0);
-  const std::string deadName = ".karkas-" + std::to_string(dead) + "-0.tmp";
+  std::filesystem::path live;
+  const int fd = OpenNamedTemporary(dir.Path, live);
+  ASSERT_GE(fd, 0);
+  Age(live, 3600);
   for (const std::string& name :
-       {deadName, std::string(".karkas-1-0.tmp"), std::string(".karkas-x-0.tmp"),
-        std::string(".karkas-" + std::to_string(dead) + "-0.txt"), std::string("report.txt")})
+       {std::string(".karkas-1-0.tmp"), std::string(".karkas-77-3.tmp"),
+        std::string(".karkas-x-0.tmp"), std::string(".karkas-1-0.txt"), std::string("report.txt")}) {
     WriteBytes(dir.Path / name, "x");
-  std::filesystem::create_directory(dir.Path / (".karkas-" + std::to_string(dead) + "-1.tmp"));
+    Age(dir.Path / name, DeadTemporaryAge);
+  }
+  WriteBytes(dir.Path / ".karkas-2-0.tmp", "being made: not locked yet");
+  std::filesystem::create_directory(dir.Path / ".karkas-3-0.tmp");
+  Age(dir.Path / ".karkas-3-0.tmp", 3600);
   SweepDeadTemporaries(dir.Path);
-  std::vector<std::string> kept = {".karkas-" + std::to_string(dead) + "-0.txt",
-                                   ".karkas-" + std::to_string(dead) + "-1.tmp",
-                                   ".karkas-1-0.tmp", ".karkas-x-0.tmp", "report.txt"};
+  std::vector<std::string> kept = {live.filename().string(), ".karkas-1-0.txt",
+                                   ".karkas-2-0.tmp",        ".karkas-3-0.tmp",
+                                   ".karkas-x-0.tmp",        "report.txt"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(Names(dir.Path), kept);
+  close(fd);
 }

@@ -96,8 +96,9 @@ TEST(TraceFile, WriteFailingHalfwayKeepsTheOlderTrace) {
     trace = SaveTrace(in, run, dir.Path);
   }
   EXPECT_FALSE(trace.Written);
-  EXPECT_EQ(trace.Message, "Файл хода расчета не записан: ошибка записи на диск (код " +
-                               std::to_string(EFBIG) + ").");
+  EXPECT_EQ(trace.Message,
+            "Файл хода расчета не записан: файл больше, чем допускает система (код " +
+                std::to_string(EFBIG) + ").");
   const std::map<std::string, std::string> expected = {{PetrovTrace, OldTrace}};
   EXPECT_EQ(Files(dir.Path), expected);
 }

@@ -64,8 +64,8 @@ TEST(ReportFileFailure, WriteFailingHalfwayKeepsTheEarlierReport) {
     outcome = RunCalculation(form, dir.Dir.Path);
   }
   ExpectNotWritten(outcome, form,
-                   "Файл отчета не записан: ошибка записи на диск (код " + std::to_string(EFBIG) +
-                       ").");
+                   "Файл отчета не записан: файл больше, чем допускает система (код " +
+                       std::to_string(EFBIG) + ").");
   EXPECT_EQ(outcome.Solution.Cases.size(), 5u);
   EXPECT_EQ(SnapshotDirectory(dir.Dir.Path), dir.Before);
 }

@@ -113,7 +113,7 @@ RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& director
     outcome.End = RunEnd::FileNotWritten;
     return outcome;
   }
-  form.Label25 = std::string(SuccessMessage) + outcome.FileName;
+  form.Label25 = WithLateError(std::string(SuccessMessage) + outcome.FileName, file);
   outcome.End = RunEnd::ReportWritten;
   return outcome;
 }

@@ -80,7 +80,8 @@ std::string SaveSheet(const CaseSheet& sheet, SheetFormat format,
   if (bytes.isEmpty()) return FileFailureMessage(PendingFile{}, DiagramFileKind);
   const SavedFile saved =
       SaveWholeFile(file.parent_path(), file.filename().string(),
-                    std::string_view(bytes.constData(), bytes.size()), DiagramFileKind);
+                    std::string_view(bytes.constData(), bytes.size()), DiagramFileKind,
+                    {"выбранная папка", "в выбранную папку"});
   return saved.Written ? std::string() : saved.Message;
 }
 
