@@ -4,37 +4,45 @@
 
 #include "cli/file_read.h"
 #include "cli/one_run.h"
+#include "report/visible_text.h"
 #include "report_check/report_check.h"
 
 static std::string Quoted(const std::string& line, bool present) {
   return present ? "«" + line + "»" : "(нет такой строки)";
 }
 
-static int CheckOneFile(const std::string& file, std::ostream& out) {
+// The verdict on one file, and its exit status.
+static int CheckOneFile(const std::string& file, std::string& verdict) {
   std::string bytes, problem;
   if (!ReadFileStart(file, ReportSizeLimit, bytes, problem)) {
-    out << file << ": не прочитан: " << problem << '\n';
+    verdict = file + ": не прочитан: " + problem;
     return ExitFileNotWritten;
   }
   const ReportComparison c = CheckReport(bytes);
   switch (c.Verdict) {
     case ReportVerdict::Matches:
-      out << file << ": совпадает с расчетом\n";
+      verdict = file + ": совпадает с расчетом";
       return ExitReportWritten;
     case ReportVerdict::Differs:
-      out << file << ": отличается от расчета в строке " << c.Line << ", столбце " << c.Column
-          << ": в файле " << Quoted(c.FileLine, c.HasFileLine) << ", по расчету "
-          << Quoted(c.ExpectedLine, c.HasExpectedLine) << '\n';
+      verdict = file + ": отличается от расчета в строке " + std::to_string(c.Line) +
+                ", столбце " + std::to_string(c.Column) + ": в файле " +
+                Quoted(c.FileLine, c.HasFileLine) + ", по расчету " +
+                Quoted(c.ExpectedLine, c.HasExpectedLine);
       return ExitStoppedOnInput;
     case ReportVerdict::NotAReport:
       break;
   }
-  out << file << ": не отчет этой программы: " << c.Reason << '\n';
+  verdict = file + ": не отчет этой программы: " + c.Reason;
   return ExitStoppedOnInput;
 }
 
 int RunCheck(const std::vector<std::string>& files, std::ostream& out) {
   int status = ExitReportWritten;
-  for (const std::string& file : files) status = std::max(status, CheckOneFile(file, out));
+  for (const std::string& file : files) {
+    std::string verdict;
+    status = std::max(status, CheckOneFile(file, verdict));
+    // A handed-in file's lines go to a terminal: whatever they hold is shown, never obeyed.
+    out << VisibleText(verdict) << '\n';
+  }
   return status;
 }

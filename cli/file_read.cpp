@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
+#include "files/error_text.h"
+#include "files/interrupted_call.h"
 #include "files/utf8_path.h"
 
 static std::string ReadProblem(int error) {
@@ -22,14 +25,45 @@ static std::string ReadProblem(int error) {
     case EISDIR:
       return "это папка, а не файл";
     default:
-      return "ошибка чтения (код " + std::to_string(error) + ")";
+      return "ошибка чтения: " + ErrnoText(error);
   }
 }
+
+// Only a regular file is read: a FIFO with no writer, a terminal or a device would keep the
+// program waiting, or reading, for ever.
+static std::string NotAFileProblem(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return ReadProblem(EISDIR);
+  if (S_ISREG(st.st_mode)) return "";
+#ifdef S_ISFIFO
+  if (S_ISFIFO(st.st_mode)) return "это канал (FIFO), а не файл";
+#endif
+  return "это устройство, а не файл";
+}
+
+#ifdef _WIN32
+// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, with any extension, name devices in
+// every Windows folder; opening one would read the console or a port.
+static bool IsWindowsDeviceName(std::string_view path) {
+  const std::size_t slash = path.find_last_of("/\\:");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  std::string upper;
+  for (char c : name) upper += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
+  return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+         upper[3] >= '1' && upper[3] <= '9';
+}
+#endif
 
 bool ReadFileStart(const std::string& path, std::size_t limit, std::string& bytes,
                    std::string& problem) {
   bytes.clear();
 #ifdef _WIN32
+  if (IsWindowsDeviceName(path)) {
+    problem = "это имя устройства Windows, а не файла";
+    return false;
+  }
   // By its UTF-8 name: open takes ANSI names on Windows, and refuses a folder as unreadable.
   std::error_code ec;
   if (std::filesystem::is_directory(PathFromUtf8(path), ec)) {
@@ -38,16 +72,18 @@ bool ReadFileStart(const std::string& path, std::size_t limit, std::string& byte
   }
   const int fd = _wopen(PathFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);
 #else
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a FIFO with no writer opens at once, and is then refused.
+  const int fd =
+      RetryInterrupted([&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
 #endif
   if (fd < 0) {
     problem = ReadProblem(errno);
     return false;
   }
   struct stat st {};
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  problem = fstat(fd, &st) != 0 ? ReadProblem(errno) : NotAFileProblem(st);
+  if (!problem.empty()) {
     close(fd);
-    problem = ReadProblem(EISDIR);
     return false;
   }
   char buffer[1 << 16];

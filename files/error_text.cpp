@@ -5,7 +5,7 @@
 static const char* ErrnoWords(int error) {
   switch (error) {
     case EIO:
-      return "ошибка ввода-вывода на диске";
+      return "сбой ввода-вывода на диске или устройстве";
     case EFBIG:
       return "файл больше, чем допускает система";
     case ENOSPC:

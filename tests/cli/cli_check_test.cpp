@@ -35,6 +35,9 @@ TEST(CliCheck, OneLinePerFileAndTheGravestStatus) {
   WriteBytes(work.Path / "removed.txt", removed);
   WriteBytes(work.Path / "utf8.txt", DecodeWindows1251(report));
   WriteBytes(work.Path / "notes.txt", "Отчет сдан.\r\n");
+  std::string controls = report;
+  controls.replace(at, 1, "\x1b]0;x\x07\x1b[2J");
+  WriteBytes(work.Path / "controls.txt", controls);
 
   const auto checked = [&](std::vector<std::string> files) {
     files.insert(files.begin(), "--check");
@@ -63,9 +66,32 @@ TEST(CliCheck, OneLinePerFileAndTheGravestStatus) {
       "Windows-1251: его пересохранили в другой кодировке"};
   EXPECT_EQ(SplitLines(r.Out), expected);
 
+  // Terminal controls in a handed-in line are shown as they are written, never obeyed.
+  const CliResult shown = checked({"controls.txt"});
+  EXPECT_EQ(shown.Status, 1);
+  EXPECT_EQ(shown.Out, "controls.txt: отличается от расчета в строке 20, столбце " +
+                           std::to_string(at - m + 1) + ": в файле «" + lineOf20.substr(0, at - m) +
+                           "\\x1b]0;x\\x07\\x1b[2J" + lineOf20.substr(at - m + 1) +
+                           "», по расчету «" + lineOf20 + "»\n");
+
   const CliResult unreadable = checked({"absent.txt", "digit.txt", "."});
   EXPECT_EQ(unreadable.Status, 3);
   EXPECT_EQ(SplitLines(unreadable.Out)[0], "absent.txt: не прочитан: файл не найден");
   EXPECT_EQ(SplitLines(unreadable.Out)[2], ".: не прочитан: это папка, а не файл");
   EXPECT_EQ(ListNames(work.Path), before);  // the check writes nothing
 }
+
+#ifdef _WIN32
+// Such names are devices in every folder of Windows: the console, a port, a printer.
+TEST(CliCheck, RefusesWindowsDeviceNames) {
+  ScratchDirectory work;
+  const CliResult r = RunCli({"--check", "CON", "aux.txt", "com1", "sub\\NUL .txt"}, work.Path);
+  EXPECT_EQ(r.Status, 3);
+  const std::string device = ": не прочитан: это имя устройства Windows, а не файла";
+  EXPECT_EQ(SplitLines(r.Out), (std::vector<std::string>{"CON" + device, "aux.txt" + device,
+                                                          "com1" + device, "sub\\NUL .txt" + device}));
+  const CliResult batch = RunCli({"--batch", "LPT1.csv"}, work.Path);
+  EXPECT_EQ(batch.Status, 2);
+  EXPECT_EQ(batch.Err, "karkas-cli: LPT1.csv: это имя устройства Windows, а не файла\n");
+}
+#endif

@@ -132,3 +132,43 @@ TEST(CliInterruptedBatch, LeavesOnlyCompleteReports) {
     }
   }
 }
+
+// Runs karkas-cli like RunCli, but kills it if it has not ended within `seconds`: a program
+// that blocks fails the test instead of hanging it.
+static CliResult RunCliWithin(const std::vector<std::string>& args,
+                              const std::filesystem::path& workDir, int seconds) {
+  ScratchDirectory capture;
+  const pid_t pid = StartCli(args, workDir, {}, capture.Path / "stdout", capture.Path / "stderr");
+  CliResult result;
+  int status = 0;
+  for (int waited = 0; waited < seconds * 100; ++waited) {
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (result.Status == -1 && kill(pid, SIGKILL) == 0) waitpid(pid, &status, 0);
+  result.Out = ReadBytes(capture.Path / "stdout");
+  result.Err = ReadBytes(capture.Path / "stderr");
+  return result;
+}
+
+// Only regular files are read: a FIFO nobody writes to, a device or a file that fails its
+// reads is refused with a sentence, at once.
+TEST(CliReadsOnlyFiles, FifosDevicesAndFailingReadsAreRefused) {
+  ScratchDirectory work;
+  ASSERT_EQ(mkfifo((work.Path / "pipe").c_str(), 0600), 0);
+  const CliResult check =
+      RunCliWithin({"--check", "pipe", "/dev/null", "/proc/self/mem"}, work.Path, 10);
+  EXPECT_EQ(check.Status, 3);
+  EXPECT_EQ(SplitLines(check.Out),
+            (std::vector<std::string>{
+                "pipe: не прочитан: это канал (FIFO), а не файл",
+                "/dev/null: не прочитан: это устройство, а не файл",
+                "/proc/self/mem: не прочитан: ошибка чтения: сбой ввода-вывода на диске или "
+                "устройстве (код 5)"}));
+  const CliResult batch = RunCliWithin({"--batch", "pipe"}, work.Path, 10);
+  EXPECT_EQ(batch.Status, 2);
+  EXPECT_EQ(batch.Err, "karkas-cli: pipe: это канал (FIFO), а не файл\n");
+}
