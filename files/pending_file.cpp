@@ -1,8 +1,8 @@
 #include "files/pending_file.h"
 
-#include <algorithm>
-
 #include "files/utf8_path.h"
+#include "report/visible_text.h"
+#include "report/windows_1251.h"
 
 std::filesystem::path FilePathIn(const std::filesystem::path& directory,
                                    std::string_view fileName) {
@@ -12,13 +12,19 @@ std::filesystem::path FilePathIn(const std::filesystem::path& directory,
 bool HasForbiddenFileNameCharacter(std::string_view fileName) {
   // The name comes from the student's own text; it must name a file in the report's folder and
   // no other, on every system a report may be copied to. Control characters (a line feed
-  // pasted into the name, say) would also break the report's CR LF lines and the one-line
-  // status.
-  const auto forbidden = [](unsigned char c) {
-    return c < 0x20 || c == 0x7F ||
-           ForbiddenFileNameCharacters.find(char(c)) != std::string_view::npos;
-  };
-  return std::any_of(fileName.begin(), fileName.end(), forbidden);
+  // pasted into the name, say, or a C1 control that a terminal obeys) would also break the
+  // report's CR LF lines and the one-line status. Bytes that are not UTF-8, and the
+  // replacement character that an undefined byte of a Windows-1251 file became, name no
+  // character at all.
+  while (!fileName.empty()) {
+    char32_t c = 0;
+    const int length = DecodeUtf8(fileName, c);
+    if (length == 0 || IsControlCharacter(c) || c == U'\uFFFD' ||
+        (c < 0x80 && ForbiddenFileNameCharacters.find(char(c)) != std::string_view::npos))
+      return true;
+    fileName.remove_prefix(length);
+  }
+  return false;
 }
 
 bool StartPendingFile(std::string_view fileName, PendingFile& report) {

@@ -169,6 +169,12 @@ static std::string Count(int written, int stopped, int notWritten, int clashes) 
          ", совпадений имен " + std::to_string(clashes) + ".";
 }
 
+static std::string InWindows1251(const std::string& utf8) {
+  std::string bytes;
+  AppendWindows1251(bytes, utf8);
+  return bytes;
+}
+
 static std::string WithCrOnly(std::string csv) {
   std::replace(csv.begin(), csv.end(), '\n', '\r');
   return csv;
@@ -202,6 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2: строка не прочитана: кавычка в начале поля 1 не закрыта до конца строки "
                    "(поле не может занимать несколько строк)",
                    Count(0, 1, 0, 0)}},
+        // Windows-1251 leaves 0x98 undefined: such a name is refused, not written with U+FFFD.
+        BatchCase{"UndefinedWindows1251Byte",
+                  Renamed(InWindows1251(Csv(InOrder, {Student("Петров ПП", "3ПГ311")})),
+                          "\xcf\xe5\xf2\xf0\xee\xe2", "\xcf\xe5\x98"),
+                  3,
+                  {"2: Файл отчета не записан: фамилия или группа содержит знак, недопустимый в "
+                   "имени файла (< > : \" / \\ | ? * или управляющий символ).",
+                   Count(0, 0, 1, 0)},
+                  "файл не в UTF-8, прочитан в кодировке Windows-1251"},
         BatchCase{"HeaderOnly", HeaderLine(InOrder) + "\r\n\r\n", 2, {},
                   "в файле только строка заголовка, строк студентов нет"},
         BatchCase{"EmptyFile", "", 2, {}, "файл пуст: в нем нет даже строки заголовка"},
@@ -273,12 +288,6 @@ static std::string SemicolonLine(const std::vector<std::string>& header, const B
         line += (line.empty() ? "" : ";") + cell;
       }
   return line;
-}
-
-static std::string InWindows1251(const std::string& utf8) {
-  std::string bytes;
-  AppendWindows1251(bytes, utf8);
-  return bytes;
 }
 
 struct FormCase {
@@ -381,14 +390,15 @@ TEST(CliGroupFileForms, DecimalCommaOnlyInTheNumbersOfASemicolonFile) {
 TEST(CliBatchJson, OneReadableObjectPerRowThenTheCount) {
   const Boxes petrov = Student("Петров ПП", "3ПГ311");
   const Boxes notUtf8 = Student("Сидоров\xff", "3ПГ311");
-  // With a byte order mark the file is UTF-8, so the stray byte reaches the run as it is.
+  // With a byte order mark the file is UTF-8, so the stray byte reaches the run, which refuses
+  // the name.
   const std::string csv = "\xEF\xBB\xBF" + Csv(InOrder, {petrov, With(petrov, "Dmax", ""), petrov,
                                                        notUtf8}) +
                           "1,2\n";
   ScratchDirectory work;
   WriteBytes(work.Path / "group.csv", csv);
   const CliResult r = RunCli({"--batch", "group.csv", "--json"}, work.Path);
-  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Status, 3);
   EXPECT_EQ(r.Err, "");
   EXPECT_NE(r.Out.find("Петров ПП"), std::string::npos);  // Cyrillic as characters
   EXPECT_EQ(r.Out.find("\\u"), std::string::npos);
@@ -410,11 +420,12 @@ TEST(CliBatchJson, OneReadableObjectPerRowThenTheCount) {
   EXPECT_EQ(rows[2].at("outcome"), "clash");
   EXPECT_EQ(rows[2].at("clash_with_line"), 2);
   EXPECT_EQ(rows[2].at("written"), false);
+  EXPECT_EQ(rows[3].at("outcome"), "not_written");
   EXPECT_EQ(rows[3].at("file"), "Статический расчет рамы Сидоров\uFFFD гр 3ПГ311.txt");
   EXPECT_EQ(rows[4].at("line"), 6);
   EXPECT_EQ(rows[4].at("outcome"), "unreadable");
   EXPECT_EQ(rows[5], json({{"summary",
-                            {{"written", 2}, {"stopped_on_input", 2}, {"not_written", 0},
+                            {{"written", 1}, {"stopped_on_input", 2}, {"not_written", 1},
                              {"clash", 1}}}}));
 }
 

@@ -39,6 +39,14 @@ TEST(ReportFileFailure, NamesThatCannotBeAFileInTheDirectory) {
       {"Петров", "3ПГ\r311", forbidden},
       {"Петров\tПП", "3ПГ311", forbidden},
       {"Петров\x7FПП", "3ПГ311", forbidden},
+      // C1 controls, which terminals obey, and text that names no character: bytes outside
+      // UTF-8, a lone lead byte, an encoded surrogate, the replacement character.
+      {"Петров\u0085ПП", "3ПГ311", forbidden},
+      {"Петров", "\u009b2J3ПГ311", forbidden},
+      {"Петров\xff", "3ПГ311", forbidden},
+      {"Петров", "3ПГ\xd0", forbidden},
+      {"Петров\xed\xa0\x80", "3ПГ311", forbidden},
+      {"Пет\uFFFDров", "3ПГ311", forbidden},
       // Windows allows none of these in a file name, so neither system writes them.
       {"Петров <ПП>", "3ПГ311", forbidden},
       {"Петров", "C:3ПГ311", forbidden},
@@ -68,6 +76,7 @@ TEST(ReportFileFailure, PunctuationFileNamesAllowIsWrittenAsTyped) {
       {"О'Нил (старший) №1", "гр. 3ПГ311; 2 курс", ""},
       {"Smith & Sons, #1 [a]{b}", "=+%$@!~`^", ""},
       {" Петров ", "3ПГ311.", ""},
+      {"Петров\u00a0П.П. ё", "3ПГ311 \u2116 2", ""},
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.Name + " / " + c.Group);
