@@ -3,6 +3,8 @@
 
 #include <ext/stdio_sync_filebuf.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -12,10 +14,12 @@
 #include "cli/batch_run.h"
 #include "cli/box_fields.h"
 #include "cli/check_run.h"
+#include "cli/checked_output.h"
 #include "cli/command_line.h"
 #include "cli/one_run.h"
 #include "cli/utf8_command_line.h"
 #include "combinations/combination_choice.h"
+#include "files/error_text.h"
 #include "files/utf8_path.h"
 
 static constexpr std::string_view Description =
@@ -83,9 +87,9 @@ static void Print(std::FILE* stream, std::string_view text) {
 // std::cerr: written through to stdio, and standard output flushed before each message on
 // standard error, so the two keep their order in one terminal or file.
 template <class Command>
-static int WithStandardStreams(Command command) {
-  __gnu_cxx::stdio_sync_filebuf<char> outBuffer(stdout), errBuffer(stderr);
-  std::ostream out(&outBuffer), err(&errBuffer);
+static int WithStandardStreams(CheckedOutput& output, Command command) {
+  __gnu_cxx::stdio_sync_filebuf<char> errBuffer(stderr);
+  std::ostream out(&output), err(&errBuffer);
   err.tie(&out);
   err.setf(std::ios::unitbuf);
   return command(out, err);
@@ -97,8 +101,7 @@ static int ReportUsageError(const CommandLine& line, const std::string& message)
   return ExitUsage;
 }
 
-int main(int argc, char** argv) {
-  UseUtf8Output();
+static int Run(int argc, char** argv, CheckedOutput& output) {
   FormTexts form = InitialFormTexts();
   std::string directory = ".", diagramsDir, batchFile, summaryFile, code, roofLoadFactor;
   bool json = false, combinations = false, trace = false, check = false, help = false,
@@ -139,12 +142,12 @@ int main(int argc, char** argv) {
   const std::string fault = ParseCommandLine(line, arguments);
   if (!fault.empty()) return ReportUsageError(line, fault);
   if (help) {
-    Print(stdout, Synopsis(line) + "\n" + std::string(Description) + "\nПараметры:\n" +
-                      OptionTable(line) + "\n" + std::string(Example));
+    output.Write(Synopsis(line) + "\n" + std::string(Description) + "\nПараметры:\n" +
+                 OptionTable(line) + "\n" + std::string(Example));
     return ExitReportWritten;
   }
   if (version) {
-    Print(stdout, KARKAS_VERSION "\n");
+    output.Write(KARKAS_VERSION "\n");
     return ExitReportWritten;
   }
   const bool batch = FindOption(line, "--batch")->Given;
@@ -172,10 +175,10 @@ int main(int argc, char** argv) {
   if (chosen == CheckForm) {
     if (line.Operands.empty()) return ReportUsageError(line, "после --check не названо ни одного файла");
     return WithStandardStreams(
-        [&](std::ostream& out, std::ostream&) { return RunCheck(line.Operands, out); });
+        output, [&](std::ostream& out, std::ostream&) { return RunCheck(line.Operands, out); });
   }
   if (chosen == BatchForm)
-    return WithStandardStreams([&](std::ostream& out, std::ostream& err) {
+    return WithStandardStreams(output, [&](std::ostream& out, std::ostream& err) {
       return RunBatch({batchFile, PathFromUtf8(directory), summaryFile, json, rules}, out, err);
     });
   OneRunOptions options;
@@ -186,6 +189,21 @@ int main(int argc, char** argv) {
   if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(diagramsDir);
   std::string printed;
   const int status = RunOneStudent(form, PathFromUtf8(directory), options, printed);
-  Print(stdout, printed);
+  output.Write(printed);
   return status;
+}
+
+int main(int argc, char** argv) {
+  UseUtf8Output();
+#ifdef SIGPIPE
+  // A reader that has gone (`| head`) and a file-size limit (`ulimit -f`) are failed writes to
+  // report, not a silent end: the reports go on being written, and the end says what failed.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+  CheckedOutput output(stdout);
+  const int status = Run(argc, argv, output);
+  if (output.Flush()) return status;
+  Print(stderr, "karkas-cli: стандартный вывод не записан: " + ErrnoText(output.Error()) + "\n");
+  return std::max(status, int(ExitFileNotWritten));
 }

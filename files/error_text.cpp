@@ -40,6 +40,8 @@ static const char* ErrnoWords(int error) {
       return "файл с таким именем уже есть";
     case EINVAL:
       return "система не принимает такое действие с этим файлом";
+    case EPIPE:
+      return "программа, читавшая вывод, закрыла его";
     case ENXIO:
     case ENODEV:
       return "устройство недоступно";

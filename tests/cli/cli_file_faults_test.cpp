@@ -1,7 +1,9 @@
 // karkas-cli under file faults: protected reports, folders in the way, interrupted batches.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,4 +173,68 @@ TEST(CliReadsOnlyFiles, FifosDevicesAndFailingReadsAreRefused) {
   const CliResult batch = RunCliWithin({"--batch", "pipe"}, work.Path, 10);
   EXPECT_EQ(batch.Status, 2);
   EXPECT_EQ(batch.Err, "karkas-cli: pipe: это канал (FIFO), а не файл\n");
+}
+
+// Whatever becomes of standard output, the reports are written, and the end says what failed.
+TEST(CliQuietEndings, AFullOutputOrAReaderThatHasGoneIsReportedAndTheReportsStillWritten) {
+  ScratchDirectory work;
+  std::filesystem::create_directory(work.Path / "reports");
+  const int students = 400;  // 200 reports, the rest clashes: far more output than a pipe holds
+  WriteBytes(work.Path / "group.csv", LargeGroup(students));
+  const std::vector<std::string> batch = {"--batch", "group.csv", "--dir", "reports"};
+
+  ScratchDirectory capture;
+  const std::string err = capture.Path / "stderr";
+  int status = 0;
+  const pid_t full = StartCli(batch, work.Path, {}, "/dev/full", err);
+  ASSERT_EQ(waitpid(full, &status, 0), full);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(ReadBytes(err),
+            "karkas-cli: стандартный вывод не записан: на диске нет места (код 28)\n");
+  EXPECT_EQ(ListNames(work.Path / "reports").size(), std::size_t(students / 2));
+
+  // `karkas-cli --batch ... | head -1`: the reader takes a line and goes.
+  std::filesystem::remove_all(work.Path / "reports");
+  std::filesystem::create_directory(work.Path / "reports");
+  const std::string pipe = capture.Path / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const pid_t piped = StartCli(batch, work.Path, {}, pipe, err);
+  const int reader = open(pipe.c_str(), O_RDONLY);
+  ASSERT_GE(reader, 0);
+  char first[64];
+  EXPECT_GT(read(reader, first, sizeof first), 0);
+  close(reader);
+  ASSERT_EQ(waitpid(piped, &status, 0), piped);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(ReadBytes(err), "karkas-cli: стандартный вывод не записан: программа, читавшая "
+                            "вывод, закрыла его (код 32)\n");
+  EXPECT_EQ(ListNames(work.Path / "reports").size(), std::size_t(students / 2));
+}
+
+// Under a file-size limit (`ulimit -f`) a report too large for it is a row that was not
+// written, like one on a full disk; the batch goes on and ends with its count.
+TEST(CliQuietEndings, AFileSizeLimitFailsTheReportsNotTheProgram) {
+  ScratchDirectory work, capture;
+  WriteBytes(work.Path / "group.csv", LargeGroup(2));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 2000;  // below a report's size, above the listing's
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const pid_t pid = StartCli({"--batch", "group.csv"}, work.Path, {}, capture.Path / "stdout",
+                             capture.Path / "stderr");
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(SplitLines(ReadBytes(capture.Path / "stdout")),
+            (std::vector<std::string>{
+                "2: Файл отчета не записан: файл больше, чем допускает система (код 27).",
+                "3: Файл отчета не записан: файл больше, чем допускает система (код 27).",
+                "Итого: записано 0, остановлено на исходных данных 0, не записано 2, совпадений "
+                "имен 0."}));
+  EXPECT_EQ(ListNames(work.Path), std::set<std::string>{"group.csv"});
 }
