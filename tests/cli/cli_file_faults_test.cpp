@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -237,4 +239,59 @@ TEST(CliQuietEndings, AFileSizeLimitFailsTheReportsNotTheProgram) {
                 "Итого: записано 0, остановлено на исходных данных 0, не записано 2, совпадений "
                 "имен 0."}));
   EXPECT_EQ(ListNames(work.Path), std::set<std::string>{"group.csv"});
+}
+
+// A symbolic link that leads round in a circle, and a file where a folder is asked for: named
+// in words, the folder as the option calls it.
+TEST(CliFolderFaults, SymlinkLoopsAndAFileInPlaceOfAFolderAreNamed) {
+  ScratchDirectory work;
+  std::filesystem::create_symlink("loop", work.Path / "loop");
+  WriteBytes(work.Path / "notes.txt", "x");
+  const std::string loop = "путь ведет по кругу символических ссылок (код 40).";
+  std::vector<std::string> options = OptionsFor(Petrov());
+  options.insert(options.end(), {"--dir", "loop"});
+  const CliResult report = RunCli(options, work.Path);
+  EXPECT_EQ(report.Status, 3);
+  EXPECT_EQ(report.Out, "Файл отчета не записан: " + loop + "\n");
+
+  for (const auto& [folder, message] :
+       {std::pair<std::string, std::string>{"loop", "Файл эпюр не записан: " + loop},
+        {"notes.txt", "Файл эпюр не записан: папка эпюр не найдена."}}) {
+    std::vector<std::string> diagrams = OptionsFor(Petrov());
+    diagrams.insert(diagrams.end(), {"--diagrams", folder});
+    const CliResult r = RunCli(diagrams, work.Path);
+    EXPECT_EQ(r.Status, 3);
+    EXPECT_EQ(SplitLines(r.Out).back(), message);
+  }
+
+  WriteBytes(work.Path / "group.csv", LargeGroup(1));
+  const CliResult summary =
+      RunCli({"--batch", "group.csv", "--summary", "loop/summary.csv"}, work.Path);
+  EXPECT_EQ(summary.Status, 3);
+  EXPECT_EQ(summary.Err, "karkas-cli: Файл сводки loop/summary.csv не записан: " + loop + "\n");
+}
+
+// An append-only older report (chattr +a) refuses the rename over it: it is the file that is
+// protected, not the folder.
+TEST(CliKeepsWhatStandsInTheWay, AnAppendOnlyReport) {
+  ScratchDirectory work;
+  const std::filesystem::path target = work.Path / PetrovFile;
+  WriteBytes(target, "the report of an earlier run\r\n");
+  const int fd = open(target.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  int flags = 0;
+  const bool set = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                   (flags |= FS_APPEND_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+  if (!set) {
+    close(fd);
+    GTEST_SKIP() << "this file system or user cannot make a file append-only";
+  }
+  const CliResult r = RunCli(OptionsFor(Petrov()), work.Path);
+  flags &= ~FS_APPEND_FL;
+  EXPECT_EQ(ioctl(fd, FS_IOC_SETFLAGS, &flags), 0);
+  close(fd);
+  EXPECT_EQ(r.Status, 3);
+  EXPECT_EQ(r.Out, "Файл отчета не записан: файл защищен от записи.\n");
+  EXPECT_EQ(ReadBytes(target), "the report of an earlier run\r\n");
+  EXPECT_EQ(ListNames(work.Path), std::set<std::string>{PetrovFile});
 }

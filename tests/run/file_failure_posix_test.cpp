@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
+#include <limits.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,4 +70,28 @@ TEST(ReportFileFailure, WriteFailingHalfwayKeepsTheEarlierReport) {
                        std::to_string(EFBIG) + ").");
   EXPECT_EQ(outcome.Solution.Cases.size(), 5u);
   EXPECT_EQ(SnapshotDirectory(dir.Dir.Path), dir.Before);
+}
+
+// A folder whose path is longer than the system takes, under a short name: it is the path to
+// shorten, not the name.
+TEST(ReportFileFailure, FolderPathTooLongIsNotTheNamesFault) {
+  ScratchDirectory root;
+  std::filesystem::path deep = root.Path;
+  const std::string level(200, 'd');
+  int fd = open(root.Path.c_str(), O_RDONLY | O_DIRECTORY);
+  // Made one level at a time: the whole path is too long for any one call.
+  for (int k = 0; k < 22 && fd >= 0; ++k) {
+    ASSERT_EQ(mkdirat(fd, level.c_str(), 0700), 0);
+    const int next = openat(fd, level.c_str(), O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = next;
+    deep /= level;
+  }
+  ASSERT_GE(fd, 0);
+  close(fd);
+  ASSERT_GT(deep.native().size(), std::size_t(PATH_MAX));
+  FormTexts form = ExampleFrameTexts();
+  ExpectNotWritten(RunCalculation(form, deep), form,
+                   "Файл отчета не записан: путь к файлу длиннее, чем допускает система; "
+                   "выберите папку с более коротким путем.");
 }
