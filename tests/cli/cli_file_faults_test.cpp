@@ -11,8 +11,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <ctime>
 #include <thread>
 
+#include "files/temporary_file.h"
+#include "files/utf8_path.h"
 #include "tests/cli/cli_process.h"
 #include "tests/support/example_frame.h"
 
@@ -104,37 +108,79 @@ struct Interruption {
   int AfterMs;
 };
 
-// A batch killed at several moments by Ctrl-C, SIGTERM and kill -9 leaves complete reports
-// only: no temporary file in the report folder, nothing in TMPDIR.
+static const std::string OlderReport = "the report of an earlier run\r\n";
+
+// Starts a batch of 8000 rows, interrupts it by `cut`, and checks what is left: complete
+// reports only (or older ones as they were), nothing in TMPDIR, and no temporary file in the
+// report folder but what a kill -9 left, which the next run there sweeps away once it is a
+// minute old.
+static void InterruptBatch(const Interruption& cut, bool olderReports) {
+  SCOPED_TRACE(std::string(strsignal(cut.Signal)) + " after " + std::to_string(cut.AfterMs) +
+               " ms" + (olderReports ? ", over older reports" : ""));
+  static const std::string csv = LargeGroup(8000);
+  static const std::string report = ReportOfRun(Petrov("Студент 0"));
+  ScratchDirectory work, temporary;
+  const std::filesystem::path reports = work.Path / "reports";
+  std::filesystem::create_directory(reports);
+  if (olderReports)
+    for (int k = 0; k < 4000; ++k)
+      WriteBytes(reports / PathFromUtf8("Статический расчет рамы Студент " + std::to_string(k) +
+                                        " гр 3ПГ311.txt"),
+                 OlderReport);
+  WriteBytes(work.Path / "group.csv", csv);
+  const pid_t pid = StartCli({"--batch", "group.csv", "--dir", "reports"}, work.Path,
+                             {"TMPDIR=" + temporary.Path.string()});
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(cut.AfterMs));
+  kill(pid, cut.Signal);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the batch ended before it was interrupted";
+  EXPECT_TRUE(ListNames(temporary.Path).empty());
+  std::vector<std::filesystem::path> strays;
+  for (const std::string& name : ListNames(reports)) {
+    if (name.starts_with(".karkas-")) {
+      strays.push_back(reports / name);
+      continue;
+    }
+    ASSERT_TRUE(name.starts_with("Статический расчет рамы Студент ")) << name;
+    const std::string bytes = ReadBytes(reports / name);
+    if (olderReports && bytes == OlderReport) continue;
+    // The reports differ only in the student's number, so each has the length of its name.
+    const std::string number = name.substr(name.find("Студент ") + 15);
+    EXPECT_EQ(bytes.size(), report.size() + number.find(' ') - 1) << name;
+    EXPECT_TRUE(bytes.ends_with("\r\n\r\n\r\n")) << name;
+  }
+  if (cut.Signal != SIGKILL) {
+    EXPECT_TRUE(strays.empty()) << strays.front();
+    return;
+  }
+  const timespec minuteAgo[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+  for (const std::filesystem::path& stray : strays)
+    ASSERT_EQ(utimensat(AT_FDCWD, stray.c_str(), minuteAgo, 0), 0);
+  std::vector<std::string> next = OptionsFor(Petrov());
+  next.insert(next.end(), {"--dir", "reports"});
+  EXPECT_EQ(RunCli(next, work.Path).Status, 0);
+  for (const std::string& name : ListNames(reports))
+    EXPECT_FALSE(name.starts_with(".karkas-")) << name;
+}
+
+// The kill trial: a batch interrupted at several moments by Ctrl-C, SIGTERM and kill -9.
 TEST(CliInterruptedBatch, LeavesOnlyCompleteReports) {
-  const std::string csv = LargeGroup(8000);
-  const std::string report = ReportOfRun(Petrov("Студент 0"));
   for (const Interruption& cut : {Interruption{SIGINT, 5}, Interruption{SIGTERM, 30},
                                   Interruption{SIGKILL, 60}, Interruption{SIGINT, 150},
-                                  Interruption{SIGTERM, 250}, Interruption{SIGKILL, 400}}) {
-    SCOPED_TRACE("signal " + std::to_string(cut.Signal) + " after " +
-                 std::to_string(cut.AfterMs) + " ms");
-    ScratchDirectory work, temporary;
-    std::filesystem::create_directory(work.Path / "reports");
-    WriteBytes(work.Path / "group.csv", csv);
-    const pid_t pid = StartCli({"--batch", "group.csv", "--dir", "reports"}, work.Path,
-                               {"TMPDIR=" + temporary.Path.string()});
-    ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(cut.AfterMs));
-    kill(pid, cut.Signal);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the batch ended before it was interrupted";
-    EXPECT_TRUE(ListNames(temporary.Path).empty());
-    for (const std::string& name : ListNames(work.Path / "reports")) {
-      ASSERT_TRUE(name.starts_with("Статический расчет рамы Студент ")) << name;
-      // The reports differ only in the student's number, so each has the length of its name.
-      const std::string number = name.substr(name.find("Студент ") + 15);
-      const std::string bytes = ReadBytes(work.Path / "reports" / name);
-      EXPECT_EQ(bytes.size(), report.size() + number.find(' ') - 1) << name;
-      EXPECT_TRUE(bytes.ends_with("\r\n\r\n\r\n")) << name;
-    }
-  }
+                                  Interruption{SIGTERM, 250}, Interruption{SIGKILL, 400}})
+    InterruptBatch(cut, false);
+}
+
+// The same over older reports, each replaced through a hidden name, by every kind of signal
+// that ends the program.
+TEST(CliInterruptedBatch, OverOlderReportsLeavesNoTemporaryBehind) {
+  for (const Interruption& cut :
+       {Interruption{SIGINT, 20}, Interruption{SIGTERM, 60}, Interruption{SIGHUP, 100},
+        Interruption{SIGQUIT, 140}, Interruption{SIGUSR1, 180}, Interruption{SIGALRM, 220},
+        Interruption{SIGKILL, 40}, Interruption{SIGKILL, 120}, Interruption{SIGKILL, 260}})
+    InterruptBatch(cut, true);
 }
 
 // Runs karkas-cli like RunCli, but kills it if it has not ended within `seconds`: a program
@@ -294,4 +340,50 @@ TEST(CliKeepsWhatStandsInTheWay, AnAppendOnlyReport) {
   EXPECT_EQ(r.Out, "Файл отчета не записан: файл защищен от записи.\n");
   EXPECT_EQ(ReadBytes(target), "the report of an earlier run\r\n");
   EXPECT_EQ(ListNames(work.Path), std::set<std::string>{PetrovFile});
+}
+
+// A folder on a network share is written from several machines, and a process id means
+// nothing on another one. Here the other machine is a PID namespace of its own, with /proc
+// hidden as a share's file system has no unnamed files: its run sweeps only the temporary
+// that nobody holds, and this process's own, as old as it is, lives on to take its name.
+TEST(CliSharedFolder, ARunElsewhereSweepsNoTemporaryThatIsBeingWritten) {
+  ScratchDirectory work;
+  std::filesystem::path live;
+  const int fd = OpenNamedTemporary(work.Path, live);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, "mine\r\n", 6), 6);
+  const std::filesystem::path dead = work.Path / ".karkas-999999-0.tmp";
+  WriteBytes(dead, "left by a run killed long ago");
+  for (const std::filesystem::path& p : {live, dead}) {
+    const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), hourAgo, 0), 0);
+  }
+
+  std::vector<std::string> args = {"unshare", "--pid", "--fork", "--mount", "sh", "-c",
+                                    "mount -t tmpfs none /proc && exec \"$0\" \"$@\"",
+                                    KARKAS_CLI_PATH};
+  for (const std::string& o : OptionsFor(Petrov())) args.push_back(o);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet < 0 || dup2(quiet, 1) < 0 || dup2(quiet, 2) < 0 || chdir(work.Path.c_str()) != 0)
+      _exit(127);
+    execvp("unshare", argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    close(fd);
+    GTEST_SKIP() << "no PID and mount namespaces for this user here";
+  }
+  EXPECT_EQ(ReadBytes(work.Path / PetrovFile), ReportOfRun(Petrov()));
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  ASSERT_TRUE(std::filesystem::exists(live)) << "a temporary being written was swept";
+  close(fd);
+  EXPECT_EQ(LinkTemporaryFile(-1, live, work.Path / "mine.txt", false), 0);
+  EXPECT_EQ(ListNames(work.Path), (std::set<std::string>{PetrovFile, "mine.txt"}));
 }

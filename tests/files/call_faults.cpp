@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstring>
 
@@ -12,6 +13,7 @@ struct ArmedFault {
   const char* Call = "";
   int Error = 0;
   int Times = 0;
+  int Signal = 0;  // raised in place of the call, instead of an error
 };
 static ArmedFault Armed[4];
 static int FailingError = 0;
@@ -22,6 +24,12 @@ void InjectFault(const char* call, int error, int times) {
       a = {call, error, times};
       return;
     }
+}
+
+void InjectSignal(const char* call, int signal) {
+  InjectFault(call, 0, 1);
+  for (ArmedFault& a : Armed)
+    if (a.Times > 0 && a.Error == 0 && std::strcmp(a.Call, call) == 0) a.Signal = signal;
 }
 
 void ClearFaults() {
@@ -39,8 +47,9 @@ static bool Fails(const char* call) {
   for (ArmedFault& a : Armed)
     if (a.Times > 0 && std::strcmp(a.Call, call) == 0) {
       --a.Times;
+      if (a.Signal != 0) raise(a.Signal);  // a signal that is handled lets the call go on
       FailingError = a.Error;
-      return true;
+      return a.Signal == 0;
     }
   return false;
 }

@@ -9,6 +9,9 @@
 // fsync after doing their work, as the kernel reports late errors; the others instead of it.
 // A few faults, of different calls, may be armed at once.
 void InjectFault(const char* call, int error, int times = 1);
+// The next call of `call` is interrupted by `signal`, raised just before it is made: the
+// moment a kill from outside could come.
+void InjectSignal(const char* call, int signal);
 // Disarms any fault left.
 void ClearFaults();
 // How many calls of the armed fault are left: 0 once they have all been made.

@@ -2,11 +2,19 @@
 // and nothing left beside it; interrupted calls repeated; a late failure on a written file a
 // warning.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
 
 #include "files/saved_file.h"
+#include "files/temporary_file.h"
 #include "tests/files/call_faults.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
@@ -107,4 +115,47 @@ TEST(FileCloseFails, BeforeTheRenameOfANamedTemporaryKeepsTheOlderFile) {
             "Файл отчета не записан: сбой ввода-вывода на диске или устройстве (код 5).");
   EXPECT_EQ(o.Names, std::vector<std::string>{"report.txt"});
   EXPECT_EQ(o.Bytes, OldFile);
+}
+
+// Replacing an older file links the new one under a hidden name and renames it over the older
+// one. A signal in that instant must not leave the hidden file: each one that ends the program
+// removes it; SIGKILL, which nothing can catch, leaves it to the next run's sweep.
+TEST(FileReplacementInterrupted, LeavesOnlyTheOlderFile) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGKILL}) {
+    SCOPED_TRACE(strsignal(signal));
+    ScratchDirectory dir;
+    WriteBytes(dir.Path / "report.txt", OldFile);
+    const pid_t child = fork();
+    if (child == 0) {
+      InjectSignal("rename", signal);
+      SaveWholeFile(dir.Path, "report.txt", NewFile, "Файл отчета");
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "the rename was not reached";
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path))
+      names.push_back(e.path().filename().string());
+    EXPECT_EQ(ReadBytes(dir.Path / "report.txt"), OldFile);
+    if (signal != SIGKILL) {
+      EXPECT_EQ(names, std::vector<std::string>{"report.txt"});
+      continue;
+    }
+    ASSERT_EQ(names.size(), 2u);
+    const std::filesystem::path stray =
+        dir.Path / (names[0] == "report.txt" ? names[1] : names[0]);
+    EXPECT_TRUE(stray.filename().string().starts_with(".karkas-")) << stray;
+    EXPECT_EQ(ReadBytes(stray), NewFile);
+    // The next run in the folder sweeps it once it is a minute old, and replaces the report.
+    const timespec aged[2] = {{time(nullptr) - DeadTemporaryAge, 0},
+                              {time(nullptr) - DeadTemporaryAge, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, stray.c_str(), aged, 0), 0);
+    const pid_t next = fork();
+    if (next == 0) _exit(SaveWholeFile(dir.Path, "report.txt", NewFile, "Файл отчета").Written ? 0 : 1);
+    ASSERT_EQ(waitpid(next, &status, 0), next);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(std::filesystem::exists(stray));
+    EXPECT_EQ(ReadBytes(dir.Path / "report.txt"), NewFile);
+  }
 }
