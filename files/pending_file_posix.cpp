@@ -26,8 +26,8 @@ static void RecordFailure(PendingFile& report, int error, Stage stage) {
     case EPERM:
       // The temporary was made in the folder, so the folder takes files: what refuses the
       // rename is the older file itself (append-only or immutable).
-      report.Failure =
-          stage == Stage::Replacing ? FileFailure::TargetProtected : FileFailure::DirectoryNotWritable;
+      report.Failure = stage == Stage::Replacing ? FileFailure::TargetProtected
+                                                 : FileFailure::DirectoryNotWritable;
       break;
     case EROFS:
       report.Failure = FileFailure::DirectoryNotWritable;

@@ -145,8 +145,8 @@ int OpenTemporaryFile(const std::filesystem::path& directory, std::filesystem::p
   const std::filesystem::path here = directory.empty() ? "." : directory;
   // Linking an unnamed file in goes through /proc/self/fd: without /proc, use a named one.
   if (access("/proc/self/fd", X_OK) == 0) {
-    const int fd =
-        RetryInterrupted([&] { return open(here.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
+    const int fd = RetryInterrupted(
+        [&] { return open(here.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); });
     if (fd >= 0) {
       LockWhole(fd);  // its hidden name, if it gets one, is locked from the start
       return fd;
@@ -210,7 +210,9 @@ int LinkTemporaryFile(int fd, const std::filesystem::path& named,
       continue;
     }
     // The instant a kill -9 could leave the hidden name behind: two calls, nothing between.
-    error = RetryInterrupted([&] { return rename(hidden.c_str(), target.c_str()); }) == 0 ? 0 : errno;
+    error = RetryInterrupted([&] { return rename(hidden.c_str(), target.c_str()); }) == 0
+                ? 0
+                : errno;
     if (error != 0) unlink(hidden.c_str());
     if (error == EEXIST) error = EIO;  // rename never says so; keep the loop from repeating
   }

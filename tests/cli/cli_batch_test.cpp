@@ -536,5 +536,6 @@ TEST(CliBatchSummary, MessageComesAfterTheRowsInOneLogOfBothStreams) {
                 "2: " + FileOf("Петров ПП", "3ПГ311"),
                 "Итого: записано 1, остановлено на исходных данных 0, не записано 0, совпадений "
                 "имен 0.",
-                "karkas-cli: Файл сводки absent/summary.csv не записан: папка сводки не найдена."}));
+                "karkas-cli: Файл сводки absent/summary.csv не записан: папка сводки не "
+                "найдена."}));
 }

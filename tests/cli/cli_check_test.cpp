@@ -89,7 +89,8 @@ TEST(CliCheck, RefusesWindowsDeviceNames) {
   EXPECT_EQ(r.Status, 3);
   const std::string device = ": не прочитан: это имя устройства Windows, а не файла";
   EXPECT_EQ(SplitLines(r.Out), (std::vector<std::string>{"CON" + device, "aux.txt" + device,
-                                                          "com1" + device, "sub\\NUL .txt" + device}));
+                                                          "com1" + device,
+                                                          "sub\\NUL .txt" + device}));
   const CliResult batch = RunCli({"--batch", "LPT1.csv"}, work.Path);
   EXPECT_EQ(batch.Status, 2);
   EXPECT_EQ(batch.Err, "karkas-cli: LPT1.csv: это имя устройства Windows, а не файла\n");

@@ -27,7 +27,9 @@ struct FaultCase {
   std::string Message;  // "" for a file that is written
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.Call << " " << strerrorname_np(c.Error); }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.Call << " " << strerrorname_np(c.Error);
+}
 
 struct Outcome {
   SavedFile Saved;
@@ -152,7 +154,8 @@ TEST(FileReplacementInterrupted, LeavesOnlyTheOlderFile) {
                               {time(nullptr) - DeadTemporaryAge, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, stray.c_str(), aged, 0), 0);
     const pid_t next = fork();
-    if (next == 0) _exit(SaveWholeFile(dir.Path, "report.txt", NewFile, "Файл отчета").Written ? 0 : 1);
+    if (next == 0)
+      _exit(SaveWholeFile(dir.Path, "report.txt", NewFile, "Файл отчета").Written ? 0 : 1);
     ASSERT_EQ(waitpid(next, &status, 0), next);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_FALSE(std::filesystem::exists(stray));

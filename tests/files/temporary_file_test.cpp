@@ -122,9 +122,8 @@ TEST(TemporaryFile, SweepTakesOnlyTemporariesNobodyHoldsAndAMinuteOld) {
   const int fd = OpenNamedTemporary(dir.Path, live);
   ASSERT_GE(fd, 0);
   Age(live, 3600);
-  for (const std::string& name :
-       {std::string(".karkas-1-0.tmp"), std::string(".karkas-77-3.tmp"),
-        std::string(".karkas-x-0.tmp"), std::string(".karkas-1-0.txt"), std::string("report.txt")}) {
+  for (const std::string name :
+       {".karkas-1-0.tmp", ".karkas-77-3.tmp", ".karkas-x-0.tmp", ".karkas-1-0.txt", "report.txt"}) {
     WriteBytes(dir.Path / name, "x");
     Age(dir.Path / name, DeadTemporaryAge);
   }
