@@ -343,9 +343,10 @@ TEST(CliKeepsWhatStandsInTheWay, AnAppendOnlyReport) {
 }
 
 // A folder on a network share is written from several machines, and a process id means
-// nothing on another one. Here the other machine is a PID namespace of its own, with /proc
-// hidden as a share's file system has no unnamed files: its run sweeps only the temporary
-// that nobody holds, and this process's own, as old as it is, lives on to take its name.
+// nothing on another one. This process writes a named temporary, as on a share that has no
+// unnamed files; the other machine is a PID namespace of its own, where this process does not
+// exist. Its run sweeps only the temporary that nobody holds, and this process's own, as old
+// as it is, lives on to take its name.
 TEST(CliSharedFolder, ARunElsewhereSweepsNoTemporaryThatIsBeingWritten) {
   ScratchDirectory work;
   std::filesystem::path live;
@@ -359,9 +360,7 @@ TEST(CliSharedFolder, ARunElsewhereSweepsNoTemporaryThatIsBeingWritten) {
     ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), hourAgo, 0), 0);
   }
 
-  std::vector<std::string> args = {"unshare", "--pid", "--fork", "--mount", "sh", "-c",
-                                    "mount -t tmpfs none /proc && exec \"$0\" \"$@\"",
-                                    KARKAS_CLI_PATH};
+  std::vector<std::string> args = {"unshare", "--pid", "--fork", "--mount-proc", KARKAS_CLI_PATH};
   for (const std::string& o : OptionsFor(Petrov())) args.push_back(o);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());

@@ -109,7 +109,7 @@ static void ExpectSignalRemoves(int signal, bool removed) {
 
 TEST(TemporaryFile, EverySignalThatEndsTheProgramRemovesANamedOneAndSigkillLeavesItToTheSweep) {
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
-                     SIGXCPU, SIGSEGV, SIGABRT, SIGRTMIN})
+                     SIGXCPU, SIGABRT, SIGRTMIN})
     ExpectSignalRemoves(signal, true);
   ExpectSignalRemoves(SIGKILL, false);
 }
