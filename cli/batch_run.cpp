@@ -185,7 +185,7 @@ static bool WriteSummary(const std::string& path, const std::vector<SheetRow>& r
   const SavedFile saved = SaveWholeFile(folder, Utf8FromPath(file.filename()),
                                         WriteSummarySheet(rows), "Файл сводки " + path,
                                         {"папка сводки", "в папку сводки"});
-  if (!saved.Written) err << "karkas-cli: " << saved.Message << '\n';
+  if (!saved.Written || saved.Warned) err << "karkas-cli: " << saved.Message << '\n';
   return saved.Written;
 }
 

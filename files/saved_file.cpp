@@ -15,6 +15,7 @@ SavedFile SaveWholeFile(const std::filesystem::path& directory, std::string_view
   PendingFile file;
   saved.Written =
       OpenPendingFile(directory, fileName, file) && CommitPendingFile(file, bytes);
+  saved.Warned = saved.Written && file.LateError != 0;
   saved.Message = saved.Written ? WithLateError("Сформирован файл " + saved.FileName, file)
                                 : FileFailureMessage(file, kind, folder);
   return saved;

@@ -85,6 +85,7 @@ TEST(FileCallInterrupted, IsRepeated) {
     const Outcome o = SaveUnder({{call.c_str(), EINTR, ""}}, call == "close" ? 1 : 2);
     EXPECT_TRUE(o.Saved.Written) << o.Saved.Message;
     EXPECT_EQ(o.Saved.Message, "Сформирован файл report.txt");
+    EXPECT_FALSE(o.Saved.Warned);
     EXPECT_EQ(o.Names, std::vector<std::string>{"report.txt"});
     EXPECT_EQ(o.Bytes, NewFile);
   }
@@ -97,6 +98,7 @@ TEST(FileCloseFails, AfterTheLinkIsAWarningOnAWrittenFile) {
     SCOPED_TRACE(strerrorname_np(error));
     const Outcome o = SaveUnder({{"close", error, ""}});
     EXPECT_TRUE(o.Saved.Written);
+    EXPECT_TRUE(o.Saved.Warned);
     EXPECT_TRUE(o.Saved.Message.starts_with(
         "Сформирован файл report.txt. Предупреждение: после записи файла система сообщила об "
         "ошибке: "))
