@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -11,6 +12,30 @@
 
 // Infinities and NaN never reach the report (the run refuses them); they are shown plainly.
 static std::string NonFiniteWord(double x) { return std::isnan(x) ? "nan" : "inf"; }
+
+// The magnitude of a finite, non-zero x rounded to `significant` digits (the exact binary
+// value, halves to even): its digits without trailing zeros, the decimal exponent of the first
+// one, and that exponent as std::to_chars writes it (a sign and at least two digits).
+struct DecimalDigits {
+  std::string Digits;
+  int Exponent = 0;
+  std::string ExponentText;
+};
+
+static DecimalDigits ToDecimalDigits(double x, int significant) {
+  char buffer[32];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+                                  std::chars_format::scientific, significant - 1).ptr;
+  const std::string_view text(buffer, end - buffer);  // d.ddde+XX
+  const std::size_t e = text.find('e');
+  DecimalDigits d;
+  d.Digits = std::string(text.substr(0, 1)).append(text.substr(2, e - 2));
+  d.Digits.erase(d.Digits.find_last_not_of('0') + 1);
+  std::from_chars(text.data() + e + 2, end, d.Exponent);
+  if (text[e + 1] == '-') d.Exponent = -d.Exponent;
+  d.ExponentText = text.substr(e + 1);
+  return d;
+}
 
 // The print form: a sign position, the magnitude rounded to 15 significant digits (the exact
 // binary value, halves to even) with neither trailing zeros nor a zero before the point, and
@@ -22,22 +47,14 @@ static std::string PrintForm(double x) {
   if (!std::isfinite(x)) return out + NonFiniteWord(x) + " ";
   if (x == 0) return out + "0 ";
 
-  char buffer[32];
-  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                  std::chars_format::scientific, 14).ptr;
-  const std::string_view text(buffer, end - buffer);  // d.dddddddddddddde+XX
-  const std::size_t e = text.find('e');
-  std::string digits = std::string(text.substr(0, 1)).append(text.substr(2, e - 2));
-  digits.erase(digits.find_last_not_of('0') + 1);
-  int exponent = 0;
-  std::from_chars(text.data() + e + 2, end, exponent);
-  if (text[e + 1] == '-') exponent = -exponent;
-
+  DecimalDigits d = ToDecimalDigits(x, 15);
+  std::string& digits = d.Digits;
+  const int exponent = d.Exponent;
   if (exponent > 14 || exponent < -16) {
     out += digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
     out += 'E';
-    out.append(text.substr(e + 1));  // to_chars writes the sign and at least two digits
+    out.append(d.ExponentText);
   } else if (exponent < 0) {
     out += "." + std::string(-exponent - 1, '0') + digits;
   } else {
@@ -50,6 +67,37 @@ static std::string PrintForm(double x) {
 }
 
 void PutNumber(ReportFile& f, double x) { PutText(f, PrintForm(x)); }
+
+std::string ReadableForm(double x, double largest) {
+  if (std::fabs(x) < RoundOffShare * std::fabs(largest)) x = 0;
+  std::string out(1, x < 0 ? '-' : ' ');
+  if (!std::isfinite(x)) return out.append(NonFiniteWord(x)).append(" ");
+  if (x == 0) return out.append("0 ");
+
+  const DecimalDigits d = ToDecimalDigits(x, ReadableDigits);
+  const std::string& digits = d.Digits;
+  const int exponent = d.Exponent;
+
+  // Built by appending only: g++ 12 warns falsely of overlapping copies in chains of "+".
+  std::string plain;
+  if (exponent < 0) {
+    plain.append("0.").append(-exponent - 1, '0').append(digits);
+  } else {
+    const std::size_t integerDigits = exponent + 1;
+    plain.append(digits, 0, integerDigits);
+    if (plain.size() < integerDigits) plain.append(integerDigits - plain.size(), '0');
+    if (digits.size() > integerDigits) plain.append(".").append(digits, integerDigits);
+  }
+  if (plain.size() <= ReadablePlainWidth) return out.append(plain).append(" ");
+  out.append(digits, 0, 1);
+  if (digits.size() > 1) out.append(".").append(digits, 1);
+  out.append("E").append(d.ExponentText);
+  return out.append(" ");
+}
+
+void PutReadableNumber(ReportFile& f, double x, double largest) {
+  PutText(f, ReadableForm(x, largest));
+}
 
 static bool IsDigitPosition(char c) { return c == '0' || c == '#'; }
 

@@ -14,21 +14,28 @@
 // Start, middle and end ordinates of one bending-moment diagram on every element.
 using TraceDiagram = std::array<std::array<double, 3>, 11>;
 
+// A check holds when its relative difference is below this. Rounding noise measured against
+// the magnitudes summed stays near 1e-16 on frames of the course's proportions and below 1e-11
+// on ill-conditioned ones (moments of inertia in mm^4, links the softest members).
+inline constexpr double CheckTolerance = 1e-9;
+
 // One check: its two sides, Left - Right, the size of that difference relative to the sum of
-// the absolute values of all the terms of both sides, and whether it is small enough.
+// the magnitudes of everything that was summed to make both sides, whether it is small enough,
+// and the largest of those magnitudes (the sides and the difference are printed against it).
 struct CheckFigures {
   double Left = 0;
   double Right = 0;
   double Difference = 0;
   double Relative = 0;
   bool Holds = true;
+  double Largest = 0;
 };
 
 // The checks of one load case. A case without a solution has no deformation check: its final
 // diagram was computed with redundants that do not belong to it.
 struct CaseCheckFigures {
   CheckFigures Universal;  // dss against the sum of all dik
-  CheckFigures Column;     // Dsp against the sum of the Dip
+  CheckFigures Column;     // DsP against the sum of the DiP
   std::optional<CheckFigures> Deformation;
   CheckFigures Horizontal;  // base shears against the horizontal loads
   CheckFigures Vertical;    // base axial forces against the vertical loads
@@ -38,7 +45,7 @@ struct TraceCase {
   std::vector<LineItem> LoadLine;                       // the case's line of the report
   TraceDiagram Load{};                                  // Mp, the basic system under the loads
   std::array<std::array<double, 4>, 4> Coefficients{};  // [i][k]: dik, as formed
-  std::array<double, 4> FreeTerms{};                    // [i]: Dip, as formed
+  std::array<double, 4> FreeTerms{};                    // [i]: DiP, as formed
   bool Solved = false;
   std::array<double, 4> X{};  // the redundants the final diagram was computed with
   TraceDiagram Final{};
@@ -57,6 +64,7 @@ struct TraceContent {
   std::vector<TraceCase> Cases;        // in run order
 };
 
-// Every number in the print form of the input echo (up to 15 significant digits), placed in
-// columns of two print zones.
+// Every number in the readable form (ReadableForm), against the terms it stands with: its
+// diagram, its equation, the redundants, its check; placed in columns of two print zones. The
+// load lines keep the print form of the input echo.
 void WriteTrace(ReportFile& f, const TraceContent& trace);

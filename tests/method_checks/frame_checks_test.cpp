@@ -26,8 +26,8 @@ TEST(CompareSides, MeasuresTheDifferenceAgainstEveryTerm) {
       {"no terms at all", {}, {}, 0, 0, true},
       {"equal sides", {1.5, 2.5}, {4}, 0, 0, true},
       {"zero side against noise", {1e6, -1e6, 1e-9}, {}, 1e-9, 1e-9 / 2000000.000000001, true},
-      {"just below the tolerance", {1}, {1 + 1.5e-6}, -1.5e-6, 1.5e-6 / (2 + 1.5e-6), true},
-      {"just above the tolerance", {1}, {1 + 2.5e-6}, -2.5e-6, 2.5e-6 / (2 + 2.5e-6), false},
+      {"just below the tolerance", {1}, {1 + 1.5e-9}, -1.5e-9, 1.5e-9 / (2 + 1.5e-9), true},
+      {"just above the tolerance", {1}, {1 + 2.5e-9}, -2.5e-9, 2.5e-9 / (2 + 2.5e-9), false},
       {"opposite signs", {-3}, {3}, -6, 1, false},
   };
   for (const SidesCase& c : cases) {
@@ -42,6 +42,17 @@ TEST(CompareSides, MeasuresTheDifferenceAgainstEveryTerm) {
     EXPECT_NEAR(f.Relative, c.Relative, 1e-15);
     EXPECT_EQ(f.Holds, c.Holds);
   }
+}
+
+// A side that is the remainder of large terms cancelling is judged against those terms.
+TEST(CompareSides, MeasuresAgainstEverythingSummed) {
+  const std::vector<double> left = {1e-3}, summed = {1e12, -1e12, 1e-3};
+  const CheckFigures noise = CompareSides(left, {}, summed);
+  EXPECT_EQ(noise.Left, 1e-3);
+  EXPECT_EQ(noise.Largest, 1e12);
+  EXPECT_NEAR(noise.Relative, 1e-3 / (2e12 + 1e-3), 1e-28);
+  EXPECT_TRUE(noise.Holds);
+  EXPECT_FALSE(CompareSides(left, {}).Holds);
 }
 
 TEST(SummaryDiagram, IsTheSumOfTheThreeUnitDiagrams) {
@@ -150,6 +161,38 @@ TEST(FrameChecks, EachCheckFailsWhenItsQuantityIsSpoiled) {
         failed.Holds = true;  // every other check of the case still holds
         ExpectEveryCheckHolds(expected);
       }
+    }
+  }
+}
+
+// Rounding noise is a fraction of the magnitudes summed, however much they cancel: no sound
+// frame fails a check, while a spoiled quantity that weighs in its sums still fails its own on
+// those frames. (On such a frame a coefficient may weigh nothing in its sums, and a redundant
+// whose unit diagram is nearly orthogonal to Ms moves S(M*Ms/EJ) by nothing: the one
+// combination the deformation check tests cannot see it.)
+TEST(FrameChecks, IllConditionedFramesHoldAndStillCatchASpoil) {
+  int solved = 0;
+  const std::vector<FrameInput> frames = IllConditionedFrames(1000);
+  for (std::size_t n = 0; n < frames.size(); ++n) {
+    const FrameSolution run = ComputedRun(frames[n]).Solution;
+    const std::vector<CaseCheckFigures> checks = CheckRun(frames[n], run);
+    for (std::size_t c = 0; c < checks.size(); ++c) {
+      if (!run.Cases[c].Solved) continue;
+      ++solved;
+      SCOPED_TRACE("frame " + std::to_string(n) + ", " + CaseNames[c]);
+      ExpectEveryCheckHolds(checks[c]);
+    }
+  }
+  EXPECT_GT(solved, 4000);
+  for (std::size_t n = 0; n < 50; ++n) {
+    for (const Spoil& spoil : WeightySpoils()) {
+      SCOPED_TRACE("frame " + std::to_string(n) + ": " + spoil.Title);
+      FrameSolution run = ComputedRun(frames[n]).Solution;
+      if (!run.Cases[spoil.Case].Solved) continue;
+      spoil.Apply(frames[n], run, spoil.Case);
+      const CaseCheckFigures checks = CheckCase(frames[n], run, run.Cases[spoil.Case]);
+      const CheckFigures& failed = spoil.Fails ? checks.*spoil.Fails : *checks.Deformation;
+      EXPECT_FALSE(failed.Holds) << failed.Relative;
     }
   }
 }

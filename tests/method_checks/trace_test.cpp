@@ -32,7 +32,7 @@ static std::size_t Count(const std::vector<std::string>& lines, const std::strin
   return n;
 }
 
-// The numbers of a line, in the print form ("-.5" included), after its first `skip` columns.
+// The numbers of a line ("-0.5", "1.5E-07" included), after its first `skip` columns.
 static std::vector<double> NumbersOf(const std::string& line, std::size_t skip = 0) {
   std::vector<double> numbers;
   std::size_t at = skip;
@@ -107,14 +107,18 @@ TEST(Trace, ExampleFrameShowsTheWorkedNumbers) {
 
   const std::size_t selfWeight =
       IndexOf(lines, "3.1. Нагрузка от собственного веса шатра (qс.в.= 10 кН/м)");
+  // Six significant digits: within half a unit of the sixth digit.
+  const auto sixDigits = [](double v) { return 5e-6 * std::fabs(v); };
   const double e = 0.25;
-  EXPECT_NEAR(ValueOf(lines, "d33", selfWeight),
-              2 * (in.Hl / in.Il + e / 1000000 + in.Hu / in.Iu + (in.L / 2) / in.Ig), 1e-12);
-  EXPECT_NEAR(ValueOf(lines, "d33", selfWeight), 11.3000005, 1e-12);
-  EXPECT_NEAR(ValueOf(lines, "d23", selfWeight), -30.500002, 1e-12);
-  EXPECT_NEAR(ValueOf(lines, "d32", selfWeight), -30.500002, 1e-12);
+  const double d33 = 2 * (in.Hl / in.Il + e / 1000000 + in.Hu / in.Iu + (in.L / 2) / in.Ig);
+  EXPECT_NEAR(ValueOf(lines, "d33", selfWeight), d33, sixDigits(d33));
+  EXPECT_NEAR(ValueOf(lines, "d23", selfWeight), -30.500002, sixDigits(30.5));
+  EXPECT_NEAR(ValueOf(lines, "d32", selfWeight), -30.500002, sixDigits(30.5));
   EXPECT_EQ(ValueOf(lines, "d12", selfWeight), 0);
-  EXPECT_LT(std::fabs(ValueOf(lines, "d13", selfWeight)), 1e-13);
+  // Zero by symmetry: the round-off of the sum stands as 0, and so does X1.
+  EXPECT_EQ(ValueOf(lines, "d13", selfWeight), 0);
+  EXPECT_EQ(ValueOf(lines, "D1P", selfWeight), 0);
+  EXPECT_EQ(ValueOf(lines, "X1", selfWeight), 0);
 
   for (const ExampleCaseResults& worked : ExampleResults) {
     const std::size_t block =
@@ -122,7 +126,9 @@ TEST(Trace, ExampleFrameShowsTheWorkedNumbers) {
                            ? "3.1. Нагрузка от собственного веса шатра (qс.в.= 10 кН/м)"
                            : "3.4. Вертикальная крановая нагрузка (Dmax = 100 кН, Dmin= 40 кН)");
     for (int i = 1; i <= 3; ++i)
-      EXPECT_NEAR(ValueOf(lines, "X" + std::to_string(i), block), worked.X[i - 1], 5e-7) << i;
+      EXPECT_NEAR(ValueOf(lines, "X" + std::to_string(i), block), worked.X[i - 1],
+                  sixDigits(worked.X[i - 1]))
+          << i;
   }
 }
 
@@ -130,8 +136,8 @@ TEST(Trace, ExampleFrameShowsTheWorkedNumbers) {
 static std::string TitleOf(CheckFigures CaseCheckFigures::*check) {
   if (check == &CaseCheckFigures::Universal) return "Универсальная проверка коэффициентов";
   if (check == &CaseCheckFigures::Column) return "Проверка свободных членов";
-  if (check == &CaseCheckFigures::Horizontal) return "Статическая проверка, горизонтальные силы";
-  if (check == &CaseCheckFigures::Vertical) return "Статическая проверка, вертикальные силы";
+  if (check == &CaseCheckFigures::Horizontal) return "Статическая проверка нагрузок, горизонтальные силы";
+  if (check == &CaseCheckFigures::Vertical) return "Статическая проверка нагрузок, вертикальные силы";
   return "Деформационная проверка";
 }
 

@@ -29,9 +29,11 @@ static TraceContent SmallTrace() {
   solved.FreeTerms = {0, -4.5, 0, 7};
   solved.Solved = true;
   solved.X = {0, 1, -2, 3};
-  solved.Final[1] = {-1.234567890123e-14, 1, -1};  // wider than its slot
+  solved.Final[1] = {-1.234567890123e-7, 1, -1};  // in exponent form
+  solved.Final[2] = {4e-10, -2e-10, 0};             // round-off of the diagram's sum
   solved.Checks.Deformation = CheckFigures{};
-  solved.Checks.Horizontal = {-10, -10.5, 0.5, 0.025, false};
+  solved.Checks.Horizontal = {-10, -10.5, 0.5, 0.025, false, 10.5};
+  solved.Checks.Universal = {1e6, 1e6 + 1e-4, -1e-4, 5e-11, true, 1e6};
   TraceCase unsolved = solved;
   unsolved.Solved = false;
   unsolved.Checks.Deformation.reset();
@@ -74,31 +76,31 @@ TEST_F(SmallTraceLayout, IsWindows1251WithCrLfLines) {
   EXPECT_EQ(lines.at(0), "ХОД РАСЧЕТА РАМЫ МЕТОДОМ СИЛ");
   EXPECT_EQ(lines.at(1), "Студент Иванов И.И., группа ПГС-41");
   // The quantities' names are Latin letters.
-  EXPECT_NE(bytes.find("d11 = .000123456789012345 \r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("d11 = 0.000123457 \r\n"), std::string::npos);
   EXPECT_NE(bytes.find("Ms = M1 + M2 + M3"), std::string::npos);
 }
 
-// Numbers keep their print form: up to 15 significant digits, no zero before the point.
+// Numbers in the readable form: six significant digits, a zero before the point.
 TEST_F(SmallTraceLayout, NumbersInThePrintForm) {
   EXPECT_EQ(lines.at(IndexOf("1. ТАБЛИЦА ЭЛЕМЕНТОВ") + 1),
-            "e  = .25 м - смещение оси верхней части колонны от оси нижней, (bl - bu)/2");
+            "e  = 0.25 м - смещение оси верхней части колонны от оси нижней, (bl - bu)/2");
   EXPECT_EQ(lines.at(IndexOf("1. ТАБЛИЦА ЭЛЕМЕНТОВ") + 2),
-            "ek =-.4 м - эксцентриситет крановой нагрузки, 0.4*bl");
+            "ek =-0.4 м - эксцентриситет крановой нагрузки, 0.4*bl");
   const std::size_t coefficients =
-      IndexOf("Коэффициенты dik и свободные члены Dip канонических уравнений:");
+      IndexOf("Коэффициенты dik и свободные члены DiP канонических уравнений:");
   const std::vector<std::string> expected = {
-      "d11 = .000123456789012345 ",
+      "d11 = 0.000123457 ",
       "d12 =-2 ",
       "d13 = 3 ",
-      "D1p =-4.5 ",
+      "D1P =-4.5 ",
       "d21 =-2 ",
       "d22 = 5 ",
       "d23 = 0 ",
-      "D2p = 0 ",
+      "D2P = 0 ",
       "d31 = 3 ",
       "d32 = 0 ",
-      "d33 = 1234567.25 ",
-      "D3p = 7 ",
+      "d33 = 1234570 ",
+      "D3P = 7 ",
   };
   ExpectLinesFrom(coefficients + 1, expected);
 }
@@ -106,13 +108,13 @@ TEST_F(SmallTraceLayout, NumbersInThePrintForm) {
 // A negative term shows its sign as the operation; the equation ends in "= 0".
 TEST_F(SmallTraceLayout, WritesTheEquationsOut) {
   const std::size_t equations = IndexOf("Канонические уравнения:");
-  EXPECT_EQ(lines.at(equations + 1), " .000123456789012345 *X1 - 2 *X2 + 3 *X3 - 4.5 = 0");
+  EXPECT_EQ(lines.at(equations + 1), " 0.000123457 *X1 - 2 *X2 + 3 *X3 - 4.5 = 0");
   EXPECT_EQ(lines.at(equations + 2), "-2 *X1 + 5 *X2 + 0 *X3 + 0 = 0");
-  EXPECT_EQ(lines.at(equations + 3), " 3 *X1 + 0 *X2 + 1234567.25 *X3 + 7 = 0");
+  EXPECT_EQ(lines.at(equations + 3), " 3 *X1 + 0 *X2 + 1234570 *X3 + 7 = 0");
 }
 
 // A diagram row: the element number, then start, middle and end in slots of two print zones
-// from column 15; a number wider than its slot pushes the rest one zone on.
+// from column 15; a value below 1e-9 of the diagram's largest ordinate stands as 0.
 TEST_F(SmallTraceLayout, DiagramOrdinatesStandInTheirSlots) {
   const std::size_t m2 = IndexOf("Эпюра M2 от X2 = 1");
   EXPECT_EQ(lines.at(m2 + 1),
@@ -120,9 +122,11 @@ TEST_F(SmallTraceLayout, DiagramOrdinatesStandInTheirSlots) {
   EXPECT_EQ(lines.at(m2 + 2),
             "  1            2" + std::string(26, ' ') + "-1" + std::string(27, ' ') + "0 ");
   EXPECT_EQ(lines.at(m2 + 11).substr(0, 15), " 10            ");
-  const std::size_t final = IndexOf("Окончательная эпюра M = X1*M1 + X2*M2 + X3*M3 + Mp");
-  EXPECT_EQ(lines.at(final + 2), "  1" + std::string(11, ' ') + "-.00000000000001234567890123 " +
-                                     std::string(14, ' ') + "1" + std::string(12, ' ') + "-1 ");
+  const std::size_t final = IndexOf("Окончательная эпюра M = X1*M1 + X2*M2 + X3*M3 + MP");
+  EXPECT_EQ(lines.at(final + 2), "  1" + std::string(11, ' ') + "-1.23457E-07 " +
+                                     std::string(15, ' ') + " 1 " + std::string(25, ' ') + "-1 ");
+  EXPECT_EQ(lines.at(final + 3), "  2" + std::string(12, ' ') + "0" + std::string(27, ' ') +
+                                     "0" + std::string(27, ' ') + "0 ");
   const std::size_t table = IndexOf("1. ТАБЛИЦА ЭЛЕМЕНТОВ");
   EXPECT_EQ(lines.at(table + 3),
             "Элемент" + std::string(36, ' ') + "Длина" + std::string(23, ' ') + "EJ");
@@ -134,25 +138,26 @@ TEST_F(SmallTraceLayout, MarksEachCheckAndSaysWhereThereIsNoSolution) {
   const std::size_t firstChecks = IndexOf("4.1. Горизонтальная крановая нагрузка (T= 10 кН)");
   const std::vector<std::string> expected = {
       "Универсальная проверка коэффициентов: выполнена",
-      "    dss = S(Ms*Ms/EJ)                                    0 ",
-      "    сумма всех dik                                       0 ",
+      "    dss = S(Ms*Ms/EJ)                                    1000000 ",
+      "    сумма всех dik                                       1000000 ",
       "    разность                                             0 ",
-      "    относительная разность                               0 ",
+      "    относительная разность                               5E-11 ",
       "Проверка свободных членов: выполнена",
   };
   ExpectLinesFrom(firstChecks + 1, expected);
   EXPECT_EQ(lines.at(IndexOf("Деформационная проверка: выполнена", firstChecks) + 1).substr(0, 14),
             "    S(M*Ms/EJ)");
   const std::size_t horizontal =
-      IndexOf("Статическая проверка, горизонтальные силы: не выполнена", firstChecks);
+      IndexOf("Статическая проверка нагрузок, горизонтальные силы: не выполнена", firstChecks);
   EXPECT_EQ(lines.at(horizontal + 1),
             "    Q1 + Q8                                             -10 ");
   EXPECT_EQ(lines.at(horizontal + 4),
-            "    относительная разность                               .025 ");
+            "    относительная разность                               0.025 ");
 
   const std::size_t secondChecks = IndexOf("4.2. Горизонтальная крановая нагрузка (T= 10 кН)");
   EXPECT_EQ(lines.at(secondChecks + 11), "Деформационная проверка: нет решения");
-  EXPECT_EQ(lines.at(secondChecks + 12), "Статическая проверка, горизонтальные силы: выполнена");
+  EXPECT_EQ(lines.at(secondChecks + 12),
+            "Статическая проверка нагрузок, горизонтальные силы: выполнена");
 
   const std::size_t unknowns =
       IndexOf("Лишние неизвестные:", IndexOf("3.2. Горизонтальная крановая нагрузка (T= 10 кН)"));
