@@ -16,6 +16,7 @@
 #include "group_file/group_file.h"
 #include "files/saved_file.h"
 #include "files/utf8_path.h"
+#include "rigid_links/link_stiffness.h"
 
 static constexpr auto ColumnNames = [] {
   std::array<std::string_view, BoxFields.size()> names{};
@@ -128,7 +129,7 @@ static RowEnd RunRow(FormTexts& form, unsigned line,
 }
 
 static void RunRows(const GroupFile& file, const BatchRequest& request, BatchState& state,
-                    std::ostream& out) {
+                    std::ostream& out, std::ostream& err) {
   for (const GroupRow& row : file.Rows) {
     if (!row.Fault.empty()) {
       PrintUnreadable(row, request.Json, out);
@@ -145,6 +146,10 @@ static void RunRows(const GroupFile& file, const BatchRequest& request, BatchSta
     const RowEnd end =
         RunRow(form, row.Line, request.Directory, state, outcome, message, earlierRow);
     CountRow(state, end);
+    if (!outcome.Solution.Cases.empty()) {
+      const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
+      if (links.Warns) err << row.Line << ": " << links.Warning << '\n';
+    }
     if (request.Json) {
       nlohmann::ordered_json j = {{"line", row.Line}, {"outcome", RowEndKey(end)}};
       if (end == RowEnd::Clash) j["clash_with_line"] = earlierRow;
@@ -236,7 +241,7 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err) 
 
   BatchState state;
   state.Summary.push_back(SummaryHeader());
-  RunRows(file, request, state, out);
+  RunRows(file, request, state, out, err);
   PrintCount(state, request.Json, out);
   if (!request.SummaryFile.empty() && !WriteSummary(request.SummaryFile, state.Summary, err))
     state.Status = ExitFileNotWritten;

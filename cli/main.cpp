@@ -188,9 +188,13 @@ static int Run(int argc, char** argv, CheckedOutput& output) {
   options.Combinations = combinations;
   options.Rules = rules;
   if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(diagramsDir);
-  std::string printed;
-  const int status = RunOneStudent(form, PathFromUtf8(directory), options, printed);
+  std::string printed, warnings;
+  const int status = RunOneStudent(form, PathFromUtf8(directory), options, printed, warnings);
   output.Write(printed);
+  if (!warnings.empty()) {
+    output.Flush();  // after what the run printed, also where both streams go to one file
+    Print(stderr, warnings);
+  }
   return status;
 }
 

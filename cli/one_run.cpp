@@ -5,6 +5,7 @@
 #include "cli/run_json.h"
 #include "combinations/combinations_file.h"
 #include "diagrams/diagram_files.h"
+#include "rigid_links/link_stiffness.h"
 
 int ExitStatusFor(RunEnd end) {
   switch (end) {
@@ -27,9 +28,13 @@ static void PrintWindowState(const FormTexts& before, const FormTexts& after, st
 }
 
 int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
-                  const OneRunOptions& options, std::string& out) {
+                  const OneRunOptions& options, std::string& out, std::string& warnings) {
   const FormTexts before = form;
   const RunOutcome outcome = RunCalculation(form, directory);
+  if (!outcome.Solution.Cases.empty()) {
+    const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
+    if (links.Warns) warnings.append(links.Warning) += '\n';
+  }
   // The files beside the report go with a report that was written, never in place of one.
   const bool written = outcome.End == RunEnd::ReportWritten;
   int status = ExitStatusFor(outcome.End);

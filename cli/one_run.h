@@ -28,7 +28,8 @@ struct OneRunOptions {
 };
 
 // One press of Command1 with `form` as the window's texts; appends to `out` what the window
-// would show and returns the exit status. A trace, diagram or combinations file that cannot
-// be written makes the status ExitFileNotWritten.
+// would show, to `warnings` the warning of links that are not rigid, and returns the exit
+// status. A trace, diagram or combinations file that cannot be written makes the status
+// ExitFileNotWritten.
 int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
-                  const OneRunOptions& options, std::string& out);
+                  const OneRunOptions& options, std::string& out, std::string& warnings);

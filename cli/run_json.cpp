@@ -6,6 +6,7 @@
 #include "method_checks/frame_checks.h"
 #include "cli/box_fields.h"
 #include "cli/combinations_json.h"
+#include "rigid_links/link_stiffness.h"
 
 using nlohmann::ordered_json;
 
@@ -72,6 +73,13 @@ ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
   const std::vector<CaseCheckFigures> checks = CheckRun(outcome.Input, outcome.Solution);
   for (std::size_t c = 0; c < checks.size(); ++c)
     cases.push_back(BuildCaseJson(outcome.Solution.Cases[c], checks[c]));
+  ordered_json links;  // null where nothing was computed
+  if (!outcome.Solution.Cases.empty()) {
+    const LinkStiffness check = CheckLinkStiffness(outcome.Input, outcome.Solution);
+    links = {{"warns", check.Warns},
+             {"largest_difference_percent", check.LargestPercent},
+             {"warning", check.Warns ? ordered_json(check.Warning) : ordered_json()}};
+  }
   return {
       {"caption", after.Label25},
       {"changed", changed},
@@ -80,6 +88,7 @@ ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
       {"written", outcome.End == RunEnd::ReportWritten},
       {"cases", cases},
       {"combinations", BuildCombinationsJson(outcome, rules)},
+      {"rigid_links", links},
   };
 }
 

@@ -1,9 +1,11 @@
 #include "solver/frame_solution.h"
 
-FrameSolution SolveFrame(const FrameInput& in) {
+FrameSolution SolveFrame(const FrameInput& in) { return SolveFrameOver(in, BuildElementTable(in)); }
+
+FrameSolution SolveFrameOver(const FrameInput& in, const ElementTable& table) {
   FrameSolution solution;
   solution.Cases.reserve(LoadCasesInRunOrder.size());
-  solution.Table = BuildElementTable(in);
+  solution.Table = table;
   solution.Units = BuildUnitStates(in, solution.Table);
   Redundants x;  // zero for the first case; a failed solve leaves the last solved ones
   for (LoadCase c : LoadCasesInRunOrder) {

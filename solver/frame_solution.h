@@ -32,3 +32,6 @@ struct FrameSolution {
 // redundants of the last case solved before it (zero before the first) and computes its
 // diagram and forces with them, as the report prints them.
 FrameSolution SolveFrame(const FrameInput& in);
+
+// The same over an element table of the caller's, such as one with stiffer links.
+FrameSolution SolveFrameOver(const FrameInput& in, const ElementTable& table);

@@ -427,3 +427,37 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DirWithCheck", {"--check", "r.txt", "--dir", "x"},
                   "параметр --dir не указывается с --check"}),
     [](const auto& info) { return std::string(info.param.Title); });
+
+// Moments of inertia typed in cm^4 make the links no stiffer than the columns: the report is
+// written as ever, standard error and the JSON warn; the example frame gets no warning.
+TEST(CliRigidLinks, WarnsOnAFrameInCentimetresOnly) {
+  Boxes centimetres = Frame();
+  for (auto& [key, text] : centimetres) {
+    if (key == "Il") text = "8000000";
+    if (key == "Iu") text = "2000000";
+    if (key == "Ig") text = "5000000";
+  }
+  const std::string advice =
+      "Введите моменты инерции в м⁴ или в относительных единицах, как в примере: 8, 2, 5.";
+  ScratchDirectory work;
+  const CliResult warned = RunCli(OptionsFor(Student(centimetres)), work.Path);
+  EXPECT_EQ(warned.Status, 0);
+  EXPECT_EQ(SplitLines(warned.Out), std::vector<std::string>{Success + PetrovFile});
+  ASSERT_EQ(SplitLines(warned.Err).size(), 1u) << warned.Err;
+  EXPECT_EQ(warned.Err.rfind("Внимание: жесткие вставки и консоли (EJ = 1000000)", 0), 0u);
+  EXPECT_NE(warned.Err.find(advice), std::string::npos);
+  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(PetrovFile)), ReportOfRun(Student(centimetres)));
+
+  const CliResult json = RunCli(Join(OptionsFor(Student(centimetres)), {"--json"}), work.Path);
+  const auto links = nlohmann::json::parse(json.Out).at("rigid_links");
+  EXPECT_TRUE(links.at("warns"));
+  EXPECT_GT(links.at("largest_difference_percent").get<double>(), 0.5);
+  EXPECT_EQ(links.at("warning").get<std::string>() + "\n", warned.Err);
+
+  const CliResult example = RunCli(Join(OptionsFor(Student(Frame())), {"--json"}), work.Path);
+  EXPECT_EQ(example.Err, "");
+  const auto none = nlohmann::json::parse(example.Out).at("rigid_links");
+  EXPECT_FALSE(none.at("warns"));
+  EXPECT_TRUE(none.at("warning").is_null());
+  EXPECT_LT(none.at("largest_difference_percent").get<double>(), 0.5);
+}

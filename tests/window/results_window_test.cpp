@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -144,6 +145,39 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     QVERIFY(results.isVisible());
     QCOMPARE(results.Press().Outcome.Input.qr, 12.5);
     QCOMPARE(ReportText(results)->toPlainText(), DecodedByIconv(second));
+  }
+
+  // Moments of inertia in cm^4: a line above the tabs, whichever page is shown, says the links
+  // are not rigid and what to type; the example frame's press takes it away.
+  void warnsAboveEveryPageWhereTheLinksAreNotRigid() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FormTexts texts = ExampleFrameTexts();
+    texts.Text[7] = "8000000";  // Il, Iu and Ig in Text7, Text4 and Text10
+    texts.Text[4] = "2000000";
+    texts.Text[10] = "5000000";
+    FillBoxes(form, texts);
+    Click(form);
+    QVERIFY(form.Results() != nullptr);
+    ResultsWindow& results = *form.Results();
+    LetEventsSettle();
+    const auto* warning = results.findChild<QLabel*>(QStringLiteral("LinkWarning"));
+    QVERIFY(warning != nullptr);
+    QVERIFY(warning->text().startsWith(QStringLiteral("Внимание: жесткие вставки и консоли")));
+    QVERIFY(warning->text().endsWith(QStringLiteral(
+        "Введите моменты инерции в м⁴ или в относительных единицах, как в примере: 8, 2, 5.")));
+    auto* tabs = results.findChild<QTabWidget*>();
+    for (int page = 0; page < tabs->count(); ++page) {
+      tabs->setCurrentIndex(page);
+      QVERIFY(warning->isVisible());
+      QVERIFY(warning->geometry().bottom() < tabs->geometry().top());
+    }
+
+    FillBoxes(form, ExampleFrameTexts());
+    Click(form);
+    LetEventsSettle();
+    QVERIFY(!warning->isVisible());
   }
 
   void reopensAtTheNextReportAfterBeingClosed() {

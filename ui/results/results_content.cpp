@@ -8,6 +8,7 @@
 #include "diagrams/diagram_files.h"
 #include "files/pending_file.h"
 #include "files/report_text.h"
+#include "rigid_links/link_stiffness.h"
 
 std::filesystem::path ReportPath(const PressResults& press) {
   return FilePathIn(press.Directory, press.Outcome.FileName);
@@ -39,6 +40,7 @@ ResultsContent DescribeResults(const PressResults& press) {
   content.Combinations = DescribeCombinations(press, {});
   content.Trace = DescribeFile(press, TraceFileName(in.StudentName, in.GroupName),
                                ReportBytesAsText(RenderTrace(in, solution)));
+  content.LinkWarning = CheckLinkStiffness(in, solution).Warning;
   return content;
 }
 

@@ -45,6 +45,9 @@ struct ResultsContent {
   std::vector<CaseContent> Cases;  // «Эпюры», in run order
   FileContent Combinations;        // «Сочетания»: the file «Сохранить в файл» writes
   FileContent Trace;               // «Ход расчета»: the same
+  // One line above every page where the rigid links are not rigid (moments of inertia typed
+  // in cm^4); empty otherwise.
+  std::string LinkWarning;
 };
 
 // `press` must outlive the description: its cases refer into it.

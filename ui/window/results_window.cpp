@@ -1,6 +1,7 @@
 #include "ui/window/results_window.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,9 +26,18 @@ ResultsWindow::ResultsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setMinimumSize(MinimumSize);
 
+  LinkWarning = new QLabel(this);
+  LinkWarning->setObjectName(QStringLiteral("LinkWarning"));
+  LinkWarning->setTextFormat(Qt::PlainText);
+  LinkWarning->setWordWrap(true);
+  LinkWarning->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LinkWarning->setStyleSheet(QStringLiteral(
+      "QLabel { color: #8a1c00; background: #fff4d6; border: 1px solid #e0b050; padding: 4px; }"));
+  LinkWarning->hide();
   Tabs = new QTabWidget(this);
   Tabs->setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(LinkWarning);
   layout->addWidget(Tabs);
 
   AddPage(new ReportPage, QStringLiteral("Отчет"));
@@ -47,6 +57,8 @@ void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
 void ResultsWindow::ShowPress(PressResults press) {
   Shown = std::move(press);
   Described = DescribeResults(Shown);
+  LinkWarning->setText(QString::fromStdString(Described.LinkWarning));
+  LinkWarning->setVisible(!Described.LinkWarning.empty());
   for (ResultsPage* page : Pages) page->ShowPress(Shown, Described);
   if (!isVisible()) Open();
 }

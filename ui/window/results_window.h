@@ -6,6 +6,7 @@
 
 #include "ui/window/results_page.h"
 
+class QLabel;
 class QTabWidget;
 
 // The window "Результаты расчета": the results of the last press that wrote its report, one
@@ -41,6 +42,7 @@ class ResultsWindow : public QWidget {
   void AddPage(ResultsPage* page, const QString& title);
   void Open();
 
+  QLabel* LinkWarning;  // above the tabs: on every page, where the links are not rigid
   QTabWidget* Tabs;
   std::vector<ResultsPage*> Pages;
   PressResults Shown;
