@@ -6,7 +6,7 @@
 
 CaseSource SourceOf(const FrameInput& in, const FrameSolution& solution, std::size_t index) {
   const CaseSolution& r = solution.Cases.at(index);
-  return {in, solution.Table, r.Case, r.Moments, r.Forces};
+  return {in, solution.Table, r.Case, r.Moments, r.Forces, r.Solved};
 }
 
 std::string DiagramFileName(LoadCase c, std::string_view studentName, std::string_view groupName,

@@ -41,6 +41,15 @@ double ParabolaOrdinate(const MomentOrdinates& m, double t) {
          m.MEnd * (t * (2 * t - 1));
 }
 
+double ParabolaExtremeAt(const MomentOrdinates& m) {
+  // M(t) = MStart + b*t + a*t^2 with these coefficients.
+  const double b = (4 * m.MMid - 3 * m.MStart) - m.MEnd;
+  const double a = (2 * m.MStart - 4 * m.MMid) + 2 * m.MEnd;
+  if (a == 0) return -1;
+  const double t = -b / (2 * a);
+  return t > 0 && t < 1 ? t : -1;
+}
+
 std::string SectionValueText(double v) {
   const std::string pattern = ApplyDigitPattern(v, ValuePattern);
   std::string text;
@@ -173,7 +182,8 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
     largest = std::max(largest, std::fabs(SectionValue(source.Forces, kind, s)));
   const double longest =
       std::max(OrdinatePartOfSmaller * std::min(width, height), OrdinatePartOfLarger * d.Extent);
-  if (largest >= ZeroAtReport && std::isfinite(largest)) panel.Scale = longest / largest;
+  if (source.Solved && largest >= ZeroAtReport && std::isfinite(largest))
+    panel.Scale = longest / largest;
 
   if (panel.Scale > 0) {
     if (kind == DiagramKind::M)
@@ -182,8 +192,12 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
       d.AddSignedAreas();
   }
 
-  // Section values first, in section order, then the sign marks, each clear of the outline and
-  // of everything placed before it.
+  panel.Solved = source.Solved;
+  panel.Loads = DrawLoadMarks(source.Case, source.Input, d.Members, d.Extent);
+
+  // Section values first, in section order, then the girder's and the parabolas' ordinates,
+  // the loads' values, the sign marks: each clear of the outline and of everything placed
+  // before it, and where it can, of the diagrams' curves and the load arrows.
   const double em = panel.TextHeight;
   Obstacles obstacles{panel.Outline, {}, {}};
   for (const DiagramArea& area : panel.Areas) {
@@ -192,26 +206,90 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
       obstacles.Curves.push_back({area.Curve[i - 1], area.Curve[i]});
     obstacles.Curves.push_back({area.Curve.back(), area.BaseEnd});
   }
-  for (int s = 1; s <= SectionCount; ++s) {
+  for (const LoadArrow& arrow : panel.Loads.Arrows) {
+    obstacles.Curves.push_back({arrow.Tail, arrow.Tip});
+    obstacles.Curves.push_back({arrow.Head[1], arrow.Head[2]});
+  }
+  for (const Segment& line : panel.Loads.Lines) obstacles.Curves.push_back(line);
+
+  // A value's label beside the tip of its ordinate at `at` on element k, shifted along `along`.
+  const auto placeValue = [&](Label label, int k, Point at, Point along, double value,
+                              bool bothWays) {
+    const double drawn = value * panel.Scale;
+    const Point side = d.Side(k);
+    const Point away = drawn < 0 ? Point{-side.X, -side.Y} : side;
+    const double labelWidth = (CountUtf8Characters(label.Text) * CharacterAdvance + 0.2) * em;
+    label.Bounds = PlaceLabel({.Anchor = Offset(at, side, drawn),
+                               .Away = away,
+                               .Along = along,
+                               .Width = labelWidth,
+                               .Height = 1.2 * em,
+                               .Gap = 0.3 * em,
+                               .Clearance = 0.15 * em,
+                               .BothWaysAlong = bothWays},
+                              obstacles);
+    panel.Labels.push_back(std::move(label));
+  };
+  for (int s = 1; s <= SectionCount && source.Solved; ++s) {
     const auto [k, end] = SectionOrdinates[s];
     const Member& m = d.Members[k];
     const Point at = end == ElementEnd::Start ? m.Start : m.End;
     const Point other = end == ElementEnd::Start ? m.End : m.Start;
-    const double drawn = SectionValue(source.Forces, kind, s) * panel.Scale;
-    const Point side = d.Side(k);
-    const Point away = drawn < 0 ? Point{-side.X, -side.Y} : side;
-    Label label{
-        LabelKind::SectionValue, s, SectionValueText(SectionValue(source.Forces, kind, s)), {}};
-    const double labelWidth = (CountUtf8Characters(label.Text) * CharacterAdvance + 0.2) * em;
-    label.Bounds = PlaceLabel({.Anchor = Offset(at, side, drawn),
-                               .Away = away,
-                               .Along = Unit(at, other),
-                               .Width = labelWidth,
+    const double value = SectionValue(source.Forces, kind, s);
+    placeValue({LabelKind::SectionValue, s, SectionValueText(value), {}}, k, at, Unit(at, other),
+               value, false);
+  }
+  if (kind == DiagramKind::M && panel.Scale > 0) {
+    const auto placeOrdinate = [&](int k, double t, bool bothWays) {
+      const Member& m = d.Members[k];
+      const double value = ParabolaOrdinate(source.Moments[k], t);
+      const Point along = t < 0.5 ? Unit(m.Start, m.End) : Unit(m.End, m.Start);
+      placeValue({LabelKind::OrdinateValue, 0, SectionValueText(value), {}, k, t}, k,
+                 PointAlong(m, t), along, value, bothWays);
+    };
+    // The girder's ends and its middle, where the half-girders meet.
+    placeOrdinate(5, 0, false);
+    placeOrdinate(6, 0, false);
+    placeOrdinate(5, 1, false);
+    for (int k : MomentElements) {
+      if (!IsCurvedUnder(source.Case, k)) continue;
+      const MomentOrdinates& m = source.Moments[k];
+      const double t = ParabolaExtremeAt(m);
+      if (t < 0) continue;
+      const double extreme = ParabolaOrdinate(m, t);
+      const double apart = ExtremeLabelShare * largest;
+      if (std::fabs(extreme - m.MStart) > apart && std::fabs(extreme - m.MEnd) > apart)
+        placeOrdinate(k, t, true);
+    }
+  }
+  for (const LoadText& text : panel.Loads.Texts) {
+    Label label{LabelKind::LoadValue, 0, text.Text, {}};
+    label.Bounds = PlaceLabel({.Anchor = text.Anchor,
+                               .Away = text.Away,
+                               .Along = text.Along,
+                               .Width = (CountUtf8Characters(text.Text) * CharacterAdvance + 0.2) * em,
                                .Height = 1.2 * em,
                                .Gap = 0.3 * em,
-                               .Clearance = 0.15 * em},
+                               .Clearance = 0.15 * em,
+                               .BothWaysAlong = true},
                               obstacles);
     panel.Labels.push_back(std::move(label));
+  }
+  if (!source.Solved) {
+    // Inside the frame, which stands empty.
+    const Point centre{(frame.Left + frame.Right) / 2, (frame.Bottom + frame.Top) / 2};
+    Label note{LabelKind::Note, 0, std::string(NotDrawnText), {}};
+    note.Bounds = PlaceLabel(
+        {.Anchor = centre,
+         .Away = {0, 1},
+         .Along = {1, 0},
+         .Width = (CountUtf8Characters(note.Text) * CharacterAdvance + 0.2) * em,
+         .Height = 1.2 * em,
+         .Gap = 0,
+         .Clearance = 0.15 * em,
+         .BothWaysAlong = true},
+        obstacles);
+    panel.Labels.push_back(std::move(note));
   }
   for (const DiagramArea& area : panel.Areas) {
     if (area.Sign == 0) continue;
@@ -242,6 +320,8 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
   for (const Segment& s : panel.Outline) panel.View = Union(Union(panel.View, s.A), s.B);
   for (const DiagramArea& area : panel.Areas)
     for (Point p : area.Curve) panel.View = Union(panel.View, p);
+  for (const LoadArrow& arrow : panel.Loads.Arrows)
+    for (Point p : {arrow.Tail, arrow.Head[1], arrow.Head[2]}) panel.View = Union(panel.View, p);
   for (const Label& label : panel.Labels) panel.View = Union(panel.View, label.Bounds);
   panel.View = Grow(panel.View, em);
   return panel;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "diagrams/frame_outline.h"
+#include "diagrams/load_marks.h"
 #include "loads/load_state.h"
 #include "model/element_table.h"
 #include "model/frame_input.h"
@@ -21,7 +23,12 @@ struct CaseSource {
   LoadCase Case;
   const ElementDiagrams& Moments;  // final bending moments, three ordinates per element
   const SectionForces& Forces;     // the report's M, N, Q at sections 1..8
+  // A case without a solution has no diagrams of its own (the report's forces were made with
+  // another case's redundants): only the frame and its loads are drawn.
+  bool Solved = true;
 };
+
+inline constexpr std::string_view NotDrawnText = "нет решения: эпюры не построены";
 
 // A value below this magnitude is printed as 0.000 in the report; it is drawn as zero.
 inline constexpr double ZeroAtReport = 0.0005;
@@ -36,13 +43,18 @@ struct DiagramArea {
   std::vector<Segment> Hatching;  // ordinate strokes from the base to the curve
 };
 
-enum class LabelKind { SectionValue, SignMark };
+// A section value; a + or - mark of an N or Q stretch; an ordinate of the moment diagram inside
+// the frame's sections (the girder's ends and middle, the extreme of a parabola between its
+// ends); the value of a load; the note of a case without solution.
+enum class LabelKind { SectionValue, SignMark, OrdinateValue, LoadValue, Note };
 
 struct Label {
   LabelKind Kind = LabelKind::SectionValue;
-  int Section = 0;   // 1..8 for a section value, 0 for a sign mark
+  int Section = 0;   // 1..8 for a section value, 0 otherwise
   std::string Text;  // UTF-8, the minus sign as U+2212
   Rectangle Bounds;
+  int Element = 0;   // an ordinate value's element and its place t along it (0 start, 1 end)
+  double At = 0;
 };
 
 // The drawing of one diagram of one load case, in frame coordinates.
@@ -51,6 +63,8 @@ struct DiagramPanel {
   std::vector<Segment> Outline;
   std::vector<DiagramArea> Areas;
   std::vector<Label> Labels;
+  LoadMarks Loads;  // the case's loads on the outline; their values are among the labels
+  bool Solved = true;
   double Scale = 0;       // metres of ordinate per kN·m (M) or kN (N, Q); 0: an empty diagram
   double TextHeight = 0;  // font height of the labels, metres
   double LineWidth = 0;   // width of the outline, metres
@@ -67,6 +81,14 @@ bool IsCurvedUnder(LoadCase c, int element);
 
 // The ordinate at t (0 start, 0.5 middle, 1 end) of the parabola through three ordinates.
 double ParabolaOrdinate(const MomentOrdinates& m, double t);
+
+// Where the parabola through three ordinates has its extreme strictly between its ends, its
+// place t; otherwise a negative number.
+double ParabolaExtremeAt(const MomentOrdinates& m);
+
+// Share of a diagram's largest ordinate by which an extreme inside an element must differ
+// from both its ends to be labelled.
+inline constexpr double ExtremeLabelShare = 0.05;
 
 // A section's value as the report prints it: three decimals, with the real minus sign.
 std::string SectionValueText(double v);

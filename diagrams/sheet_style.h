@@ -21,6 +21,14 @@ inline AreaStyle StyleOf(const DiagramArea& area) {
 inline constexpr std::string_view OutlineColour = "#000000";
 inline constexpr std::string_view TextColour = "#000000";
 inline constexpr std::string_view PaperColour = "#ffffff";
+// The loads and their values, apart from the diagrams' colours.
+inline constexpr std::string_view LoadColour = "#a04a00";
+inline constexpr double LoadWidthPart = 0.6;  // of the outline's width
+
+// The colour a label's text is written in.
+inline std::string_view TextColourOf(const Label& label) {
+  return label.Kind == LabelKind::LoadValue ? LoadColour : TextColour;
+}
 // The labels use a fixed-pitch face, whose advance the label boxes assume.
 inline constexpr std::string_view LabelFace = "Liberation Mono";
 inline constexpr std::string_view LabelFallbackFace = "DejaVu Sans Mono";

@@ -53,11 +53,31 @@ static std::string Path(const PageMapping& m, const std::vector<Segment>& segmen
 }
 
 static std::string Text(double x, double y, double size, std::string_view face,
-                        std::string_view anchor, const std::string& text) {
+                        std::string_view anchor, const std::string& text,
+                        std::string_view colour = TextColour) {
   return "<text x=\"" + Number(x) + "\" y=\"" + Number(y + BaselineDrop * size) +
          "\" font-size=\"" + Number(size) + "\" font-family=\"" + std::string(face) +
-         "\" text-anchor=\"" + std::string(anchor) + "\" fill=\"" + std::string(TextColour) +
+         "\" text-anchor=\"" + std::string(anchor) + "\" fill=\"" + std::string(colour) +
          "\">" + Escaped(text) + "</text>\n";
+}
+
+// The loads: every arrow's shaft and the lines of the distributed loads as one path, the
+// arrowheads as filled triangles.
+static std::string Loads(const LoadMarks& loads, const PageMapping& m, double width) {
+  if (loads.Arrows.empty()) return {};
+  std::vector<Segment> strokes = loads.Lines;
+  for (const LoadArrow& a : loads.Arrows) strokes.push_back({a.Tail, a.Tip});
+  std::string out = "<path class=\"load\" d=\"" + Path(m, strokes) + "\" stroke=\"" +
+                    std::string(LoadColour) + "\" stroke-width=\"" + Number(width) +
+                    "\" fill=\"none\"/>\n";
+  for (const LoadArrow& a : loads.Arrows) {
+    out += "<polygon class=\"arrowhead\" points=\"";
+    for (std::size_t i = 0; i < a.Head.size(); ++i)
+      out.append(i ? " " : "").append(Number(m.X(a.Head[i].X))).append(",").append(
+          Number(m.Y(a.Head[i].Y)));
+    out += "\" fill=\"" + std::string(LoadColour) + "\"/>\n";
+  }
+  return out;
 }
 
 static std::string Panel(const DiagramPanel& panel, const PageMapping& m) {
@@ -75,6 +95,7 @@ static std::string Panel(const DiagramPanel& panel, const PageMapping& m) {
   out += "<path d=\"" + Path(m, panel.Outline) + "\" stroke=\"" + std::string(OutlineColour) +
          "\" stroke-width=\"" + Number(panel.LineWidth * m.Scale) +
          "\" stroke-linecap=\"round\" fill=\"none\"/>\n";
+  out += Loads(panel.Loads, m, LoadWidthPart * panel.LineWidth * m.Scale);
   const std::string face =
       "'" + std::string(LabelFace) + "', '" + std::string(LabelFallbackFace) + "', monospace";
   for (const Label& label : panel.Labels) {
@@ -85,7 +106,7 @@ static std::string Panel(const DiagramPanel& panel, const PageMapping& m) {
              Number((label.Bounds.Top - label.Bounds.Bottom) * m.Scale / 2) + "\" fill=\"" +
              std::string(PaperColour) + "\" stroke=\"" + std::string(TextColour) +
              "\" stroke-width=\"" + Number(HatchWidthPart * em) + "\"/>\n";
-    out += Text(x, y, em, face, "middle", label.Text);
+    out += Text(x, y, em, face, "middle", label.Text, TextColourOf(label));
   }
   return out + "</g>\n";
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "method_checks/trace_content.h"
 #include "diagrams/diagram_files.h"
 #include "diagrams/label_placement.h"
 #include "report/case_blocks.h"
@@ -236,8 +237,14 @@ TEST(DrawDiagramPanel, ValuesThatPrintAsZeroGiveAnEmptyDiagram) {
           DrawDiagramPanel({in, table, LoadCase::SelfWeight, moments, forces}, kind);
       EXPECT_EQ(panel.Scale, 0);
       EXPECT_TRUE(panel.Areas.empty());
-      ASSERT_EQ(panel.Labels.size(), std::size_t(SectionCount));
-      for (const Label& l : panel.Labels) EXPECT_EQ(l.Text, v < 0 ? "\u22120.000" : "0.000");
+      int sections = 0;
+      for (const Label& l : panel.Labels) {
+        EXPECT_NE(l.Kind, LabelKind::OrdinateValue);
+        if (l.Kind != LabelKind::SectionValue) continue;
+        ++sections;
+        EXPECT_EQ(l.Text, v < 0 ? "\u22120.000" : "0.000");
+      }
+      EXPECT_EQ(sections, SectionCount);
       EXPECT_TRUE(std::isfinite(panel.View.Left) && std::isfinite(panel.View.Top));
       EXPECT_GT(panel.View.Right, panel.View.Left);
     }
@@ -250,4 +257,192 @@ TEST(ParabolaOrdinate, PassesThroughItsThreeOrdinates) {
   EXPECT_EQ(ParabolaOrdinate(m, 0), m.MStart);
   EXPECT_EQ(ParabolaOrdinate(m, 0.5), m.MMid);
   EXPECT_EQ(ParabolaOrdinate(m, 1), m.MEnd);
+}
+
+// The number a label shows, its minus sign the real one.
+static double LabelNumber(const std::string& text) {
+  std::string ascii = text;
+  if (ascii.rfind("\u2212", 0) == 0) ascii.replace(0, std::string("\u2212").size(), "-");
+  return std::stod(ascii);
+}
+
+static std::vector<const Label*> OrdinateLabels(const DiagramPanel& panel) {
+  std::vector<const Label*> found;
+  for (const Label& l : panel.Labels)
+    if (l.Kind == LabelKind::OrdinateValue) found.push_back(&l);
+  return found;
+}
+
+// The girder carries its ends' and its middle's values on the moment diagram, and they are the
+// ordinates of the final diagram the trace prints, to the last digit either shows.
+TEST_P(EveryCase, GirderLabelsAreTheFinalDiagramsOrdinates) {
+  const RunOutcome run = ComputedRun(GetParam().Input);
+  const TraceContent trace = BuildTraceContent(run.Input, run.Solution);
+  for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "case " << i);
+    const CaseSource source = SourceOf(run.Input, run.Solution, i);
+    const DiagramPanel panel = DrawDiagramPanel(source, DiagramKind::M);
+    struct Place {
+      int Element;
+      double At;
+      double Ordinate;  // as the trace holds it
+    };
+    const auto& final = trace.Cases[i].Final;
+    const Place places[] = {{5, 0, final[5][0]}, {6, 0, final[6][0]}, {5, 1, final[5][2]}};
+    for (const Place& place : places) {
+      int found = 0;
+      for (const Label* l : OrdinateLabels(panel)) {
+        if (l->Element != place.Element || l->At != place.At) continue;
+        ++found;
+        EXPECT_EQ(l->Text, SectionValueText(place.Ordinate));
+        EXPECT_NEAR(LabelNumber(l->Text), place.Ordinate, 0.0005 + 1e-12);
+      }
+      EXPECT_EQ(found, 1) << "element " << place.Element << " at " << place.At;
+    }
+    // N and Q are not drawn on the girder.
+    for (DiagramKind kind : {DiagramKind::N, DiagramKind::Q})
+      EXPECT_TRUE(OrdinateLabels(DrawDiagramPanel(source, kind)).empty());
+  }
+}
+
+struct ExtremeCase {
+  const char* Title;
+  MomentOrdinates Column;  // the left lower column part under wind
+  bool Labelled;
+  double At;
+  double Value;
+};
+
+// Inside a parabola its extreme is labelled where it lies between the ends and differs from both
+// by more than 5 % of the diagram's largest ordinate.
+TEST(DrawDiagramPanel, LabelsAParabolasExtremeInsideItsElement) {
+  const FrameInput in = ExampleFrame();
+  const ElementTable table = BuildElementTable(in);
+  const ExtremeCase cases[] = {
+      {"a bulge in the middle", {0, 50, 0}, true, 0.5, 50},
+      // M(t) = -40 + 220 t - 160 t^2: its top at t = 11/16, 35.625.
+      {"an extreme off centre", {-40, 30, 20}, true, 0.6875, 35.625},
+      {"a bulge of under 5 %", {100, 102, 100}, false, 0, 0},
+      {"the extreme at an end", {0, 30, 40}, false, 0, 0},
+  };
+  for (const ExtremeCase& c : cases) {
+    SCOPED_TRACE(c.Title);
+    ElementDiagrams moments{};
+    moments[1] = c.Column;
+    SectionForces forces;
+    forces.M[1] = c.Column.MStart;
+    forces.M[2] = c.Column.MEnd;
+    const DiagramPanel panel =
+        DrawDiagramPanel({in, table, LoadCase::Wind, moments, forces}, DiagramKind::M);
+    std::vector<const Label*> inside;
+    for (const Label* l : OrdinateLabels(panel))
+      if (l->Element == 1) inside.push_back(l);
+    ASSERT_EQ(inside.size(), c.Labelled ? 1u : 0u);
+    if (!c.Labelled) continue;
+    EXPECT_NEAR(inside[0]->At, c.At, 1e-12);
+    EXPECT_EQ(inside[0]->Text, SectionValueText(ParabolaOrdinate(c.Column, inside[0]->At)));
+    EXPECT_NEAR(LabelNumber(inside[0]->Text), c.Value, 0.0005);
+  }
+}
+
+struct CaseLoads {
+  Point Direction;                 // of every arrow
+  std::vector<std::string> Texts;  // the values' labels
+};
+
+static Point DirectionOf(const LoadArrow& a) {
+  const double dx = a.Tip.X - a.Tail.X, dy = a.Tip.Y - a.Tail.Y;
+  const double length = std::hypot(dx, dy);
+  return {dx / length, dy / length};
+}
+
+static std::vector<std::string> LoadTexts(const DiagramPanel& panel) {
+  std::vector<std::string> texts;
+  for (const Label& l : panel.Labels)
+    if (l.Kind == LabelKind::LoadValue) texts.push_back(l.Text);
+  return texts;
+}
+
+// Each case's loads on every panel: arrows in their directions where the basic system takes
+// them, and their values with the wind's active and passive factors.
+TEST(DrawDiagramPanel, DrawsTheCasesLoadsWithTheirValues) {
+  const FrameInput in = ExampleFrame();  // qr 10, qs 7, Fw 10, qw 2.5, Dmax 100, Dmin 40, T 10
+  const RunOutcome run = ComputedRun(in);
+  const FrameMembers m = PlaceMembers(in, run.Solution.Table);
+  const CaseLoads expected[] = {
+      {{0, -1}, {"qс.в. = 10 кН/м"}},
+      {{0, -1}, {"qснег = 7 кН/м"}},
+      {{1, 0},
+       {"0.8·qветр. = 2 кН/м", "0.6·qветр. = 1.5 кН/м", "0.8·Fветр. = 8 кН",
+        "0.6·Fветр. = 6 кН"}},
+      {{0, -1}, {"Dmax = 100 кН", "Dmin = 40 кН"}},
+      {{-1, 0}, {"T = 10 кН"}},
+  };
+  for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "case " << i);
+    const CaseSource source = SourceOf(run.Input, run.Solution, i);
+    for (DiagramKind kind : DiagramKinds) {
+      const DiagramPanel panel = DrawDiagramPanel(source, kind);
+      ASSERT_FALSE(panel.Loads.Arrows.empty());
+      for (const LoadArrow& a : panel.Loads.Arrows) {
+        EXPECT_NEAR(DirectionOf(a).X, expected[i].Direction.X, 1e-12);
+        EXPECT_NEAR(DirectionOf(a).Y, expected[i].Direction.Y, 1e-12);
+        EXPECT_TRUE(Same(a.Head[0], a.Tip));
+      }
+      EXPECT_EQ(LoadTexts(panel), expected[i].Texts);
+    }
+    const std::vector<LoadArrow> arrows = DrawDiagramPanel(source, DiagramKind::M).Loads.Arrows;
+    const auto tipsAt = [&](Point p) {
+      return std::count_if(arrows.begin(), arrows.end(), [&](const LoadArrow& a) {
+        return std::hypot(a.Tip.X - p.X, a.Tip.Y - p.Y) < 1e-12;
+      });
+    };
+    switch (source.Case) {
+      case LoadCase::SelfWeight:
+      case LoadCase::Snow:
+        // On the girder, from one upper column top to the other.
+        EXPECT_EQ(tipsAt(m[5].Start), 1);
+        EXPECT_EQ(tipsAt(m[6].Start), 1);
+        for (const LoadArrow& a : arrows) EXPECT_DOUBLE_EQ(a.Tip.Y, m[5].Start.Y);
+        break;
+      case LoadCase::Wind:
+        EXPECT_EQ(tipsAt(m[4].End), 2);  // the pressure's last arrow and Fw at the top
+        for (const LoadArrow& a : arrows) EXPECT_GE(a.Tip.Y, 0);
+        break;
+      case LoadCase::CraneVertical:
+        EXPECT_EQ(arrows.size(), 2u);
+        EXPECT_EQ(tipsAt(m[3].End), 1);  // the crane consoles' ends
+        EXPECT_EQ(tipsAt(m[9].End), 1);
+        break;
+      case LoadCase::CraneHorizontal:
+        EXPECT_EQ(arrows.size(), 1u);
+        EXPECT_EQ(tipsAt(m[1].End), 1);  // the top of the left lower column part
+        break;
+    }
+  }
+}
+
+// A case without solution: only the frame and its loads, and the note that says why.
+TEST(DrawDiagramPanel, CaseWithoutSolutionDrawsTheFrameAndItsLoadsOnly) {
+  FrameInput in = ExampleFrame();
+  in.Il = in.Iu = in.Ig = 1e12;
+  in.bu = 0.999;
+  const RunOutcome run = ComputedRun(in);
+  for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
+    ASSERT_FALSE(run.Solution.Cases[i].Solved);
+    const CaseSource source = SourceOf(run.Input, run.Solution, i);
+    for (DiagramKind kind : DiagramKinds) {
+      const DiagramPanel panel = DrawDiagramPanel(source, kind);
+      EXPECT_FALSE(panel.Solved);
+      EXPECT_TRUE(panel.Areas.empty());
+      EXPECT_EQ(panel.Scale, 0);
+      EXPECT_FALSE(panel.Loads.Arrows.empty());
+      std::vector<std::string> notes;
+      for (const Label& l : panel.Labels) {
+        EXPECT_TRUE(l.Kind == LabelKind::Note || l.Kind == LabelKind::LoadValue) << l.Text;
+        if (l.Kind == LabelKind::Note) notes.push_back(l.Text);
+      }
+      EXPECT_EQ(notes, std::vector<std::string>{"нет решения: эпюры не построены"});
+    }
+  }
 }

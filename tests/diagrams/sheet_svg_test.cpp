@@ -138,3 +138,39 @@ TEST(LayOutSheet, ATowerOfAFrameStaysOnABoundedPage) {
   EXPECT_LT(layout.Height, 5 * SheetWidth);
   for (const PageMapping& m : layout.Drawings) EXPECT_LE(m.Y(m.View.Bottom), layout.Height);
 }
+
+static std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++n;
+  return n;
+}
+
+// Every panel draws its case's loads: one arrowhead per arrow, the shafts in the loads' colour.
+TEST(RenderSheetSvg, DrawsTheLoadArrowsOnEveryPanel) {
+  const RunOutcome run = ComputedRun(ExampleFrame());
+  for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
+    const CaseSheet sheet = DrawCaseSheet(SourceOf(run.Input, run.Solution, i));
+    const std::string svg = RenderSheetSvg(sheet);
+    std::size_t arrows = 0;
+    for (const DiagramPanel& panel : sheet.Panels) arrows += panel.Loads.Arrows.size();
+    EXPECT_GT(arrows, 0u);
+    EXPECT_EQ(Occurrences(svg, "class=\"arrowhead\""), arrows) << i;
+    EXPECT_EQ(Occurrences(svg, "<path class=\"load\""), sheet.Panels.size()) << i;
+  }
+}
+
+// A case without solution: the note on each panel, the loads, and no diagram area.
+TEST(RenderSheetSvg, CaseWithoutSolutionHasNoAreas) {
+  FrameInput in = ExampleFrame();
+  in.Il = in.Iu = in.Ig = 1e12;
+  in.bu = 0.999;
+  const RunOutcome run = ComputedRun(in);
+  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(in, run.Solution, 0)));
+#ifdef XMLLINT_PATH
+  EXPECT_TRUE(IsWellFormedXml(svg));
+#endif
+  EXPECT_EQ(Occurrences(svg, ">нет решения: эпюры не построены<"), 3u);
+  EXPECT_GT(Occurrences(svg, "class=\"arrowhead\""), 0u);
+  EXPECT_EQ(Occurrences(svg, "<polygon points="), 0u);
+}

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "diagrams/diagram_files.h"
+#include "diagrams/sheet_style.h"
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/window/form1_driver.h"
@@ -94,6 +95,43 @@ class DiagramsPageTest : public QObject {
     QCOMPARE(before, std::string("\u22126.933"));
     QCOMPARE(QString::fromStdString(page.Sheet().Panels[2].Labels[0].Text),
              QStringLiteral("\u221213.865"));
+  }
+
+  // A press whose equations have no solution: the page paints the frame and its loads with the
+  // note instead of diagrams, on the screen and on the sheet it saves and prints.
+  void caseWithoutSolutionShowsTheNoteAndNoDiagram() {
+    DiagramsPage& page = *PageOf(*Form);
+    DiagramView* view = page.findChild<DiagramView*>();
+    page.ChooseCase(0);
+    page.ChooseDiagram(DiagramKind::M);
+    const QImage solved = view->grab().toImage();
+    FormTexts texts = ExampleFrameTexts();
+    for (int box : {4, 7, 10}) texts.Text[box] = "1e12";  // Iu, Il, Ig
+    texts.Text[5] = "0.999";                             // bu: a step too narrow to solve
+    FillBoxes(*Form, texts);
+    Click(*Form);
+    QVERIFY(!Form->Results()->Press().Outcome.Solution.Cases[0].Solved);
+    for (const DiagramPanel& panel : page.Sheet().Panels) {
+      QVERIFY(panel.Areas.empty());
+      int notes = 0;
+      for (const Label& label : panel.Labels)
+        notes += label.Kind == LabelKind::Note && label.Text == NotDrawnText;
+      QCOMPARE(notes, 1);
+      QVERIFY(!panel.Loads.Arrows.empty());
+    }
+    // No moment diagram's fill anywhere, but the loads' colour.
+    const QRgb fill = QColor(QStringLiteral("#d4e2f4")).rgb();
+    const QRgb load = QColor(QString::fromLatin1(LoadColour.data(), LoadColour.size())).rgb();
+    const auto pixels = [](const QImage& image, QRgb colour) {
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+      return n;
+    };
+    const QImage unsolved = view->grab().toImage();
+    QVERIFY(pixels(solved, fill) > 500);
+    QCOMPARE(pixels(unsolved, fill), 0);
+    QVERIFY(pixels(unsolved, load) > 50);
   }
 
   void savesSvgPngAndPdf() {

@@ -3,7 +3,9 @@
 // A third file gets the results window at the smallest size it allows. With --screen, the
 // first file shows the whole screen Form1 opened on, the window in its place and its frame
 // outlined. With --diagrams FILE, FILE gets the results window at its opening size on its page
-// «Эпюры». The press writes its report into the current directory: run it in a scratch one.
+// «Эпюры» with the moments of the roof's self-weight; --wind FILE the same page with the wind's;
+// --unsolved FILE the page after a second press, of a frame so stiff that no case has a
+// solution. The presses write their reports into the current directory: run it in a scratch one.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -40,12 +42,19 @@ static QImage ScreenWith(QWidget& form) {
   return shot;
 }
 
-// The results window at its opening size, on the page «Эпюры».
-static bool SaveDiagrams(ResultsWindow& results, const char* file) {
+// The results window at its opening size, on the page «Эпюры» with the moments of case
+// `index` (in run order).
+static bool SaveDiagrams(ResultsWindow& results, int index, const char* file) {
   results.findChild<QTabWidget*>()->setCurrentWidget(results.findChild<DiagramsPage*>());
+  results.findChild<DiagramsPage*>()->ChooseCase(index);
+  results.findChild<DiagramsPage*>()->ChooseDiagram(DiagramKind::M);
   results.resize(results.sizeHint());
   QApplication::processEvents();
   return Save(results, file);
+}
+
+static void Type(Form1& form, int box, const char* text) {
+  form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box))->setText(QString::fromUtf8(text));
 }
 
 int main(int argc, char* argv[]) {
@@ -56,13 +65,19 @@ int main(int argc, char* argv[]) {
     ++argv;
   }
   const char* diagrams = nullptr;
-  if (argc > 2 && std::strcmp(argv[1], "--diagrams") == 0) {
-    diagrams = argv[2];
-    argc -= 2;
-    argv += 2;
+  const char* wind = nullptr;
+  const char* unsolved = nullptr;
+  for (const auto& [option, file] : {std::pair{"--diagrams", &diagrams}, std::pair{"--wind", &wind},
+                                     std::pair{"--unsolved", &unsolved}}) {
+    if (argc > 2 && std::strcmp(argv[1], option) == 0) {
+      *file = argv[2];
+      argc -= 2;
+      argv += 2;
+    }
   }
   if (argc < 2 || argc > 4) {
-    std::fputs("usage: window_screenshot [--screen] [--diagrams DIAGRAMS.png] FORM1.png\n"
+    std::fputs("usage: window_screenshot [--screen] [--diagrams DIAGRAMS.png] [--wind WIND.png]\n"
+               "                         [--unsolved UNSOLVED.png] FORM1.png\n"
                "                         [RESULTS.png [RESULTS_SMALLEST.png]]\n",
                stderr);
     return 2;
@@ -75,28 +90,36 @@ int main(int argc, char* argv[]) {
       {11, "18"},       {12, "14"},    {13, "12"},  {14, "3.2"}, {15, "900"},
       {16, "250"},      {17, "30"},
   };
-  for (const auto& [box, text] : texts)
-    form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box))->setText(QString::fromUtf8(text));
+  for (const auto& [box, text] : texts) Type(form, box, text);
   form.show();
   form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   if (!(wholeScreen ? Save(ScreenWith(form), argv[1]) : Save(form, argv[1]))) return 1;
 
   ResultsWindow* results = form.Results();
-  if (argc < 3 && !diagrams) return 0;
+  if (argc < 3 && !diagrams && !wind && !unsolved) return 0;
   if (!results) {
     std::fputs("window_screenshot: the sample press opened no results window\n", stderr);
     return 1;
   }
-  if (diagrams && !SaveDiagrams(*results, diagrams)) return 1;
-  if (argc < 3) return 0;
-  results->findChild<QTabWidget*>()->setCurrentIndex(0);
-  // The offscreen screen is smaller than a desktop's: show the size the window asks for.
-  results->resize(results->sizeHint());
-  // Its layout and scroll bars settle in the event loop after a resize.
-  QApplication::processEvents();
-  if (!Save(*results, argv[2])) return 1;
-  if (argc < 4) return 0;
-  results->resize(results->minimumSize());
-  QApplication::processEvents();
-  return Save(*results, argv[3]) ? 0 : 1;
+  if (diagrams && !SaveDiagrams(*results, 0, diagrams)) return 1;
+  if (wind && !SaveDiagrams(*results, 2, wind)) return 1;
+  if (argc >= 3) {
+    results->findChild<QTabWidget*>()->setCurrentIndex(0);
+    // The offscreen screen is smaller than a desktop's: show the size the window asks for.
+    results->resize(results->sizeHint());
+    // Its layout and scroll bars settle in the event loop after a resize.
+    QApplication::processEvents();
+    if (!Save(*results, argv[2])) return 1;
+    if (argc >= 4) {
+      results->resize(results->minimumSize());
+      QApplication::processEvents();
+      if (!Save(*results, argv[3])) return 1;
+    }
+  }
+  if (!unsolved) return 0;
+  // Members so stiff and a step so narrow that no coefficient reaches the pivot threshold.
+  for (int box : {4, 7, 10}) Type(form, box, "1e12");
+  Type(form, 5, "0.999");
+  form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  return SaveDiagrams(*results, 0, unsolved) ? 0 : 1;
 }

@@ -19,7 +19,7 @@ static QString Face(std::string_view face) {
 static constexpr int FontPixels = 100;
 
 void PaintText(QPainter& painter, double x, double y, double size, const QString& face,
-               const std::string& text, bool centred) {
+               const std::string& text, bool centred, std::string_view colour) {
   QFont font(face);
   font.setPixelSize(FontPixels);
   font.setStyleHint(face == Face(LabelFace) ? QFont::Monospace : QFont::SansSerif);
@@ -30,7 +30,7 @@ void PaintText(QPainter& painter, double x, double y, double size, const QString
   painter.translate(centred ? x - width / 2 : x, y + BaselineDrop * size);
   painter.scale(ratio, ratio);
   painter.setFont(font);
-  painter.setPen(Colour(TextColour));
+  painter.setPen(Colour(colour));
   painter.drawText(QPointF(0, 0), shown);
   painter.restore();
 }
@@ -58,6 +58,13 @@ void PaintPanel(QPainter& painter, const DiagramPanel& panel, const PageMapping&
   outline.setCapStyle(Qt::RoundCap);
   painter.setPen(outline);
   for (const Segment& s : panel.Outline) painter.drawLine(at(s.A), at(s.B));
+  painter.setPen(QPen(Colour(LoadColour), LoadWidthPart * panel.LineWidth * m.Scale));
+  for (const Segment& s : panel.Loads.Lines) painter.drawLine(at(s.A), at(s.B));
+  for (const LoadArrow& a : panel.Loads.Arrows) painter.drawLine(at(a.Tail), at(a.Tip));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Colour(LoadColour));
+  for (const LoadArrow& a : panel.Loads.Arrows)
+    painter.drawPolygon(QPolygonF({at(a.Head[0]), at(a.Head[1]), at(a.Head[2])}));
   for (const Label& label : panel.Labels) {
     const QPointF centre = at({(label.Bounds.Left + label.Bounds.Right) / 2,
                                (label.Bounds.Bottom + label.Bounds.Top) / 2});
@@ -67,7 +74,8 @@ void PaintPanel(QPainter& painter, const DiagramPanel& panel, const PageMapping&
       painter.setBrush(Colour(PaperColour));
       painter.drawEllipse(centre, radius, radius);
     }
-    PaintText(painter, centre.x(), centre.y(), em, Face(LabelFace), label.Text, true);
+    PaintText(painter, centre.x(), centre.y(), em, Face(LabelFace), label.Text, true,
+              TextColourOf(label));
   }
   painter.restore();
 }

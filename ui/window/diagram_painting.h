@@ -3,6 +3,7 @@
 #include <QRectF>
 
 #include "diagrams/case_sheet.h"
+#include "diagrams/sheet_style.h"
 
 class QPainter;
 
@@ -19,4 +20,4 @@ void PaintSheet(QPainter& painter, const CaseSheet& sheet, const QRectF& page);
 // Draws UTF-8 text of the given size (page units) with its baseline BaselineDrop sizes below
 // `y`; `centred` centres it on `x`, otherwise it starts there.
 void PaintText(QPainter& painter, double x, double y, double size, const QString& face,
-               const std::string& text, bool centred);
+               const std::string& text, bool centred, std::string_view colour = TextColour);
