@@ -41,7 +41,7 @@ LinkStiffness CheckLinkStiffness(const FrameInput& in, const FrameSolution& solu
                      ") здесь не жестче колонн и ригеля: с вставками в миллион раз жестче "
                      "усилия отличаются до " +
                      ApplyDigitPattern(result.LargestPercent, "0.0") +
-                     " %. Введите моменты инерции в м⁴ или в относительных единицах, как в "
+                     " %. Введите моменты инерции в м^4 или в относительных единицах, как в "
                      "примере: 8, 2, 5.";
   return result;
 }

@@ -438,7 +438,7 @@ TEST(CliRigidLinks, WarnsOnAFrameInCentimetresOnly) {
     if (key == "Ig") text = "5000000";
   }
   const std::string advice =
-      "Введите моменты инерции в м⁴ или в относительных единицах, как в примере: 8, 2, 5.";
+      "Введите моменты инерции в м^4 или в относительных единицах, как в примере: 8, 2, 5.";
   ScratchDirectory work;
   const CliResult warned = RunCli(OptionsFor(Student(centimetres)), work.Path);
   EXPECT_EQ(warned.Status, 0);

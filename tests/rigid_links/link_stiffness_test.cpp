@@ -52,7 +52,7 @@ TEST(LinkStiffness, FrameInCentimetresWarnsWithTheLargestDifference) {
   EXPECT_GT(check.LargestPercent, 0.5);
   const std::string percent = ApplyDigitPattern(expected, "0.0") + " %";
   EXPECT_NE(check.Warning.find("отличаются до " + percent), std::string::npos) << check.Warning;
-  EXPECT_NE(check.Warning.find("Введите моменты инерции в м⁴ или в относительных единицах, как в "
+  EXPECT_NE(check.Warning.find("Введите моменты инерции в м^4 или в относительных единицах, как в "
                                "примере: 8, 2, 5."),
             std::string::npos);
 }

@@ -166,7 +166,7 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     QVERIFY(warning != nullptr);
     QVERIFY(warning->text().startsWith(QStringLiteral("Внимание: жесткие вставки и консоли")));
     QVERIFY(warning->text().endsWith(QStringLiteral(
-        "Введите моменты инерции в м⁴ или в относительных единицах, как в примере: 8, 2, 5.")));
+        "Введите моменты инерции в м^4 или в относительных единицах, как в примере: 8, 2, 5.")));
     auto* tabs = results.findChild<QTabWidget*>();
     for (int page = 0; page < tabs->count(); ++page) {
       tabs->setCurrentIndex(page);
