@@ -9,6 +9,8 @@
 #include "ui/form1_table/form1_fit.h"
 #include "ui/form1_table/form1_press.h"
 #include "ui/win32/form1_win32_scrolling.h"
+#include "ui/win32/results_win32.h"
+#include "ui/win32/win32_text.h"
 
 static constexpr wchar_t Form1Class[] = L"KarkasForm1";
 
@@ -22,16 +24,6 @@ static const ControlSpec* SpecOf(int id) {
   return nullptr;
 }
 
-static std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), int(text.size()))));
-  return text;
-}
-
-static void SetText(HWND window, std::string_view utf8) {
-  SetWindowTextW(window, WideFromUtf8(utf8).c_str());
-}
-
 // Points are 1/72 inch whatever the monitor.
 static HFONT MakeFont(const FontStyle& style, UINT dpi) {
   const int height = -static_cast<int>(std::lround(style.Points * dpi / 72.0));
@@ -39,17 +31,6 @@ static HFONT MakeFont(const FontStyle& style, UINT dpi) {
                      FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                      WideFromUtf8(style.Family).c_str());
-}
-
-// The window's default font for text drawn on its surface: the system's message font, at the
-// window's scale like everything else in it.
-static HFONT MakeSurfaceFont(UINT dpi, double scale) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
-    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  metrics.lfMessageFont.lfHeight = LONG(std::lround(metrics.lfMessageFont.lfHeight * scale));
-  return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 static void DeleteFonts(Form1State& state) {
@@ -95,7 +76,8 @@ static void FitToMonitor(HWND form, Form1State& state, HMONITOR monitor, UINT dp
     SendMessageW(GetDlgItem(form, ControlId(entry)), WM_SETFONT,
                  reinterpret_cast<WPARAM>(state.Fonts.back()), FALSE);
   }
-  state.SurfaceFont = MakeSurfaceFont(dpi, fit.Scale);
+  // Text drawn on the surface: the system's message font, at the window's scale.
+  state.SurfaceFont = MakeMessageFont(dpi, fit.Scale);
 
   // Win32 scroll bars lie outside the client area, beside what the frame adds.
   const int bar = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
@@ -172,11 +154,16 @@ static void PressCommand1(HWND form, Form1State& state) {
   FormTexts& texts = state.Texts;
   std::array<std::string, 18> typed;
   for (int i = 1; i < int(typed.size()); ++i)
-    typed[i] = Utf8FromWide(WindowText(GetDlgItem(form, i)));
-  const Form1Press press = RunPress(texts, typed);
+    typed[i] = TextOf(GetDlgItem(form, i));
+  Form1Press press = RunPress(texts, typed);
   for (int i : press.RewrittenBoxes) SetText(GetDlgItem(form, i), texts.Text[i]);
   SetText(GetDlgItem(form, Label25Id), texts.Label25);
   if (press.SurfaceChanged) InvalidateRect(form, nullptr, TRUE);
+  // A press that wrote nothing leaves the results window as it was.
+  if (press.Outcome.End != RunEnd::ReportWritten) return;
+  if (!state.Results) state.Results = CreateResultsWindow(form);
+  if (state.Results)
+    ShowPressResults(state.Results, {std::move(press.Outcome), std::move(press.Directory)});
 }
 
 void PaintSurfaceLines(HWND form, HDC dc) {
@@ -308,8 +295,12 @@ void HandleMessage(HWND form, MSG& message) {
       IsChild(form, message.hwnd))
     message.hwnd = form;
   if (IsWindow(form) && IsDialogMessageW(form, &message)) return;
+  const HWND results = IsWindow(form) ? ResultsWindowOf(form) : nullptr;
+  if (results && IsDialogMessageW(results, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
 
 const FormTexts& Form1Record(HWND form) { return StateOf(form).Texts; }
+
+HWND ResultsWindowOf(HWND form) { return StateOf(form).Results; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "ui/win32/windows_api.h"
 
 #include "ui/run/form_texts.h"
 #include "ui/win32/form1_win32_controls.h"
@@ -20,6 +20,9 @@ void HandleMessage(HWND form, MSG& message);
 
 // What the window holds between presses, including the lines drawn on its surface.
 const FormTexts& Form1Record(HWND form);
+
+// The results window Form1 owns; nullptr before the first press that wrote its report.
+HWND ResultsWindowOf(HWND form);
 
 // Draws the surface lines onto `dc` as the window paints them.
 void PaintSurfaceLines(HWND form, HDC dc);

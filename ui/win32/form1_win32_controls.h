@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "ui/win32/windows_api.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,6 +32,7 @@ struct Form1State {
   std::vector<HFONT> Fonts;  // one per control, in table order
   HFONT SurfaceFont = nullptr;
   HWND Focus = nullptr;  // the control that gets the focus back when the window is activated
+  HWND Results = nullptr;  // «Результаты расчета», made at the first press that wrote a report
 };
 
 // Places every control of the scaled table, moved by the scroll bars.

@@ -6,35 +6,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <string_view>
-#include <utility>
 
-#include "diagrams/diagram_files.h"
 #include "diagrams/sheet_svg.h"
-#include "files/pending_file.h"
-#include "files/saved_file.h"
 #include "ui/window/diagram_painting.h"
-
-static constexpr std::array<std::pair<SheetFormat, std::string_view>, 3> Extensions = {{
-    {SheetFormat::Svg, "svg"},
-    {SheetFormat::Png, "png"},
-    {SheetFormat::Pdf, "pdf"},
-}};
-
-SheetFile ChooseSheetFile(const std::string& chosenUtf8, SheetFormat filterFormat) {
-  std::string suffix = std::filesystem::path(chosenUtf8).extension().string();
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const auto& [format, extension] : Extensions)
-    if (suffix == "." + std::string(extension)) return {chosenUtf8, format};
-  for (const auto& [format, extension] : Extensions)
-    if (format == filterFormat) return {chosenUtf8 + "." + std::string(extension), format};
-  return {chosenUtf8, filterFormat};
-}
 
 // Pixels of the PNG per page unit.
 static constexpr int PngDensity = 2;
@@ -77,12 +52,7 @@ QByteArray SheetBytes(const CaseSheet& sheet, SheetFormat format) {
 std::string SaveSheet(const CaseSheet& sheet, SheetFormat format,
                       const std::filesystem::path& file) {
   const QByteArray bytes = SheetBytes(sheet, format);
-  if (bytes.isEmpty()) return FileFailureMessage(PendingFile{}, DiagramFileKind);
-  const SavedFile saved =
-      SaveWholeFile(file.parent_path(), file.filename().string(),
-                    std::string_view(bytes.constData(), bytes.size()), DiagramFileKind,
-                    {"выбранная папка", "в выбранную папку"});
-  return saved.Written ? std::string() : saved.Message;
+  return SaveSheetBytes(file, std::string_view(bytes.constData(), bytes.size()));
 }
 
 void PrintSheet(const CaseSheet& sheet, QPrinter& printer) { PaintOnPage(sheet, printer); }

@@ -5,19 +5,9 @@
 #include <string>
 
 #include "diagrams/case_sheet.h"
+#include "ui/results/sheet_file.h"
 
 class QPrinter;
-
-enum class SheetFormat { Svg, Png, Pdf };
-
-// What a save dialog's answer names: the name's extension (svg, png or pdf, in any case)
-// decides the format; a name without one of them gets the chosen filter's format and its
-// extension.
-struct SheetFile {
-  std::filesystem::path File;
-  SheetFormat Format = SheetFormat::Svg;
-};
-SheetFile ChooseSheetFile(const std::string& chosenUtf8, SheetFormat filterFormat);
 
 // The sheet as the bytes of a file: the SVG of karkas-cli --diagrams, a PNG at twice the
 // sheet's pixels, or a one-page A4 PDF.

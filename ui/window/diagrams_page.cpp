@@ -16,6 +16,7 @@
 
 #include "diagrams/diagram_files.h"
 #include "diagrams/sheet_style.h"
+#include "ui/results/diagram_view.h"
 #include "ui/window/diagram_painting.h"
 
 void DiagramView::Show(const std::optional<CaseSource>& source, DiagramKind kind) {
@@ -29,13 +30,10 @@ void DiagramView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   if (!Source) return;
-  const double margin = 8;
-  PaintText(painter, margin, margin + CaptionSize / 2, CaptionSize,
+  const DiagramViewLayout view = LayOutDiagramView(*Source, Kind, width(), height());
+  PaintText(painter, view.Caption.X, view.Caption.Y + view.Caption.Height / 2, view.CaptionSize,
             QString::fromLatin1(TitleFace.data(), TitleFace.size()), PanelCaption(Kind), false);
-  const double top = margin + 1.6 * CaptionSize;
-  const FittedPanel fitted = FitPanel(
-      *Source, Kind, {margin, top, width() - 2 * margin, height() - top - margin}, SmallestText);
-  PaintPanel(painter, fitted.Panel, fitted.Mapping);
+  PaintPanel(painter, view.Drawing.Panel, view.Drawing.Mapping);
 }
 
 DiagramsPage::DiagramsPage(QWidget* parent)

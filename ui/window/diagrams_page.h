@@ -23,10 +23,6 @@ class DiagramView : public QWidget {
   // `source` must outlive the view's showing of it; nullopt shows nothing.
   void Show(const std::optional<CaseSource>& source, DiagramKind kind);
 
-  // Label height on screen, and the caption's, in pixels.
-  static constexpr double SmallestText = 10;
-  static constexpr double CaptionSize = 17;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

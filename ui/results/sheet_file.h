@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// A case's sheet saved from the page «Эпюры» into a file the student chose, for every view.
+
+enum class SheetFormat { Svg, Png, Pdf };
+
+// What a save dialog's answer names: the name's extension (svg, png or pdf, in any case)
+// decides the format; a name without one of them gets the chosen filter's format and its
+// extension.
+struct SheetFile {
+  std::filesystem::path File;
+  SheetFormat Format = SheetFormat::Svg;
+};
+SheetFile ChooseSheetFile(const std::string& chosenUtf8, SheetFormat filterFormat);
+
+// Writes the sheet's bytes into `file` whole or not at all (a temporary file renamed over it);
+// an older file of that name survives a failure, as do empty bytes (a drawing that could not
+// be encoded). Returns the Russian message of a failure, or "".
+std::string SaveSheetBytes(const std::filesystem::path& file, std::string_view bytes);

@@ -1,0 +1,371 @@
+#include "ui/win32/results_win32.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "files/utf8_path.h"
+#include "files/wide_text.h"
+#include "ui/results/results_placement.h"
+#include "ui/win32/results_win32_state.h"
+#include "ui/win32/win32_text.h"
+
+static constexpr wchar_t ResultsClass[] = L"KarkasResults";
+static constexpr DWORD ResultsStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// A page that shows a file: its caption, which part of the description it shows, and what
+// its button saves (none on «Отчет», whose file the press wrote).
+struct FilePage {
+  ResultsTab Tab;
+  int Base;
+  const char* Caption;
+  FileContent ResultsContent::*File;
+  SavedFile (*Save)(const PressResults&);
+};
+static const FilePage FilePages[] = {
+    {ResultsTab::Report, ReportPageId, "Файл отчета:", &ResultsContent::Report, nullptr},
+    {ResultsTab::Combinations, CombinationsPageId, "Файл сочетаний:",
+     &ResultsContent::Combinations, SaveCombinationsOf},
+    {ResultsTab::Trace, TracePageId, "Файл хода расчета:", &ResultsContent::Trace, SaveTraceOf},
+};
+static constexpr const char* TabTitles[] = {"Отчет", "Эпюры", "Сочетания", "Ход расчета"};
+
+// The report's widest line has 99 columns, the combinations' 119; a printed page holds about
+// 44 lines. The window opens to show the report whole across.
+static constexpr int ShownColumns = 102;
+static constexpr int ShownLines = 44;
+// The smallest window still shows the path, the tabs and a few lines (pixels at 96 DPI).
+static constexpr SIZE MinimumSize{420, 300};
+static constexpr int Margin = 8;
+static constexpr int RowHeight = 24;
+static constexpr int SaveWidth = 150;
+
+ResultsState& ResultsStateOf(HWND results) {
+  return *reinterpret_cast<ResultsState*>(GetWindowLongPtrW(results, GWLP_USERDATA));
+}
+
+int ScaledPixels(const ResultsState& state, int pixels) {
+  return MulDiv(pixels, int(state.Dpi), USER_DEFAULT_SCREEN_DPI);
+}
+
+static HWND Child(HWND results, int id) { return GetDlgItem(results, id); }
+
+static HWND MakeChild(HWND results, ResultsState& state, ResultsTab tab, const wchar_t* kind,
+                      const std::string& text, DWORD style, DWORD extended, int id) {
+  const HWND control = CreateWindowExW(
+      extended, kind, WideFromUtf8(text).c_str(), WS_CHILD | style, 0, 0, 0, 0, results,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(results, GWLP_HINSTANCE)), nullptr);
+  state.Pages[static_cast<std::size_t>(tab)].push_back(control);
+  return control;
+}
+
+static void CreateFilePage(HWND results, ResultsState& state, const FilePage& page) {
+  MakeChild(results, state, page.Tab, L"STATIC", page.Caption, SS_LEFT | SS_NOPREFIX, 0,
+            page.Base + FileCaptionPart);
+  MakeChild(results, state, page.Tab, L"EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, 0,
+            page.Base + FilePathPart);
+  if (page.Save) {
+    MakeChild(results, state, page.Tab, L"BUTTON", "Сохранить в файл",
+              BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, page.Base + FileSavePart);
+    MakeChild(results, state, page.Tab, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0,
+              page.Base + FileStatusPart);
+  }
+  const HWND text = MakeChild(
+      results, state, page.Tab, L"EDIT", "",
+      ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL |
+          WS_TABSTOP,
+      WS_EX_CLIENTEDGE, page.Base + FileTextPart);
+  SendMessageW(text, EM_SETLIMITTEXT, 0, 0);  // no limit below the system's
+}
+
+static void PlaceFilePage(HWND results, const ResultsState& state, const FilePage& page,
+                          const RECT& area) {
+  const int row = ScaledPixels(state, RowHeight), gap = ScaledPixels(state, Margin / 2);
+  const HWND caption = Child(results, page.Base + FileCaptionPart);
+  const HDC dc = GetDC(caption);
+  const HGDIOBJ old = SelectObject(dc, state.UiFont);
+  const std::wstring words = WideFromUtf8(page.Caption);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, words.c_str(), int(words.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(caption, dc);
+  const int width = area.right - area.left;
+  int top = area.top;
+  MoveWindow(caption, area.left, top + (row - extent.cy) / 2, extent.cx + gap, extent.cy, FALSE);
+  MoveWindow(Child(results, page.Base + FilePathPart), area.left + extent.cx + 2 * gap,
+             top + (row - extent.cy) / 2, std::max(0, width - int(extent.cx) - 2 * gap), extent.cy,
+             FALSE);
+  top += row + gap;
+  if (page.Save) {
+    const int button = ScaledPixels(state, SaveWidth);
+    MoveWindow(Child(results, page.Base + FileSavePart), area.left, top, button, row, FALSE);
+    MoveWindow(Child(results, page.Base + FileStatusPart), area.left + button + 2 * gap,
+               top + (row - extent.cy) / 2, std::max(0, width - button - 2 * gap), extent.cy,
+               FALSE);
+    top += row + gap;
+  }
+  MoveWindow(Child(results, page.Base + FileTextPart), area.left, top, width,
+             std::max(0, int(area.bottom) - top), FALSE);
+}
+
+// The file's lines as an EDIT control shows them: CR LF between them.
+static std::wstring EditText(const std::string& text) {
+  std::wstring shown;
+  for (wchar_t c : WideFromUtf8(text)) {
+    if (c == L'\n') shown += L'\r';
+    shown += c;
+  }
+  return shown;
+}
+
+static void ShowFilePage(HWND results, const ResultsState& state, const FilePage& page) {
+  const FileContent& file = state.Described.*page.File;
+  SetText(Child(results, page.Base + FilePathPart), Utf8FromPath(file.Path));
+  SetWindowTextW(Child(results, page.Base + FileTextPart), EditText(file.Text).c_str());
+  if (page.Save) {
+    EnableWindow(Child(results, page.Base + FileSavePart), TRUE);
+    SetText(Child(results, page.Base + FileStatusPart), "");
+  }
+}
+
+static void ShowTab(const ResultsState& state, ResultsTab shown) {
+  for (std::size_t tab = 0; tab < state.Pages.size(); ++tab)
+    for (HWND control : state.Pages[tab])
+      ShowWindow(control, tab == static_cast<std::size_t>(shown) ? SW_SHOW : SW_HIDE);
+}
+
+static void PlacePages(HWND results, const ResultsState& state) {
+  RECT client;
+  GetClientRect(results, &client);
+  const int margin = ScaledPixels(state, Margin);
+  MoveWindow(state.Tabs, margin, margin, std::max(0, int(client.right) - 2 * margin),
+             std::max(0, int(client.bottom) - 2 * margin), FALSE);
+  RECT area;
+  GetWindowRect(state.Tabs, &area);
+  MapWindowPoints(HWND_DESKTOP, results, reinterpret_cast<POINT*>(&area), 2);
+  TabCtrl_AdjustRect(state.Tabs, FALSE, &area);
+  InflateRect(&area, -margin / 2, -margin / 2);
+  for (const FilePage& page : FilePages) PlaceFilePage(results, state, page, area);
+  PlaceDiagramsPage(results, state, area);
+  InvalidateRect(results, nullptr, TRUE);
+}
+
+static BOOL CALLBACK SetFontOf(HWND control, LPARAM state) {
+  const auto& s = *reinterpret_cast<const ResultsState*>(state);
+  const int id = GetDlgCtrlID(control);
+  const bool fileText = id == ReportPageId + FileTextPart ||
+                        id == CombinationsPageId + FileTextPart ||
+                        id == TracePageId + FileTextPart;
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fileText ? s.TextFont : s.UiFont),
+               FALSE);
+  return TRUE;
+}
+
+// Fonts for the monitor's DPI. The files were laid out for Courier, which every Windows has
+// as Courier New.
+static void MakeFonts(HWND results, ResultsState& state, UINT dpi) {
+  if (state.UiFont) DeleteObject(state.UiFont);
+  if (state.TextFont) DeleteObject(state.TextFont);
+  state.Dpi = dpi;
+  state.UiFont = MakeMessageFont(dpi);
+  state.TextFont = CreateFontW(-MulDiv(10, int(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                               RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                               DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
+  EnumChildWindows(results, SetFontOf, reinterpret_cast<LPARAM>(&state));
+}
+
+// The frame that shows ShownColumns x ShownLines of the report, for this DPI.
+static SIZE PreferredFrame(HWND results, const ResultsState& state) {
+  const HWND text = Child(results, ReportPageId + FileTextPart);
+  const HDC dc = GetDC(text);
+  const HGDIOBJ old = SelectObject(dc, state.TextFont);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SIZE digit{};
+  GetTextExtentPoint32W(dc, L"0", 1, &digit);
+  SelectObject(dc, old);
+  ReleaseDC(text, dc);
+  const int bar = GetSystemMetricsForDpi(SM_CXVSCROLL, state.Dpi);
+  const int margin = ScaledPixels(state, Margin);
+  const int chrome = 2 * GetSystemMetricsForDpi(SM_CXEDGE, state.Dpi) + bar + 3 * margin;
+  RECT tabs{0, 0, 0, 0};
+  TabCtrl_AdjustRect(state.Tabs, TRUE, &tabs);
+  RECT outer{0, 0, digit.cx * ShownColumns + chrome + (tabs.right - tabs.left),
+             (metrics.tmHeight + metrics.tmExternalLeading) * ShownLines + chrome +
+                 ScaledPixels(state, RowHeight + Margin) + (tabs.bottom - tabs.top)};
+  AdjustWindowRectExForDpi(&outer, ResultsStyle, FALSE, 0, state.Dpi);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// Beside Form1 on its monitor's work area, by the rule the Qt window follows.
+static void PlaceBesideOwner(HWND results, const ResultsState& state) {
+  RECT owner;
+  GetWindowRect(state.Owner, &owner);
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(MonitorFromWindow(state.Owner, MONITOR_DEFAULTTONEAREST), &info);
+  const RECT& work = info.rcWork;
+  const SIZE preferred = PreferredFrame(results, state);
+  const ScreenRect place = PlaceBeside(
+      {owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top},
+      {preferred.cx, preferred.cy},
+      {ScaledPixels(state, MinimumSize.cx), ScaledPixels(state, MinimumSize.cy)},
+      {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  SetWindowPos(results, nullptr, place.Left, place.Top, place.Width, place.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+static void CreatePages(HWND results, ResultsState& state) {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(results, GWLP_HINSTANCE));
+  state.Tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
+                                                           WS_TABSTOP,
+                               0, 0, 0, 0, results,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(ResultsTabsId)),
+                               instance, nullptr);
+  for (int i = 0; i < int(std::size(TabTitles)); ++i) {
+    std::wstring title = WideFromUtf8(TabTitles[i]);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = title.data();
+    TabCtrl_InsertItem(state.Tabs, i, &item);
+  }
+  CreateFilePage(results, state, FilePages[0]);
+  CreateDiagramsPage(results, state);
+  for (const FilePage& page : FilePages)
+    if (page.Tab != ResultsTab::Report) CreateFilePage(results, state, page);
+  // The pages lie over the tab control, which is drawn under them.
+  SetWindowPos(state.Tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ShowTab(state, ResultsTab::Report);
+}
+
+static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wParam,
+                                         LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE: {
+      auto* state = new ResultsState;
+      state->Owner = static_cast<HWND>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+      SetWindowLongPtrW(results, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+      break;
+    }
+    case WM_CREATE: {
+      ResultsState& state = ResultsStateOf(results);
+      CreatePages(results, state);
+      MakeFonts(results, state, GetDpiForWindow(results));
+      return 0;
+    }
+    case WM_SIZE:
+      PlacePages(results, ResultsStateOf(results));
+      return 0;
+    case WM_GETMINMAXINFO:
+      if (GetWindowLongPtrW(results, GWLP_USERDATA)) {
+        const ResultsState& state = ResultsStateOf(results);
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {ScaledPixels(state, MinimumSize.cx),
+                                  ScaledPixels(state, MinimumSize.cy)};
+        return 0;
+      }
+      break;
+    case WM_DPICHANGED: {
+      ResultsState& state = ResultsStateOf(results);
+      MakeFonts(results, state, LOWORD(wParam));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(results, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      PlacePages(results, state);
+      return 0;
+    }
+    case WM_NOTIFY: {
+      const auto* note = reinterpret_cast<const NMHDR*>(lParam);
+      if (note->idFrom == ResultsTabsId && note->code == TCN_SELCHANGE) {
+        ShowTab(ResultsStateOf(results),
+                static_cast<ResultsTab>(TabCtrl_GetCurSel(note->hwndFrom)));
+        return 0;
+      }
+      break;
+    }
+    case WM_COMMAND: {
+      ResultsState& state = ResultsStateOf(results);
+      const int id = LOWORD(wParam), code = HIWORD(wParam);
+      for (const FilePage& page : FilePages)
+        if (page.Save && id == page.Base + FileSavePart && code == BN_CLICKED) {
+          if (state.HasPress)
+            SetText(Child(results, page.Base + FileStatusPart), page.Save(state.Shown).Message);
+          return 0;
+        }
+      if (DiagramsCommand(results, state, id, code)) return 0;
+      break;
+    }
+    case WM_CTLCOLORSTATIC: {
+      // The files' texts on the paper of a text box, read-only as they are.
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+      for (const FilePage& page : FilePages)
+        if (id == page.Base + FileTextPart) {
+          const HDC dc = reinterpret_cast<HDC>(wParam);
+          SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+          SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+          return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
+      break;
+    }
+    case WM_CLOSE:
+      // Closed, it keeps its place and its pages for the next press that opens it.
+      ShowWindow(results, SW_HIDE);
+      return 0;
+    case WM_NCDESTROY: {
+      std::unique_ptr<ResultsState> state(&ResultsStateOf(results));
+      if (state->UiFont) DeleteObject(state->UiFont);
+      if (state->TextFont) DeleteObject(state->TextFont);
+      SetWindowLongPtrW(results, GWLP_USERDATA, 0);
+      break;
+    }
+  }
+  return DefWindowProcW(results, message, wParam, lParam);
+}
+
+HWND CreateResultsWindow(HWND owner) {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = ResultsProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.lpszClassName = ResultsClass;
+  if (!GetClassInfoExW(instance, ResultsClass, &windowClass) && !RegisterClassExW(&windowClass))
+    return nullptr;
+  return CreateWindowExW(0, ResultsClass, L"Результаты расчета", ResultsStyle, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance,
+                         owner);
+}
+
+void ShowPressResults(HWND results, PressResults press) {
+  ResultsState& state = ResultsStateOf(results);
+  state.Shown = std::move(press);
+  state.Described = DescribeResults(state.Shown);
+  state.HasPress = true;
+  for (const FilePage& page : FilePages) ShowFilePage(results, state, page);
+  ShowDiagramsPress(results);
+  if (IsWindowVisible(results)) return;
+  if (!state.Placed) {
+    PlaceBesideOwner(results, state);
+    state.Placed = true;
+  }
+  ShowWindow(results, SW_SHOWNOACTIVATE);
+}
+
+const ResultsContent* ShownResults(HWND results) {
+  const ResultsState& state = ResultsStateOf(results);
+  return state.HasPress ? &state.Described : nullptr;
+}
+
+void ChooseResultsTab(HWND results, ResultsTab tab) {
+  const ResultsState& state = ResultsStateOf(results);
+  TabCtrl_SetCurSel(state.Tabs, static_cast<int>(tab));
+  ShowTab(state, tab);
+}

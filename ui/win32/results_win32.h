@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/win32/windows_api.h"
+
+#include <filesystem>
+#include <string>
+
+#include "ui/results/results_content.h"
+#include "ui/results/sheet_file.h"
+
+// The window «Результаты расчета» as a native Win32 window: the results of the last press that
+// wrote its report, one tab per page. Form1 owns it and hands it every such press; it opens
+// beside Form1 the first time and after it was closed, and never takes the keyboard from
+// Form1. Every page shows its part of the Qt-free ResultsContent (ui/results) and computes
+// nothing itself.
+
+// Child control ids. The pages that show a file number their controls from a base: the
+// caption, the path, the text and, where the page saves its file, the button and its status.
+inline constexpr int ResultsTabsId = 300;
+inline constexpr int ReportPageId = 310, CombinationsPageId = 330, TracePageId = 340;
+inline constexpr int FileCaptionPart = 0, FilePathPart = 1, FileTextPart = 2, FileSavePart = 3,
+                     FileStatusPart = 4;
+inline constexpr int CaseListId = 320, DiagramKindId = 321,  // M, N, Q: 321, 322, 323
+    SaveSheetId = 324, PrintSheetId = 325, DiagramViewId = 326;
+
+// The tabs, in order.
+enum class ResultsTab { Report, Diagrams, Combinations, Trace };
+
+// Made hidden, owned by `owner`, on the owner's monitor and for its DPI.
+HWND CreateResultsWindow(HWND owner);
+
+// Shows `press` on every page, and opens the window without activating it if it is closed.
+void ShowPressResults(HWND results, PressResults press);
+
+// The press on show and its description; nullptr before the first press.
+const ResultsContent* ShownResults(HWND results);
+
+// The tab in view, as a click on it chooses it.
+void ChooseResultsTab(HWND results, ResultsTab tab);
+
+// The sheet of the case chosen on «Эпюры» written into `file` as «Сохранить…» does once the
+// dialog named it: the message of a failure, or "".
+std::string SaveChosenSheet(HWND results, const SheetFile& file);
+
+// Paints the diagram view of a case as the page shows it, into a device of `size` pixels for
+// a monitor of `dpi`.
+void PaintDiagramView(HDC dc, const CaseSource& source, DiagramKind kind, SIZE size, UINT dpi);

@@ -1,0 +1,237 @@
+// The page «Эпюры» of the Win32 results window: the five load cases in a list, the M, N or Q
+// diagram of the chosen one painted with GDI, «Сохранить…» (SVG or PNG) and «Печать…» for the
+// chosen case's sheet of all three.
+
+#include "ui/win32/results_win32.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "diagrams/sheet_style.h"
+#include "diagrams/sheet_svg.h"
+#include "files/utf8_path.h"
+#include "files/wide_text.h"
+#include "ui/results/diagram_view.h"
+#include "ui/win32/diagram_gdi.h"
+#include "ui/win32/results_win32_state.h"
+#include "ui/win32/win32_text.h"
+
+static constexpr wchar_t ViewClass[] = L"KarkasDiagramView";
+// The side column's widths at 96 DPI: the list holds the cases' titles; a narrow window gives
+// the drawing most of the page.
+static constexpr int SideWidth = 230;
+static constexpr int SideNarrowest = 120;
+static constexpr int ButtonHeight = 24;
+
+static HWND Child(HWND results, int id) { return GetDlgItem(results, id); }
+
+static int ChosenCase(HWND results) {
+  return static_cast<int>(SendMessageW(Child(results, CaseListId), LB_GETCURSEL, 0, 0));
+}
+
+static DiagramKind ChosenKind(HWND results) {
+  for (std::size_t i = 0; i < DiagramKinds.size(); ++i)
+    if (SendMessageW(Child(results, DiagramKindId + int(i)), BM_GETCHECK, 0, 0) == BST_CHECKED)
+      return DiagramKinds[i];
+  return DiagramKind::M;
+}
+
+static const CaseContent* ChosenContent(HWND results) {
+  const ResultsContent* content = ShownResults(results);
+  const int index = ChosenCase(results);
+  if (!content || index < 0 || std::size_t(index) >= content->Cases.size()) return nullptr;
+  return &content->Cases[std::size_t(index)];
+}
+
+void PaintDiagramView(HDC dc, const CaseSource& source, DiagramKind kind, SIZE size, UINT dpi) {
+  const double pixels = double(dpi) / USER_DEFAULT_SCREEN_DPI;
+  const DiagramViewLayout view = LayOutDiagramView(source, kind, size.cx, size.cy, pixels);
+  PaintTextGdi(dc, view.Caption.X, view.Caption.Y + view.Caption.Height / 2, view.CaptionSize,
+               TitleFace, PanelCaption(kind), false);
+  PaintPanelGdi(dc, view.Drawing.Panel, view.Drawing.Mapping);
+}
+
+// Drawn into a bitmap first, so that a redraw does not flicker.
+static void PaintView(HWND view) {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(view, &paint);
+  RECT client;
+  GetClientRect(view, &client);
+  const HDC memory = CreateCompatibleDC(dc);
+  const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  const HWND results = GetParent(view);
+  if (const CaseContent* shown = ChosenContent(results))
+    PaintDiagramView(memory, shown->Source, ChosenKind(results), {client.right, client.bottom},
+                     GetDpiForWindow(view));
+  BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  EndPaint(view, &paint);
+}
+
+static LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      PaintView(view);
+      return 0;
+    case WM_SIZE:
+      InvalidateRect(view, nullptr, FALSE);
+      return 0;
+  }
+  return DefWindowProcW(view, message, wParam, lParam);
+}
+
+static HWND MakeChild(HWND results, ResultsState& state, const wchar_t* kind,
+                      const std::string& text, DWORD style, int id) {
+  const HWND control = CreateWindowExW(
+      0, kind, WideFromUtf8(text).c_str(), WS_CHILD | style, 0, 0, 0, 0, results,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(results, GWLP_HINSTANCE)), nullptr);
+  state.Pages[static_cast<std::size_t>(ResultsTab::Diagrams)].push_back(control);
+  return control;
+}
+
+void CreateDiagramsPage(HWND results, ResultsState& state) {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(results, GWLP_HINSTANCE));
+  WNDCLASSEXW viewClass{};
+  viewClass.cbSize = sizeof viewClass;
+  viewClass.lpfnWndProc = ViewProcedure;
+  viewClass.hInstance = instance;
+  viewClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  viewClass.lpszClassName = ViewClass;
+  if (!GetClassInfoExW(instance, ViewClass, &viewClass)) RegisterClassExW(&viewClass);
+
+  const HWND list = MakeChild(results, state, L"LISTBOX", "",
+                              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_TABSTOP,
+                              CaseListId);
+  for (LoadCase c : LoadCasesInRunOrder)
+    SendMessageW(list, LB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(WideFromUtf8(NamesOf(c).Title).c_str()));
+  SendMessageW(list, LB_SETCURSEL, 0, 0);
+  for (std::size_t i = 0; i < DiagramKinds.size(); ++i)
+    MakeChild(results, state, L"BUTTON", PanelCaption(DiagramKinds[i]),
+              BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), DiagramKindId + int(i));
+  SendMessageW(Child(results, DiagramKindId), BM_SETCHECK, BST_CHECKED, 0);
+  MakeChild(results, state, L"BUTTON", "Сохранить…", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP |
+                                                          WS_DISABLED,
+            SaveSheetId);
+  MakeChild(results, state, L"BUTTON", "Печать…", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED,
+            PrintSheetId);
+  MakeChild(results, state, ViewClass, "", WS_BORDER, DiagramViewId);
+}
+
+void PlaceDiagramsPage(HWND results, const ResultsState& state, const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  const int gap = ScaledPixels(state, 4), row = ScaledPixels(state, ButtonHeight);
+  const int side = std::min(ScaledPixels(state, SideWidth),
+                            std::max(ScaledPixels(state, SideNarrowest), width / 3));
+  const HWND list = Child(results, CaseListId);
+  const int item = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  const int listHeight = item * int(LoadCasesInRunOrder.size()) +
+                         2 * GetSystemMetricsForDpi(SM_CYBORDER, state.Dpi) + 2;
+  int top = area.top;
+  MoveWindow(list, area.left, top, side, listHeight, FALSE);
+  top += listHeight + gap;
+  for (std::size_t i = 0; i < DiagramKinds.size(); ++i, top += row)
+    MoveWindow(Child(results, DiagramKindId + int(i)), area.left, top, side, row, FALSE);
+  top += 2 * gap;
+  MoveWindow(Child(results, SaveSheetId), area.left, top, side, row, FALSE);
+  MoveWindow(Child(results, PrintSheetId), area.left, top + row + gap, side, row, FALSE);
+  MoveWindow(Child(results, DiagramViewId), area.left + side + 2 * gap, area.top,
+             std::max(0, width - side - 2 * gap), height, FALSE);
+}
+
+void ShowDiagramsPress(HWND results) {
+  EnableWindow(Child(results, SaveSheetId), TRUE);
+  EnableWindow(Child(results, PrintSheetId), TRUE);
+  InvalidateRect(Child(results, DiagramViewId), nullptr, FALSE);
+}
+
+std::string SaveChosenSheet(HWND results, const SheetFile& file) {
+  const CaseContent* shown = ChosenContent(results);
+  if (!shown) return {};
+  return SaveSheetBytes(file.File, file.Format == SheetFormat::Png ? SheetPngBytes(shown->Sheet)
+                                                                   : RenderSheetSvg(shown->Sheet));
+}
+
+// The system's own dialog, in the system's language; it offers the sheet's name beside the
+// report.
+static void SaveSheetWithDialog(HWND results, const ResultsState& state) {
+  const CaseContent* shown = ChosenContent(results);
+  if (!shown) return;
+  std::wstring name = WideFromUtf8(shown->SheetFileName);
+  name.resize(std::max<std::size_t>(name.size() + 1, 32768), L'\0');
+  const std::wstring folder = state.Shown.Directory.wstring();
+  static constexpr wchar_t Filters[] =
+      L"Рисунок SVG (*.svg)\0*.svg\0Изображение PNG (*.png)\0*.png\0";
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = results;
+  dialog.lpstrFilter = Filters;
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = name.data();
+  dialog.nMaxFile = DWORD(name.size());
+  dialog.lpstrInitialDir = folder.c_str();
+  dialog.lpstrTitle = L"Сохранить эпюры";
+  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+  if (!GetSaveFileNameW(&dialog)) return;
+  const SheetFile file = ChooseSheetFile(Utf8FromWide(name.c_str()),
+                                         dialog.nFilterIndex == 2 ? SheetFormat::Png
+                                                                  : SheetFormat::Svg);
+  const std::string failure = SaveChosenSheet(results, file);
+  if (!failure.empty())
+    MessageBoxW(results, WideFromUtf8(failure).c_str(), L"Эпюры не сохранены",
+                MB_OK | MB_ICONWARNING);
+}
+
+// The sheet of all three diagrams on one page, within what the printer can print.
+static void PrintSheetWithDialog(HWND results) {
+  const CaseContent* shown = ChosenContent(results);
+  if (!shown) return;
+  PRINTDLGW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = results;
+  dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
+  if (!PrintDlgW(&dialog)) return;
+  const std::wstring title = WideFromUtf8(shown->Sheet.Title);
+  DOCINFOW document{};
+  document.cbSize = sizeof document;
+  document.lpszDocName = title.c_str();
+  if (StartDocW(dialog.hDC, &document) > 0) {
+    StartPage(dialog.hDC);
+    const RECT page{0, 0, GetDeviceCaps(dialog.hDC, HORZRES), GetDeviceCaps(dialog.hDC, VERTRES)};
+    PaintSheetGdi(dialog.hDC, shown->Sheet, page);
+    EndPage(dialog.hDC);
+    EndDoc(dialog.hDC);
+  }
+  DeleteDC(dialog.hDC);
+  if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
+  if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
+}
+
+bool DiagramsCommand(HWND results, ResultsState& state, int id, int code) {
+  if (id == CaseListId && code == LBN_SELCHANGE) {
+    InvalidateRect(Child(results, DiagramViewId), nullptr, FALSE);
+    return true;
+  }
+  if (id >= DiagramKindId && id < DiagramKindId + int(DiagramKinds.size()) && code == BN_CLICKED) {
+    InvalidateRect(Child(results, DiagramViewId), nullptr, FALSE);
+    return true;
+  }
+  if (id == SaveSheetId && code == BN_CLICKED) {
+    if (state.HasPress) SaveSheetWithDialog(results, state);
+    return true;
+  }
+  if (id == PrintSheetId && code == BN_CLICKED) {
+    if (state.HasPress) PrintSheetWithDialog(results);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/win32/windows_api.h"
+
+#include <array>
+#include <vector>
+
+#include "ui/results/results_content.h"
+
+// What the Win32 results window keeps between messages; its page «Эпюры» (results_win32_diagrams)
+// and the window itself (results_win32) both use it.
+struct ResultsState {
+  HWND Owner = nullptr;
+  HWND Tabs = nullptr;
+  std::array<std::vector<HWND>, 4> Pages;  // each tab's controls, in ResultsTab order
+  bool HasPress = false;
+  PressResults Shown;
+  ResultsContent Described;  // refers into Shown
+  bool Placed = false;       // it opened once: later openings keep the place the user left
+  UINT Dpi = USER_DEFAULT_SCREEN_DPI;
+  HFONT UiFont = nullptr;    // the system's message font
+  HFONT TextFont = nullptr;  // the files' fixed-pitch font
+};
+
+ResultsState& ResultsStateOf(HWND results);
+
+// Pixels on the window's monitor for `pixels` at 96 DPI.
+int ScaledPixels(const ResultsState& state, int pixels);
+
+// The page «Эпюры»: its controls created into page 1 of `state`, placed in `area`, and its
+// commands (WM_COMMAND from its controls; false for another control's).
+void CreateDiagramsPage(HWND results, ResultsState& state);
+void PlaceDiagramsPage(HWND results, const ResultsState& state, const RECT& area);
+bool DiagramsCommand(HWND results, ResultsState& state, int id, int code);
+// A new press: the drawing and the buttons follow it.
+void ShowDiagramsPress(HWND results);

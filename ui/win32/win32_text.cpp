@@ -1,0 +1,24 @@
+#include "ui/win32/win32_text.h"
+
+#include <cmath>
+
+#include "files/wide_text.h"
+
+std::string TextOf(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), int(text.size()))));
+  return Utf8FromWide(text);
+}
+
+void SetText(HWND window, std::string_view utf8) {
+  SetWindowTextW(window, WideFromUtf8(utf8).c_str());
+}
+
+HFONT MakeMessageFont(UINT dpi, double scale) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  metrics.lfMessageFont.lfHeight = LONG(std::lround(metrics.lfMessageFont.lfHeight * scale));
+  return CreateFontIndirectW(&metrics.lfMessageFont);
+}
