@@ -296,3 +296,31 @@ TEST_F(Win32Results, ARefusedPressLeavesItAsItWasAndClosedItOpensWhereItWas) {
   EXPECT_EQ(GetActiveWindow(), Form);
   EXPECT_NE(TextOf(Page(ReportPageId + FileTextPart)), report);
 }
+
+// Moved to a monitor of 144 DPI, the window takes the place the system suggests and its fonts
+// grow with the DPI: the files' Courier New is 10 pt there too.
+TEST_F(Win32Results, ChangeOfDpiLaysItOutAgain) {
+  Press(ExampleFrameTexts());
+  ASSERT_NE(Results(), nullptr);
+  const auto heightOf = [&](int id) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Page(id), WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return font.lfHeight;
+  };
+  EXPECT_EQ(heightOf(ReportPageId + FileTextPart), -MulDiv(10, 96, 72));
+  const LONG caption = heightOf(ReportPageId + FileCaptionPart);
+  RECT suggested{20, 10, 920, 710};
+  SendMessageW(Results(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&suggested));
+  const RECT place = PlaceOf(Results());
+  EXPECT_TRUE(EqualRect(&place, &suggested));
+  EXPECT_EQ(heightOf(ReportPageId + FileTextPart), -MulDiv(10, 144, 72));
+  EXPECT_EQ(heightOf(TracePageId + FileTextPart), -MulDiv(10, 144, 72));
+  EXPECT_LT(heightOf(ReportPageId + FileCaptionPart), caption);  // larger: heights are negative
+  RECT text;
+  GetWindowRect(Page(ReportPageId + FileTextPart), &text);
+  EXPECT_LE(text.right, place.right);
+  EXPECT_LE(text.bottom, place.bottom);
+  EXPECT_GT(text.right - text.left, 700);
+}

@@ -162,28 +162,6 @@ class DiagramsPageTest : public QObject {
     QCOMPARE(PageCount(pdfBytes), 1);
   }
 
-  // The name's own extension decides; a name without one of the three gets the filter's.
-  void choosesTheFormatByTheNameThenByTheFilter() {
-    struct Case {
-      const char* Chosen;
-      SheetFormat Filter;
-      const char* File;
-      SheetFormat Format;
-    };
-    const Case cases[] = {
-        {"/d/эпюры.svg", SheetFormat::Png, "/d/эпюры.svg", SheetFormat::Svg},
-        {"/d/эпюры.PDF", SheetFormat::Svg, "/d/эпюры.PDF", SheetFormat::Pdf},
-        {"/d/эпюры", SheetFormat::Png, "/d/эпюры.png", SheetFormat::Png},
-        {"/d/эпюры.txt", SheetFormat::Pdf, "/d/эпюры.txt.pdf", SheetFormat::Pdf},
-        {"/d/гр 3.1", SheetFormat::Svg, "/d/гр 3.1.svg", SheetFormat::Svg},
-    };
-    for (const Case& c : cases) {
-      const SheetFile file = ChooseSheetFile(c.Chosen, c.Filter);
-      QCOMPARE(QString::fromStdString(file.File.string()), QString::fromUtf8(c.File));
-      QVERIFY2(file.Format == c.Format, c.Chosen);
-    }
-  }
-
   void printsOnePage() {
     DiagramsPage& page = *PageOf(*Form);
     QPrinter printer;

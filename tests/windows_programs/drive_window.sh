@@ -2,14 +2,16 @@
 # karkas.exe driven as a student would: under Wine on a virtual X server, xdotool types a frame
 # into Form1 with the keyboard alone (Tab from box to box), presses Enter in a box and then
 # Space on the button, and each press must write the very bytes the Linux karkas-cli writes for
-# the same texts. With SHOT given, the window after the press is saved there as PNG.
-# Usage: tests/windows_programs/drive_window.sh KARKAS_EXE LINUX_KARKAS_CLI [SHOT]
+# the same texts; the first press opens «Результаты расчета» beside Form1 and leaves the keyboard
+# in Form1. With SHOTS given (a folder), Form1 after the press is saved there as
+# window-windows.png and each page of the results window as results-windows-<page>.png.
+# Usage: tests/windows_programs/drive_window.sh KARKAS_EXE LINUX_KARKAS_CLI [SHOTS]
 set -euo pipefail
 export LC_ALL=C.UTF-8  # bash changes the case of Cyrillic letters only in a UTF-8 locale
 here=$(cd "$(dirname "$0")/../.." && pwd)
 exe=$(realpath "$1")
 cli=$(realpath "$2")
-shot=${3:+$(realpath -m "$3")}
+shots=${3:+$(realpath -m "$3")}
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -23,7 +25,8 @@ cleanup() {
 prefix=$here/build-windows/wine-x11
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# Wide enough for the results window to open beside Form1.
+Xvfb -displayfd 3 -screen 0 2400x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
@@ -100,6 +103,12 @@ wait_for_report "Enter in Text17"
 sleep 0.5
 cmp "$expected/$report" "$work/run/$report"
 echo "Enter in a box: report identical to the Linux build's ($(stat -c %s "$work/run/$report") bytes)"
+results=$(timeout 20 xdotool search --sync --onlyvisible --name '^Результаты расчета$' | head -1)
+form_right=$(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^X=/ {x = $2} /^WIDTH=/ {w = $2} END {print x + w}')
+results_left=$(xdotool getwindowgeometry --shell "$results" | awk -F= '/^X=/ {print $2}')
+[ "$results_left" -ge "$form_right" ] ||
+  { echo "drive_window: the results window at x $results_left, not beside Form1 (to $form_right)" >&2; exit 1; }
+echo "the results window opened beside Form1"
 
 # Tab from Text17 wraps to Text1, then Text2, then the button: Space presses it.
 rm "$work/run/$report"
@@ -110,7 +119,17 @@ cmp "$expected/$report" "$work/run/$report"
 echo "Space on the button: report identical again"
 [ "$(ls "$work/run")" = "$report" ] || { echo "drive_window: stray files: $(ls "$work/run")" >&2; exit 1; }
 
-if [ -n "$shot" ]; then
-  import -window "$wid" "$shot"
-  echo "wrote $shot"
+# Space reached the button only if the keyboard stayed in Form1 after the results window opened.
+
+if [ -n "$shots" ]; then
+  import -window "$wid" "$shots/window-windows.png"
+  # The tabs are chosen with the arrow keys once a click on the first one gave them the focus.
+  xdotool mousemove --window "$results" 30 16 click 1
+  sleep 0.5
+  for page in report diagrams combinations trace; do
+    import -window "$results" "$shots/results-windows-$page.png"
+    xdotool key Right
+    sleep 0.5
+  done
+  echo "wrote the pictures into $shots"
 fi

@@ -301,16 +301,11 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
       break;
     }
     case WM_CTLCOLORSTATIC: {
-      // The files' texts on the paper of a text box, read-only as they are.
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-      for (const FilePage& page : FilePages)
-        if (id == page.Base + FileTextPart) {
-          const HDC dc = reinterpret_cast<HDC>(wParam);
-          SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-          SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-          return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-        }
-      break;
+      // Every page's captions, switches and read-only texts on the tabs' paper.
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
     case WM_CLOSE:
       // Closed, it keeps its place and its pages for the next press that opens it.
