@@ -1,16 +1,19 @@
 // The Win32 results window, opened by presses of the real Form1 on Wine's display-less driver
 // (one 1024 x 768 screen at 96 DPI).
 
-#include "tests/win32/win32_form.h"
+#include "ui/win32/results_win32.h"
 
+#include <commctrl.h>
+#include <gdiplus.h>
 #include <gtest/gtest.h>
+#include <objidl.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <cmath>
-#include <commctrl.h>
-
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,16 +23,16 @@
 #include "files/utf8_path.h"
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
+#include "tests/win32/win32_form.h"
 #include "ui/results/diagram_view.h"
 #include "ui/win32/diagram_gdi.h"
-#include "ui/win32/results_win32.h"
 
 // A file of the press as a reader sees it: Windows-1251 decoded by the system, one "\n" a line.
 static std::string DecodedByWindows(const std::filesystem::path& file) {
   const std::string bytes = ReadBytes(file);
   std::wstring wide(bytes.size(), L'\0');
-  wide.resize(std::size_t(MultiByteToWideChar(1251, 0, bytes.data(), int(bytes.size()),
-                                              wide.data(), int(wide.size()))));
+  wide.resize(std::size_t(MultiByteToWideChar(1251, 0, bytes.data(), int(bytes.size()), wide.data(),
+                                              int(wide.size()))));
   std::string text = Utf8FromWide(wide);
   std::erase(text, '\r');
   return text;
@@ -115,9 +118,9 @@ TEST_F(Win32Results, EachPageShowsItsFileAsWritten) {
   EXPECT_EQ(GetWindowLongW(Page(ReportPageId + FileTextPart), GWL_STYLE) & ES_READONLY,
             ES_READONLY);
   LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(
-                 SendMessageW(Page(ReportPageId + FileTextPart), WM_GETFONT, 0, 0)),
-             sizeof font, &font);
+  GetObjectW(
+      reinterpret_cast<HFONT>(SendMessageW(Page(ReportPageId + FileTextPart), WM_GETFONT, 0, 0)),
+      sizeof font, &font);
   EXPECT_EQ(Utf8FromWide(font.lfFaceName), "Courier New");
 
   for (const auto& [base, file] : {std::pair{CombinationsPageId, &content.Combinations},
@@ -126,8 +129,8 @@ TEST_F(Win32Results, EachPageShowsItsFileAsWritten) {
     const std::filesystem::path path = File(file->FileName);
     EXPECT_EQ(TextOf(Page(base + FilePathPart)), Utf8FromPath(path));
     EXPECT_FALSE(std::filesystem::exists(path));  // a press writes only the report
-    ChooseResultsTab(Results(), base == CombinationsPageId ? ResultsTab::Combinations
-                                                          : ResultsTab::Trace);
+    ChooseResultsTab(Results(),
+                     base == CombinationsPageId ? ResultsTab::Combinations : ResultsTab::Trace);
     SendMessageW(Page(base + FileSavePart), BM_CLICK, 0, 0);
     Pump();
     EXPECT_EQ(TextOf(Page(base + FileStatusPart)), "Сформирован файл " + file->FileName);
@@ -165,7 +168,8 @@ TEST_F(Win32Results, TheSavedSheetIsTheCommandLinesFile) {
     EXPECT_EQ(content.Cases[std::size_t(c)].SheetFileName, expected.Written[std::size_t(c)]);
     const std::filesystem::path saved = File(content.Cases[std::size_t(c)].SheetFileName);
     EXPECT_EQ(SaveChosenSheet(Results(), {saved, SheetFormat::Svg}), "");
-    EXPECT_EQ(ReadBytes(saved), ReadBytes(cli.Path / PathFromUtf8(expected.Written[std::size_t(c)])));
+    EXPECT_EQ(ReadBytes(saved),
+              ReadBytes(cli.Path / PathFromUtf8(expected.Written[std::size_t(c)])));
   }
 
   const std::filesystem::path png = Work.Path / PathFromUtf8("эпюры.png");
@@ -174,7 +178,8 @@ TEST_F(Win32Results, TheSavedSheetIsTheCommandLinesFile) {
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
   const auto bigEndian = [&](std::size_t at) {
-    return (unsigned(std::uint8_t(bytes[at])) << 24) | (unsigned(std::uint8_t(bytes[at + 1])) << 16) |
+    return (unsigned(std::uint8_t(bytes[at])) << 24) |
+           (unsigned(std::uint8_t(bytes[at + 1])) << 16) |
            (unsigned(std::uint8_t(bytes[at + 2])) << 8) | unsigned(std::uint8_t(bytes[at + 3]));
   };
   const SheetLayout layout = LayOutSheet(content.Cases[4].Sheet, SheetWidth);
@@ -188,78 +193,153 @@ TEST_F(Win32Results, TheSavedSheetIsTheCommandLinesFile) {
   EXPECT_EQ(ListNames(Work.Path), before);
 }
 
-// The diagram view painted into a bitmap: ink on the frame's outline and the diagram's colours
-// inside its areas, where the geometry maps them; white paper in the margin.
+// A picture's colour at a point of the device.
+using ColourAt = std::function<COLORREF(double x, double y)>;
+
+// A white bitmap to paint on, top-down, 32 bits a pixel.
+struct Canvas {
+  Canvas(int width, int height) : Width(width), Height(height) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    Dc = CreateCompatibleDC(nullptr);
+    Bitmap = CreateDIBSection(Dc, &info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+    Old = SelectObject(Dc, Bitmap);
+    PatBlt(Dc, 0, 0, width, height, WHITENESS);
+  }
+  ~Canvas() {
+    SelectObject(Dc, Old);
+    DeleteObject(Bitmap);
+    DeleteDC(Dc);
+  }
+  COLORREF At(double x, double y) const {
+    GdiFlush();
+    const DWORD p = static_cast<const DWORD*>(Bits)[std::lround(y) * Width + std::lround(x)];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+  int Width, Height;
+  HDC Dc = nullptr;
+  HBITMAP Bitmap = nullptr;
+  HGDIOBJ Old = nullptr;
+  void* Bits = nullptr;
+};
+
+// Samples a painted panel where its geometry puts things, clear of the labels: ink at the
+// middle of each piece of the outline, and the diagram's fill or stroke halfway from the base
+// to the curve a quarter of the way in from either end of each area (the labels stand at the
+// middle). Returns how many points of the outline and of the areas were sampled.
+static std::pair<int, int> SamplePanel(const ColourAt& colour, const DiagramPanel& panel,
+                                       const PageMapping& m, const DeviceMap& d = {}) {
+  const auto x = [&](double v) { return d.Left + m.X(v) * d.Scale; };
+  const auto y = [&](double v) { return d.Top + m.Y(v) * d.Scale; };
+  const auto underLabel = [&](double px, double py) {
+    for (const Label& label : panel.Labels)
+      if (px >= x(label.Bounds.Left) - 2 && px <= x(label.Bounds.Right) + 2 &&
+          py >= y(label.Bounds.Top) - 2 && py <= y(label.Bounds.Bottom) + 2)
+        return true;
+    return false;
+  };
+  int outlined = 0;
+  for (const Segment& s : panel.Outline) {
+    const double px = x((s.A.X + s.B.X) / 2), py = y((s.A.Y + s.B.Y) / 2);
+    if (underLabel(px, py)) continue;
+    EXPECT_EQ(colour(px, py), ColourOf(OutlineColour)) << px << ", " << py;
+    ++outlined;
+  }
+  int filled = 0;
+  for (const DiagramArea& area : panel.Areas) {
+    const std::size_t n = area.Curve.size();
+    if (n < 2) continue;
+    for (double t : {0.25, 0.75}) {
+      const auto along = [t](Point a, Point b) {
+        return Point{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
+      };
+      const Point base = along(area.BaseStart, area.BaseEnd);
+      const double at = (n - 1) * t;
+      const std::size_t i = std::min(n - 2, std::size_t(at));
+      const Point& a = area.Curve[i];
+      const Point& b = area.Curve[i + 1];
+      const Point curve{a.X + (b.X - a.X) * (at - i), a.Y + (b.Y - a.Y) * (at - i)};
+      const double px = x((base.X + curve.X) / 2), py = y((base.Y + curve.Y) / 2);
+      if (std::hypot(x(base.X) - x(curve.X), y(base.Y) - y(curve.Y)) < 12 || underLabel(px, py))
+        continue;
+      const AreaStyle style = StyleOf(area);
+      const COLORREF got = colour(px, py);
+      EXPECT_TRUE(got == ColourOf(style.Fill) || got == ColourOf(style.Stroke)) << px << ", " << py;
+      ++filled;
+    }
+  }
+  return {outlined, filled};
+}
+
+// The diagram view painted into a bitmap, each of M, N and Q: the outline and the diagram
+// where the view's geometry maps them, white paper in the margin.
 TEST_F(Win32Results, TheViewPaintsTheOutlineAndTheDiagramWhereTheGeometryPutsThem) {
   Press(ExampleFrameTexts());
   ASSERT_NE(Results(), nullptr);
   const CaseContent& shown = ShownResults(Results())->Cases[1];  // snow: every element bent
-  const int width = 700, height = 500;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  const HDC dc = CreateCompatibleDC(nullptr);
-  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = SelectObject(dc, bitmap);
-  const auto* pixels = static_cast<const DWORD*>(bits);
-  const auto colour = [&](double x, double y) {
-    const DWORD p = pixels[std::lround(y) * width + std::lround(x)];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  };
   for (DiagramKind kind : DiagramKinds) {
     SCOPED_TRACE(PanelCaption(kind));
-    PatBlt(dc, 0, 0, width, height, WHITENESS);
-    PaintDiagramView(dc, shown.Source, kind, {width, height}, 96);
-    GdiFlush();
-    const DiagramViewLayout view = LayOutDiagramView(shown.Source, kind, width, height);
-    const PageMapping& m = view.Drawing.Mapping;
-    const auto underLabel = [&](double x, double y) {
-      for (const Label& label : view.Drawing.Panel.Labels)
-        if (x >= m.X(label.Bounds.Left) - 2 && x <= m.X(label.Bounds.Right) + 2 &&
-            y >= m.Y(label.Bounds.Top) - 2 && y <= m.Y(label.Bounds.Bottom) + 2)
-          return true;
-      return false;
-    };
-    int outlined = 0;
-    for (const Segment& s : view.Drawing.Panel.Outline) {
-      const double x = m.X((s.A.X + s.B.X) / 2), y = m.Y((s.A.Y + s.B.Y) / 2);
-      if (underLabel(x, y)) continue;
-      EXPECT_EQ(colour(x, y), ColourOf(OutlineColour)) << x << ", " << y;
-      ++outlined;
-    }
+    Canvas canvas(700, 500);
+    PaintDiagramView(canvas.Dc, shown.Source, kind, {canvas.Width, canvas.Height}, 96);
+    const DiagramViewLayout view =
+        LayOutDiagramView(shown.Source, kind, canvas.Width, canvas.Height);
+    const auto [outlined, filled] = SamplePanel([&](double x, double y) { return canvas.At(x, y); },
+                                                view.Drawing.Panel, view.Drawing.Mapping);
     EXPECT_GE(outlined, 3);
-    // Halfway from the base to the curve, a quarter of the way in from either end of the
-    // area, clear of the labels of the middle.
-    int filled = 0;
-    for (const DiagramArea& area : view.Drawing.Panel.Areas) {
-      const std::size_t n = area.Curve.size();
-      if (n < 2) continue;
-      for (double t : {0.25, 0.75}) {
-        const auto along = [t](Point a, Point b) {
-          return Point{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
-        };
-        const Point base = along(area.BaseStart, area.BaseEnd);
-        const double at = (n - 1) * t;
-        const std::size_t i = std::min(n - 2, std::size_t(at));
-        const Point curve = Point{area.Curve[i].X + (area.Curve[i + 1].X - area.Curve[i].X) * (at - i),
-                                  area.Curve[i].Y + (area.Curve[i + 1].Y - area.Curve[i].Y) * (at - i)};
-        const double x = m.X((base.X + curve.X) / 2), y = m.Y((base.Y + curve.Y) / 2);
-        if (std::hypot(m.X(base.X) - m.X(curve.X), m.Y(base.Y) - m.Y(curve.Y)) < 12 ||
-            underLabel(x, y))
-          continue;
-        const AreaStyle style = StyleOf(area);
-        const COLORREF got = colour(x, y);
-        EXPECT_TRUE(got == ColourOf(style.Fill) || got == ColourOf(style.Stroke))
-            << x << ", " << y;
-        ++filled;
-      }
-    }
     EXPECT_GE(filled, 1);
-    EXPECT_EQ(colour(2, height - 3), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.At(2, canvas.Height - 3), RGB(255, 255, 255));
   }
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
+}
+
+// What «Печать…» puts on its one page, here a page of A4's shape, and the PNG «Сохранить…»
+// writes: the case's sheet with all three diagrams, each where the sheet's layout puts it.
+TEST_F(Win32Results, TheSheetHoldsTheThreeDiagramsOnOnePage) {
+  Press(ExampleFrameTexts());
+  ASSERT_NE(Results(), nullptr);
+  const CaseSheet& sheet = ShownResults(Results())->Cases[2].Sheet;  // wind
+  const SheetLayout layout = LayOutSheet(sheet, SheetWidth);
+
+  Canvas page(1240, 1754);
+  PaintSheetGdi(page.Dc, sheet, {0, 0, page.Width, page.Height});
+  const double scale = std::min(page.Width / layout.Width, page.Height / layout.Height);
+  const DeviceMap onPage{scale, (page.Width - layout.Width * scale) / 2, 0};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto [outlined, filled] = SamplePanel([&](double x, double y) { return page.At(x, y); },
+                                                sheet.Panels[i], layout.Drawings[i], onPage);
+    EXPECT_GE(outlined, 3);
+    EXPECT_GE(filled, 1);
+  }
+
+  // The PNG read back by the system's own decoder.
+  const std::string png = SheetPngBytes(sheet);
+  ASSERT_FALSE(png.empty());
+  Gdiplus::GdiplusStartupInput input;
+  ULONG_PTR token = 0;
+  ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
+  {
+    IStream* stream =
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(png.data()), UINT(png.size()));
+    ASSERT_NE(stream, nullptr);
+    Gdiplus::Bitmap image(stream);
+    ASSERT_EQ(image.GetLastStatus(), Gdiplus::Ok);
+    EXPECT_EQ(image.GetWidth(), unsigned(std::ceil(layout.Width * 2)));
+    EXPECT_EQ(image.GetHeight(), unsigned(std::ceil(layout.Height * 2)));
+    const ColourAt pixel = [&](double x, double y) {
+      Gdiplus::Color c;
+      image.GetPixel(INT(std::lround(x)), INT(std::lround(y)), &c);
+      return RGB(c.GetR(), c.GetG(), c.GetB());
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const auto [outlined, filled] =
+          SamplePanel(pixel, sheet.Panels[i], layout.Drawings[i], {2, 0, 0});
+      EXPECT_GE(outlined, 3);
+      EXPECT_GE(filled, 1);
+    }
+    stream->Release();
+  }
+  Gdiplus::GdiplusShutdown(token);
 }
 
 // A refused press leaves the window as it was, open or closed; closed, it opens again at the

@@ -5,8 +5,9 @@ DiagramViewLayout LayOutDiagramView(const CaseSource& source, DiagramKind kind, 
   const double margin = ViewMargin * pixelsPerUnit;
   const double caption = ViewCaptionSize * pixelsPerUnit;
   const double top = margin + 1.6 * caption;
-  return {.Caption = {margin, margin, width - 2 * margin, caption},
-          .CaptionSize = caption,
-          .Drawing = FitPanel(source, kind, {margin, top, width - 2 * margin, height - top - margin},
-                              SmallestViewText * pixelsPerUnit)};
+  return {
+      .Caption = {margin, margin, width - 2 * margin, caption},
+      .CaptionSize = caption,
+      .Drawing = FitPanel(source, kind, {margin, top, width - 2 * margin, height - top - margin},
+                          SmallestViewText * pixelsPerUnit)};
 }

@@ -1,7 +1,7 @@
 #include "ui/win32/diagram_gdi.h"
 
-#include <objidl.h>
 #include <gdiplus.h>
+#include <objidl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +29,10 @@ void PaintTextGdi(HDC dc, double x, double y, double size, std::string_view face
                   const std::string& text, bool centred, const DeviceMap& device) {
   const double pixels = size * device.Scale;
   if (pixels < 1) return;
-  const HFONT font = CreateFontW(-Round(pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                 DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                 ANTIALIASED_QUALITY,
-                                 (face == LabelFace ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS),
-                                 WindowsFace(face));
+  const HFONT font = CreateFontW(
+      -Round(pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+      CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+      (face == LabelFace ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS), WindowsFace(face));
   const HGDIOBJ old = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColourOf(TextColour));
@@ -71,8 +70,8 @@ void PaintPanelGdi(HDC dc, const DiagramPanel& panel, const PageMapping& m,
     std::vector<POINT> polygon{at(area.BaseStart)};
     for (Point p : area.Curve) polygon.push_back(at(p));
     polygon.push_back(at(area.BaseEnd));
-    const HPEN curve = MakePen(style.Stroke, CurveWidthPart * em * device.Scale,
-                               PS_ENDCAP_ROUND | PS_JOIN_ROUND);
+    const HPEN curve =
+        MakePen(style.Stroke, CurveWidthPart * em * device.Scale, PS_ENDCAP_ROUND | PS_JOIN_ROUND);
     const HBRUSH fill = CreateSolidBrush(ColourOf(style.Fill));
     SelectObject(dc, curve);
     SelectObject(dc, fill);
@@ -120,8 +119,7 @@ void PaintSheetGdi(HDC dc, const CaseSheet& sheet, const RECT& page) {
   const SheetLayout layout = LayOutSheet(sheet, SheetWidth);
   const double width = page.right - page.left, height = page.bottom - page.top;
   const double scale = std::min(width / layout.Width, height / layout.Height);
-  const DeviceMap device{scale, page.left + (width - layout.Width * scale) / 2,
-                         double(page.top)};
+  const DeviceMap device{scale, page.left + (width - layout.Width * scale) / 2, double(page.top)};
   const HBRUSH paper = CreateSolidBrush(ColourOf(PaperColour));
   const RECT drawn{Round(device.Left), page.top, Round(device.Left + layout.Width * scale),
                    Round(page.top + layout.Height * scale)};
