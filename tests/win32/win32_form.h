@@ -12,7 +12,7 @@
 #include "files/wide_text.h"
 #include "tests/support/scratch_directory.h"
 #include "ui/win32/form1_win32.h"
-#include "ui/win32/win32_text.h"
+#include "ui/win32/win32_common.h"
 
 inline const std::string Success = "Расчет успешно выполнен. Сформирован файл ";
 

@@ -10,7 +10,7 @@
 #include "ui/form1_table/form1_press.h"
 #include "ui/win32/form1_win32_scrolling.h"
 #include "ui/win32/results_win32.h"
-#include "ui/win32/win32_text.h"
+#include "ui/win32/win32_common.h"
 
 static constexpr wchar_t Form1Class[] = L"KarkasForm1";
 
@@ -273,15 +273,7 @@ static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, L
 }
 
 HWND CreateForm1(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = Form1Procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.lpszClassName = Form1Class;
-  if (!GetClassInfoExW(instance, Form1Class, &windowClass) && !RegisterClassExW(&windowClass))
+  if (!RegisterWindowClass(instance, Form1Class, Form1Procedure, GetSysColorBrush(COLOR_BTNFACE)))
     return nullptr;
   return CreateWindowExW(0, Form1Class, WideFromUtf8(Form1Caption).c_str(), Form1Style,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,

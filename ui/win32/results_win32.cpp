@@ -11,7 +11,7 @@
 #include "files/wide_text.h"
 #include "ui/results/results_placement.h"
 #include "ui/win32/results_win32_state.h"
-#include "ui/win32/win32_text.h"
+#include "ui/win32/win32_common.h"
 
 static constexpr wchar_t ResultsClass[] = L"KarkasResults";
 static constexpr DWORD ResultsStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -53,8 +53,8 @@ int ScaledPixels(const ResultsState& state, int pixels) {
 
 static HWND Child(HWND results, int id) { return GetDlgItem(results, id); }
 
-static HWND MakeChild(HWND results, ResultsState& state, ResultsTab tab, const wchar_t* kind,
-                      const std::string& text, DWORD style, DWORD extended, int id) {
+HWND MakePageControl(HWND results, ResultsState& state, ResultsTab tab, const wchar_t* kind,
+                     const std::string& text, DWORD style, DWORD extended, int id) {
   const HWND control = CreateWindowExW(
       extended, kind, WideFromUtf8(text).c_str(), WS_CHILD | style, 0, 0, 0, 0, results,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -64,17 +64,17 @@ static HWND MakeChild(HWND results, ResultsState& state, ResultsTab tab, const w
 }
 
 static void CreateFilePage(HWND results, ResultsState& state, const FilePage& page) {
-  MakeChild(results, state, page.Tab, L"STATIC", page.Caption, SS_LEFT | SS_NOPREFIX, 0,
+  MakePageControl(results, state, page.Tab, L"STATIC", page.Caption, SS_LEFT | SS_NOPREFIX, 0,
             page.Base + FileCaptionPart);
-  MakeChild(results, state, page.Tab, L"EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, 0,
+  MakePageControl(results, state, page.Tab, L"EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, 0,
             page.Base + FilePathPart);
   if (page.Save) {
-    MakeChild(results, state, page.Tab, L"BUTTON", "Сохранить в файл",
+    MakePageControl(results, state, page.Tab, L"BUTTON", "Сохранить в файл",
               BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, page.Base + FileSavePart);
-    MakeChild(results, state, page.Tab, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0,
+    MakePageControl(results, state, page.Tab, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0,
               page.Base + FileStatusPart);
   }
-  const HWND text = MakeChild(
+  const HWND text = MakePageControl(
       results, state, page.Tab, L"EDIT", "",
       ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL |
           WS_TABSTOP,
@@ -324,15 +324,8 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
 
 HWND CreateResultsWindow(HWND owner) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = ResultsProcedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  windowClass.lpszClassName = ResultsClass;
-  if (!GetClassInfoExW(instance, ResultsClass, &windowClass) && !RegisterClassExW(&windowClass))
+  if (!RegisterWindowClass(instance, ResultsClass, ResultsProcedure,
+                           GetSysColorBrush(COLOR_BTNFACE)))
     return nullptr;
   return CreateWindowExW(0, ResultsClass, L"Результаты расчета", ResultsStyle, CW_USEDEFAULT,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance,

@@ -16,7 +16,7 @@
 #include "ui/results/diagram_view.h"
 #include "ui/win32/diagram_gdi.h"
 #include "ui/win32/results_win32_state.h"
-#include "ui/win32/win32_text.h"
+#include "ui/win32/win32_common.h"
 
 static constexpr wchar_t ViewClass[] = L"KarkasDiagramView";
 // The side column's widths at 96 DPI: the list holds the cases' titles; a narrow window gives
@@ -88,43 +88,26 @@ static LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wParam, LP
   return DefWindowProcW(view, message, wParam, lParam);
 }
 
-static HWND MakeChild(HWND results, ResultsState& state, const wchar_t* kind,
-                      const std::string& text, DWORD style, int id) {
-  const HWND control = CreateWindowExW(
-      0, kind, WideFromUtf8(text).c_str(), WS_CHILD | style, 0, 0, 0, 0, results,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(results, GWLP_HINSTANCE)), nullptr);
-  state.Pages[static_cast<std::size_t>(ResultsTab::Diagrams)].push_back(control);
-  return control;
-}
-
 void CreateDiagramsPage(HWND results, ResultsState& state) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(results, GWLP_HINSTANCE));
-  WNDCLASSEXW viewClass{};
-  viewClass.cbSize = sizeof viewClass;
-  viewClass.lpfnWndProc = ViewProcedure;
-  viewClass.hInstance = instance;
-  viewClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  viewClass.lpszClassName = ViewClass;
-  if (!GetClassInfoExW(instance, ViewClass, &viewClass)) RegisterClassExW(&viewClass);
+  RegisterWindowClass(instance, ViewClass, ViewProcedure, nullptr);
 
-  const HWND list = MakeChild(results, state, L"LISTBOX", "",
-                              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_TABSTOP,
-                              CaseListId);
+  const auto make = [&](const wchar_t* kind, const std::string& text, DWORD style, int id) {
+    return MakePageControl(results, state, ResultsTab::Diagrams, kind, text, style, 0, id);
+  };
+  const HWND list = make(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_TABSTOP,
+                         CaseListId);
   for (LoadCase c : LoadCasesInRunOrder)
     SendMessageW(list, LB_ADDSTRING, 0,
                  reinterpret_cast<LPARAM>(WideFromUtf8(NamesOf(c).Title).c_str()));
   SendMessageW(list, LB_SETCURSEL, 0, 0);
   for (std::size_t i = 0; i < DiagramKinds.size(); ++i)
-    MakeChild(results, state, L"BUTTON", PanelCaption(DiagramKinds[i]),
-              BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), DiagramKindId + int(i));
+    make(L"BUTTON", PanelCaption(DiagramKinds[i]),
+         BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), DiagramKindId + int(i));
   SendMessageW(Child(results, DiagramKindId), BM_SETCHECK, BST_CHECKED, 0);
-  MakeChild(results, state, L"BUTTON", "Сохранить…", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP |
-                                                          WS_DISABLED,
-            SaveSheetId);
-  MakeChild(results, state, L"BUTTON", "Печать…", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED,
-            PrintSheetId);
-  MakeChild(results, state, ViewClass, "", WS_BORDER, DiagramViewId);
+  make(L"BUTTON", "Сохранить…", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_DISABLED, SaveSheetId);
+  make(L"BUTTON", "Печать…", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, PrintSheetId);
+  make(ViewClass, "", WS_BORDER, DiagramViewId);
 }
 
 void PlaceDiagramsPage(HWND results, const ResultsState& state, const RECT& area) {

@@ -3,9 +3,11 @@
 #include "ui/win32/windows_api.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ui/results/results_content.h"
+#include "ui/win32/results_win32.h"
 
 // What the Win32 results window keeps between messages; its page «Эпюры» (results_win32_diagrams)
 // and the window itself (results_win32) both use it.
@@ -26,6 +28,10 @@ ResultsState& ResultsStateOf(HWND results);
 
 // Pixels on the window's monitor for `pixels` at 96 DPI.
 int ScaledPixels(const ResultsState& state, int pixels);
+
+// A control of the page on `tab`, shown with it.
+HWND MakePageControl(HWND results, ResultsState& state, ResultsTab tab, const wchar_t* kind,
+                     const std::string& text, DWORD style, DWORD extended, int id);
 
 // The page «Эпюры»: its controls created into page 1 of `state`, placed in `area`, and its
 // commands (WM_COMMAND from its controls; false for another control's).

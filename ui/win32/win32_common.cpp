@@ -1,4 +1,4 @@
-#include "ui/win32/win32_text.h"
+#include "ui/win32/win32_common.h"
 
 #include <cmath>
 
@@ -21,4 +21,17 @@ HFONT MakeMessageFont(UINT dpi, double scale) {
     return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   metrics.lfMessageFont.lfHeight = LONG(std::lround(metrics.lfMessageFont.lfHeight * scale));
   return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
+                         HBRUSH background) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  windowClass.hbrBackground = background;
+  windowClass.lpszClassName = name;
+  return GetClassInfoExW(instance, name, &windowClass) || RegisterClassExW(&windowClass);
 }
