@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "combinations/combinations_file.h"
 #include "diagrams/diagram_files.h"
 #include "diagrams/sheet_style.h"
 #include "files/utf8_path.h"
@@ -403,4 +404,52 @@ TEST_F(Win32Results, ChangeOfDpiLaysItOutAgain) {
   EXPECT_LE(text.right, place.right);
   EXPECT_LE(text.bottom, place.bottom);
   EXPECT_GT(text.right - text.left, 700);
+}
+
+// The load code and gamma_f chosen on «Сочетания»: the text follows at once, a refused gamma_f
+// leaves it and keeps the file from being written, and the choice holds for the next press.
+TEST_F(Win32Results, TheRulesChosenOnTheCombinationsPageChangeItsTextAndFile) {
+  Press(ExampleFrameTexts());
+  ASSERT_NE(Results(), nullptr);
+  ChooseResultsTab(Results(), ResultsTab::Combinations);
+  const HWND code = Page(CombinationsCodeId), factor = Page(CombinationsFactorId);
+  const HWND text = Page(CombinationsPageId + FileTextPart);
+  const HWND status = Page(CombinationsPageId + FileStatusPart);
+  EXPECT_EQ(TextOf(factor), "1.1");
+  const std::string byDefault = PageText(text);
+
+  SendMessageW(code, CB_SETCURSEL, 1, 0);
+  SendMessageW(Results(), WM_COMMAND, MAKEWPARAM(CombinationsCodeId, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(code));
+  SetWindowTextW(factor, L"1.2");
+  Pump();
+  const std::string chosen = PageText(text);
+  EXPECT_NE(chosen, byDefault);
+  ScratchDirectory elsewhere;
+  FormTexts texts = ExampleFrameTexts();
+  const RunOutcome run = RunCalculation(texts, elsewhere.Path);
+  EXPECT_EQ(chosen, CombinationsText(run.Input, run.Solution,
+                                     {.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.2}));
+  EXPECT_EQ(TextOf(status), "");
+
+  SetWindowTextW(factor, L"1,3");
+  Pump();
+  EXPECT_EQ(TextOf(status).rfind("Текст не обновлен: коэффициент надежности gamma_f \"1,3\"", 0),
+            0u)
+      << TextOf(status);
+  EXPECT_EQ(PageText(text), chosen);
+  SendMessageW(Page(CombinationsPageId + FileSavePart), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(TextOf(status).rfind("Файл сочетаний не записан: коэффициент", 0), 0u)
+      << TextOf(status);
+  const std::filesystem::path file = File(ShownResults(Results())->Combinations.FileName);
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  SetWindowTextW(factor, L"1.2");
+  SendMessageW(Page(CombinationsPageId + FileSavePart), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(DecodedByWindows(file), chosen);
+  Press(ExampleFrameTexts());
+  EXPECT_EQ(PageText(text), chosen);
+  EXPECT_EQ(TextOf(status), "");
 }

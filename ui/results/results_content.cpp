@@ -4,6 +4,7 @@
 
 #include "method_checks/trace_content.h"
 #include "method_checks/trace_file.h"
+#include "combinations/combination_choice.h"
 #include "combinations/combinations_file.h"
 #include "diagrams/diagram_files.h"
 #include "files/pending_file.h"
@@ -53,6 +54,24 @@ FileContent DescribeCombinations(const PressResults& press, const CombinationRul
 SavedFile SaveCombinationsOf(const PressResults& press, const CombinationRules& rules) {
   return SaveCombinationsFile(press.Outcome.Input, press.Outcome.Solution, rules,
                               press.Directory);
+}
+
+std::string ChooseCombinationRules(CombinationRules& rules, LoadCode code,
+                                   std::string_view typedFactor) {
+  rules.Code = code;
+  const std::optional<double> factor = ReadRoofLoadFactor(typedFactor);
+  if (!factor) return "Текст не обновлен: " + RoofLoadFactorRefusal(typedFactor) + ".";
+  rules.RoofLoadFactor = *factor;
+  return {};
+}
+
+SavedFile SaveChosenCombinations(const PressResults& press, const CombinationRules& rules,
+                                 std::string_view typedFactor) {
+  if (!ReadRoofLoadFactor(typedFactor))
+    return {.Written = false,
+            .FileName = {},
+            .Message = "Файл сочетаний не записан: " + RoofLoadFactorRefusal(typedFactor) + "."};
+  return SaveCombinationsOf(press, rules);
 }
 
 SavedFile SaveTraceOf(const PressResults& press) {

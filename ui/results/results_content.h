@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combinations/combination_search.h"
@@ -56,6 +57,15 @@ ResultsContent DescribeResults(const PressResults& press);
 // «Сочетания» by the rules the student chose on the page; DescribeResults takes the default.
 FileContent DescribeCombinations(const PressResults& press, const CombinationRules& rules);
 
+// The student's choice on «Сочетания»: the load code, and gamma_f of load 1 as typed. A gamma_f
+// refused keeps the last one accepted in `rules` and returns the status the page shows
+// («Текст не обновлен: …»); an accepted choice returns "".
+std::string ChooseCombinationRules(CombinationRules& rules, LoadCode code,
+                                   std::string_view typedFactor);
+
 // «Сохранить в файл» of the pages «Сочетания» and «Ход расчета»: the file beside the report.
+// The combinations are not written while the gamma_f typed on the page is refused.
 SavedFile SaveCombinationsOf(const PressResults& press, const CombinationRules& rules);
+SavedFile SaveChosenCombinations(const PressResults& press, const CombinationRules& rules,
+                                 std::string_view typedFactor);
 SavedFile SaveTraceOf(const PressResults& press);

@@ -23,13 +23,17 @@ struct FilePage {
   int Base;
   const char* Caption;
   FileContent ResultsContent::*File;
-  SavedFile (*Save)(const PressResults&);
+  SavedFile (*Save)(const ResultsState&);
 };
+static SavedFile SaveCombinations(const ResultsState& state) {
+  return SaveChosenCombinations(state.Shown, state.Rules, state.TypedFactor);
+}
+static SavedFile SaveTrace(const ResultsState& state) { return SaveTraceOf(state.Shown); }
 static const FilePage FilePages[] = {
     {ResultsTab::Report, ReportPageId, "Файл отчета:", &ResultsContent::Report, nullptr},
     {ResultsTab::Combinations, CombinationsPageId, "Файл сочетаний:",
-     &ResultsContent::Combinations, SaveCombinationsOf},
-    {ResultsTab::Trace, TracePageId, "Файл хода расчета:", &ResultsContent::Trace, SaveTraceOf},
+     &ResultsContent::Combinations, SaveCombinations},
+    {ResultsTab::Trace, TracePageId, "Файл хода расчета:", &ResultsContent::Trace, SaveTrace},
 };
 static constexpr const char* TabTitles[] = {"Отчет", "Эпюры", "Сочетания", "Ход расчета"};
 
@@ -74,6 +78,7 @@ static void CreateFilePage(HWND results, ResultsState& state, const FilePage& pa
     MakePageControl(results, state, page.Tab, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0,
               page.Base + FileStatusPart);
   }
+  if (page.Tab == ResultsTab::Combinations) CreateCombinationChoices(results, state);
   const HWND text = MakePageControl(
       results, state, page.Tab, L"EDIT", "",
       ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL |
@@ -82,17 +87,32 @@ static void CreateFilePage(HWND results, ResultsState& state, const FilePage& pa
   SendMessageW(text, EM_SETLIMITTEXT, 0, 0);  // no limit below the system's
 }
 
+int TextWidth(HWND results, const ResultsState& state, std::string_view text) {
+  const HDC dc = GetDC(results);
+  const HGDIOBJ old = SelectObject(dc, state.UiFont);
+  const std::wstring words = WideFromUtf8(text);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, words.c_str(), int(words.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(results, dc);
+  return extent.cx;
+}
+
+static int LineHeight(HWND results, const ResultsState& state) {
+  const HDC dc = GetDC(results);
+  const HGDIOBJ old = SelectObject(dc, state.UiFont);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(results, dc);
+  return metrics.tmHeight;
+}
+
 static void PlaceFilePage(HWND results, const ResultsState& state, const FilePage& page,
                           const RECT& area) {
   const int row = ScaledPixels(state, RowHeight), gap = ScaledPixels(state, Margin / 2);
   const HWND caption = Child(results, page.Base + FileCaptionPart);
-  const HDC dc = GetDC(caption);
-  const HGDIOBJ old = SelectObject(dc, state.UiFont);
-  const std::wstring words = WideFromUtf8(page.Caption);
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, words.c_str(), int(words.size()), &extent);
-  SelectObject(dc, old);
-  ReleaseDC(caption, dc);
+  const SIZE extent{TextWidth(results, state, page.Caption), LineHeight(results, state)};
   const int width = area.right - area.left;
   int top = area.top;
   MoveWindow(caption, area.left, top + (row - extent.cy) / 2, extent.cx + gap, extent.cy, FALSE);
@@ -108,6 +128,8 @@ static void PlaceFilePage(HWND results, const ResultsState& state, const FilePag
                FALSE);
     top += row + gap;
   }
+  if (page.Tab == ResultsTab::Combinations)
+    top += PlaceCombinationChoices(results, state, area, top) + gap;
   MoveWindow(Child(results, page.Base + FileTextPart), area.left, top, width,
              std::max(0, int(area.bottom) - top), FALSE);
 }
@@ -294,10 +316,12 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
       for (const FilePage& page : FilePages)
         if (page.Save && id == page.Base + FileSavePart && code == BN_CLICKED) {
           if (state.HasPress)
-            SetText(Child(results, page.Base + FileStatusPart), page.Save(state.Shown).Message);
+            SetText(Child(results, page.Base + FileStatusPart), page.Save(state).Message);
           return 0;
         }
-      if (DiagramsCommand(results, state, id, code)) return 0;
+      if (DiagramsCommand(results, state, id, code) ||
+          CombinationChoiceCommand(results, state, id, code))
+        return 0;
       break;
     }
     case WM_CTLCOLORSTATIC: {
@@ -336,6 +360,9 @@ void ShowPressResults(HWND results, PressResults press) {
   ResultsState& state = ResultsStateOf(results);
   state.Shown = std::move(press);
   state.Described = DescribeResults(state.Shown);
+  // A choice of the rules made on an earlier press holds for this one.
+  if (!(state.Rules == CombinationRules{}))
+    state.Described.Combinations = DescribeCombinations(state.Shown, state.Rules);
   state.HasPress = true;
   for (const FilePage& page : FilePages) ShowFilePage(results, state, page);
   ShowDiagramsPress(results);
@@ -350,6 +377,10 @@ void ShowPressResults(HWND results, PressResults press) {
 const ResultsContent* ShownResults(HWND results) {
   const ResultsState& state = ResultsStateOf(results);
   return state.HasPress ? &state.Described : nullptr;
+}
+
+void ShowCombinations(HWND results, const ResultsState& state) {
+  ShowFilePage(results, state, FilePages[1]);
 }
 
 void ChooseResultsTab(HWND results, ResultsTab tab) {

@@ -20,6 +20,8 @@ inline constexpr int ResultsTabsId = 300;
 inline constexpr int ReportPageId = 310, CombinationsPageId = 330, TracePageId = 340;
 inline constexpr int FileCaptionPart = 0, FilePathPart = 1, FileTextPart = 2, FileSavePart = 3,
                      FileStatusPart = 4;
+// «Сочетания» also has the choice of the rules: the load code and gamma_f of load 1.
+inline constexpr int CombinationsCodeId = 335, CombinationsFactorId = 336;
 inline constexpr int CaseListId = 320, DiagramKindId = 321,  // M, N, Q: 321, 322, 323
     SaveSheetId = 324, PrintSheetId = 325, DiagramViewId = 326;
 

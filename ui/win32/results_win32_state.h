@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/results/results_content.h"
@@ -17,7 +18,9 @@ struct ResultsState {
   std::array<std::vector<HWND>, 4> Pages;  // each tab's controls, in ResultsTab order
   bool HasPress = false;
   PressResults Shown;
-  ResultsContent Described;  // refers into Shown
+  ResultsContent Described;  // refers into Shown; «Сочетания» by the rules chosen
+  CombinationRules Rules;    // the rules of the combinations shown: the last choice accepted
+  std::string TypedFactor = "1.1";  // gamma_f as the page's box holds it
   bool Placed = false;       // it opened once: later openings keep the place the user left
   UINT Dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT UiFont = nullptr;    // the system's message font
@@ -32,6 +35,18 @@ int ScaledPixels(const ResultsState& state, int pixels);
 // A control of the page on `tab`, shown with it.
 HWND MakePageControl(HWND results, ResultsState& state, ResultsTab tab, const wchar_t* kind,
                      const std::string& text, DWORD style, DWORD extended, int id);
+
+// Pixels across `text` in the window's own font.
+int TextWidth(HWND results, const ResultsState& state, std::string_view text);
+
+// The choice of the rules on «Сочетания»: its controls created into page 2 of `state`, placed
+// in a row at `top` of `area` (returns the row's height), and its commands (false for another
+// control's). A change shows the combinations by the new rules at once.
+void CreateCombinationChoices(HWND results, ResultsState& state);
+int PlaceCombinationChoices(HWND results, const ResultsState& state, const RECT& area, int top);
+bool CombinationChoiceCommand(HWND results, ResultsState& state, int id, int code);
+// «Сочетания» shown again from the description, without what the last save said.
+void ShowCombinations(HWND results, const ResultsState& state);
 
 // The page «Эпюры»: its controls created into page 1 of `state`, placed in `area`, and its
 // commands (WM_COMMAND from its controls; false for another control's).

@@ -56,19 +56,13 @@ void CombinationsPage::ShowPress(const PressResults& press, const ResultsContent
 
 // A refused gamma_f leaves the text as it was and says why; the code takes effect at once.
 void CombinationsPage::ChoiceChanged() {
-  const std::string typed = RoofLoadFactor->text().toStdString();
-  const std::optional<double> factor = ReadRoofLoadFactor(typed);
-  Chosen.Code = static_cast<LoadCode>(Code->currentData().toInt());
-  if (factor) Chosen.RoofLoadFactor = *factor;
+  const std::string status =
+      ChooseCombinationRules(Chosen, static_cast<LoadCode>(Code->currentData().toInt()),
+                             RoofLoadFactor->text().toStdString());
   if (ShownPress() != nullptr) ShowFile(DescribeCombinations(*ShownPress(), Chosen));
-  if (!factor) ShowStatus("Текст не обновлен: " + RoofLoadFactorRefusal(typed) + ".");
+  if (!status.empty()) ShowStatus(status);
 }
 
 SavedFile CombinationsPage::SaveChosen(const PressResults& press) const {
-  const std::string typed = RoofLoadFactor->text().toStdString();
-  if (!ReadRoofLoadFactor(typed))
-    return {.Written = false,
-            .FileName = {},
-            .Message = "Файл сочетаний не записан: " + RoofLoadFactorRefusal(typed) + "."};
-  return SaveCombinationsOf(press, Chosen);
+  return SaveChosenCombinations(press, Chosen, RoofLoadFactor->text().toStdString());
 }
