@@ -26,4 +26,9 @@ TEST(SheetFile, ChoosesTheFormatByTheNameThenByTheFilter) {
     EXPECT_EQ(Utf8FromPath(file.File), c.File);
     EXPECT_EQ(file.Format, c.Format);
   }
+  // A view that offers no PDF takes ".pdf" for a part of the name.
+  const SheetFile file =
+      ChooseSheetFile("/d/эпюры.pdf", SheetFormat::Png, {SheetFormat::Svg, SheetFormat::Png});
+  EXPECT_EQ(Utf8FromPath(file.File), "/d/эпюры.pdf.png");
+  EXPECT_EQ(file.Format, SheetFormat::Png);
 }

@@ -16,12 +16,15 @@ static constexpr std::array<std::pair<SheetFormat, std::string_view>, 3> Extensi
     {SheetFormat::Pdf, "pdf"},
 }};
 
-SheetFile ChooseSheetFile(const std::string& chosenUtf8, SheetFormat filterFormat) {
+SheetFile ChooseSheetFile(const std::string& chosenUtf8, SheetFormat filterFormat,
+                          std::initializer_list<SheetFormat> offered) {
   std::string suffix = Utf8FromPath(PathFromUtf8(chosenUtf8).extension());
   std::transform(suffix.begin(), suffix.end(), suffix.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const auto& [format, extension] : Extensions)
-    if (suffix == "." + std::string(extension)) return {PathFromUtf8(chosenUtf8), format};
+    if (suffix == "." + std::string(extension) &&
+        std::find(offered.begin(), offered.end(), format) != offered.end())
+      return {PathFromUtf8(chosenUtf8), format};
   for (const auto& [format, extension] : Extensions)
     if (format == filterFormat)
       return {PathFromUtf8(chosenUtf8 + "." + std::string(extension)), format};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -8,14 +9,16 @@
 
 enum class SheetFormat { Svg, Png, Pdf };
 
-// What a save dialog's answer names: the name's extension (svg, png or pdf, in any case)
-// decides the format; a name without one of them gets the chosen filter's format and its
-// extension.
+// What a save dialog's answer names: the name's extension (one of the formats the view
+// offers, in any case) decides the format; a name without one of them gets the chosen
+// filter's format and its extension.
 struct SheetFile {
   std::filesystem::path File;
   SheetFormat Format = SheetFormat::Svg;
 };
-SheetFile ChooseSheetFile(const std::string& chosenUtf8, SheetFormat filterFormat);
+SheetFile ChooseSheetFile(const std::string& chosenUtf8, SheetFormat filterFormat,
+                          std::initializer_list<SheetFormat> offered = {
+                              SheetFormat::Svg, SheetFormat::Png, SheetFormat::Pdf});
 
 // Writes the sheet's bytes into `file` whole or not at all (a temporary file renamed over it);
 // an older file of that name survives a failure, as do empty bytes (a drawing that could not

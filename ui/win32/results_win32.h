@@ -41,7 +41,7 @@ const ResultsContent* ShownResults(HWND results);
 void ChooseResultsTab(HWND results, ResultsTab tab);
 
 // The sheet of the case chosen on «Эпюры» written into `file` as «Сохранить…» does once the
-// dialog named it: the message of a failure, or "".
+// dialog named it, as SVG or PNG: the message of a failure, or "".
 std::string SaveChosenSheet(HWND results, const SheetFile& file);
 
 // Paints the diagram view of a case as the page shows it, into a device of `size` pixels for

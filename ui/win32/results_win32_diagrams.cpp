@@ -165,9 +165,9 @@ static void SaveSheetWithDialog(HWND results, const ResultsState& state) {
   dialog.lpstrTitle = L"Сохранить эпюры";
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
   if (!GetSaveFileNameW(&dialog)) return;
-  const SheetFile file = ChooseSheetFile(Utf8FromWide(name.c_str()),
-                                         dialog.nFilterIndex == 2 ? SheetFormat::Png
-                                                                  : SheetFormat::Svg);
+  const SheetFile file = ChooseSheetFile(
+      Utf8FromWide(name.c_str()), dialog.nFilterIndex == 2 ? SheetFormat::Png : SheetFormat::Svg,
+      {SheetFormat::Svg, SheetFormat::Png});
   const std::string failure = SaveChosenSheet(results, file);
   if (!failure.empty())
     MessageBoxW(results, WideFromUtf8(failure).c_str(), L"Эпюры не сохранены",
