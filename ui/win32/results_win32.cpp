@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -31,14 +30,14 @@ static SavedFile SaveCombinations(const ResultsState& state) {
 static SavedFile SaveTrace(const ResultsState& state) { return SaveTraceOf(state.Shown); }
 static const FilePage FilePages[] = {
     {ResultsTab::Report, ReportPageId, "Файл отчета:", &ResultsContent::Report, nullptr},
-    {ResultsTab::Combinations, CombinationsPageId, "Файл сочетаний:",
-     &ResultsContent::Combinations, SaveCombinations},
+    {ResultsTab::Combinations, CombinationsPageId, "Файл сочетаний:", &ResultsContent::Combinations,
+     SaveCombinations},
     {ResultsTab::Trace, TracePageId, "Файл хода расчета:", &ResultsContent::Trace, SaveTrace},
 };
 static constexpr const char* TabTitles[] = {"Отчет", "Эпюры", "Сочетания", "Ход расчета"};
 
-// The report's widest line has 99 columns, the combinations' 119; a printed page holds about
-// 44 lines. The window opens to show the report whole across.
+// The report's widest line has 99 columns, the combinations' 100; a printed page holds about
+// 44 lines. The window opens to show them whole across.
 static constexpr int ShownColumns = 102;
 static constexpr int ShownLines = 44;
 // The smallest window still shows the path, the tabs and a few lines (pixels at 96 DPI).
@@ -69,21 +68,20 @@ HWND MakePageControl(HWND results, ResultsState& state, ResultsTab tab, const wc
 
 static void CreateFilePage(HWND results, ResultsState& state, const FilePage& page) {
   MakePageControl(results, state, page.Tab, L"STATIC", page.Caption, SS_LEFT | SS_NOPREFIX, 0,
-            page.Base + FileCaptionPart);
-  MakePageControl(results, state, page.Tab, L"EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, 0,
-            page.Base + FilePathPart);
+                  page.Base + FileCaptionPart);
+  MakePageControl(results, state, page.Tab, L"EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP,
+                  0, page.Base + FilePathPart);
   if (page.Save) {
     MakePageControl(results, state, page.Tab, L"BUTTON", "Сохранить в файл",
-              BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, page.Base + FileSavePart);
+                    BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, page.Base + FileSavePart);
     MakePageControl(results, state, page.Tab, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0,
-              page.Base + FileStatusPart);
+                    page.Base + FileStatusPart);
   }
   if (page.Tab == ResultsTab::Combinations) CreateCombinationChoices(results, state);
-  const HWND text = MakePageControl(
-      results, state, page.Tab, L"EDIT", "",
-      ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL |
-          WS_TABSTOP,
-      WS_EX_CLIENTEDGE, page.Base + FileTextPart);
+  const HWND text = MakePageControl(results, state, page.Tab, L"EDIT", "",
+                                    ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
+                                        WS_HSCROLL | WS_VSCROLL | WS_TABSTOP,
+                                    WS_EX_CLIENTEDGE, page.Base + FileTextPart);
   SendMessageW(text, EM_SETLIMITTEXT, 0, 0);  // no limit below the system's
 }
 
@@ -180,8 +178,7 @@ static BOOL CALLBACK SetFontOf(HWND control, LPARAM state) {
   const auto& s = *reinterpret_cast<const ResultsState*>(state);
   const int id = GetDlgCtrlID(control);
   const bool fileText = id == ReportPageId + FileTextPart ||
-                        id == CombinationsPageId + FileTextPart ||
-                        id == TracePageId + FileTextPart;
+                        id == CombinationsPageId + FileTextPart || id == TracePageId + FileTextPart;
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fileText ? s.TextFont : s.UiFont),
                FALSE);
   return TRUE;
@@ -232,22 +229,20 @@ static void PlaceBesideOwner(HWND results, const ResultsState& state) {
   GetMonitorInfoW(MonitorFromWindow(state.Owner, MONITOR_DEFAULTTONEAREST), &info);
   const RECT& work = info.rcWork;
   const SIZE preferred = PreferredFrame(results, state);
-  const ScreenRect place = PlaceBeside(
-      {owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top},
-      {preferred.cx, preferred.cy},
-      {ScaledPixels(state, MinimumSize.cx), ScaledPixels(state, MinimumSize.cy)},
-      {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  const ScreenRect place =
+      PlaceBeside({owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top},
+                  {preferred.cx, preferred.cy},
+                  {ScaledPixels(state, MinimumSize.cx), ScaledPixels(state, MinimumSize.cy)},
+                  {work.left, work.top, work.right - work.left, work.bottom - work.top});
   SetWindowPos(results, nullptr, place.Left, place.Top, place.Width, place.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 static void CreatePages(HWND results, ResultsState& state) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(results, GWLP_HINSTANCE));
-  state.Tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
-                                                           WS_TABSTOP,
-                               0, 0, 0, 0, results,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(ResultsTabsId)),
-                               instance, nullptr);
+  state.Tabs = CreateWindowExW(
+      0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0, 0, 0,
+      results, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ResultsTabsId)), instance, nullptr);
   for (int i = 0; i < int(std::size(TabTitles)); ++i) {
     std::wstring title = WideFromUtf8(TabTitles[i]);
     TCITEMW item{};
@@ -264,8 +259,7 @@ static void CreatePages(HWND results, ResultsState& state) {
   ShowTab(state, ResultsTab::Report);
 }
 
-static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
+static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
       auto* state = new ResultsState;

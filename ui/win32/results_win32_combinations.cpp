@@ -17,14 +17,14 @@ static constexpr int CodeCaptionId = 337, FactorCaptionId = 338;
 static constexpr int RowHeight = 24;  // pixels at 96 DPI, as the page's other rows
 
 void CreateCombinationChoices(HWND results, ResultsState& state) {
-  const auto make = [&](const wchar_t* kind, const std::string& text, DWORD style,
-                        DWORD extended, int id) {
-    return MakePageControl(results, state, ResultsTab::Combinations, kind, text, style,
-                           extended, id);
+  const auto make = [&](const wchar_t* kind, const std::string& text, DWORD style, DWORD extended,
+                        int id) {
+    return MakePageControl(results, state, ResultsTab::Combinations, kind, text, style, extended,
+                           id);
   };
   make(L"STATIC", CodeCaption, SS_LEFT | SS_NOPREFIX, 0, CodeCaptionId);
-  const HWND code = make(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
-                         CombinationsCodeId);
+  const HWND code =
+      make(L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, CombinationsCodeId);
   for (LoadCode c : Codes)
     SendMessageW(code, CB_ADDSTRING, 0,
                  reinterpret_cast<LPARAM>(WideFromUtf8(LoadCodeName(c)).c_str()));
@@ -50,8 +50,8 @@ int PlaceCombinationChoices(HWND results, const ResultsState& state, const RECT&
   // A drop-down list's height is that of the list open.
   MoveWindow(GetDlgItem(results, CombinationsCodeId), left, top, codeWidth, 6 * row, FALSE);
   left += codeWidth + 4 * gap;
-  MoveWindow(GetDlgItem(results, FactorCaptionId), left, captionTop, factorCaption,
-             row - 2 * gap, FALSE);
+  MoveWindow(GetDlgItem(results, FactorCaptionId), left, captionTop, factorCaption, row - 2 * gap,
+             FALSE);
   left += factorCaption + gap;
   MoveWindow(GetDlgItem(results, CombinationsFactorId), left, top, factorWidth, row, FALSE);
   return row;
@@ -70,7 +70,6 @@ bool CombinationChoiceCommand(HWND results, ResultsState& state, int id, int cod
     state.Described.Combinations = DescribeCombinations(state.Shown, state.Rules);
     ShowCombinations(results, state);
   }
-  if (!status.empty())
-    SetText(GetDlgItem(results, CombinationsPageId + FileStatusPart), status);
+  if (!status.empty()) SetText(GetDlgItem(results, CombinationsPageId + FileStatusPart), status);
   return true;
 }

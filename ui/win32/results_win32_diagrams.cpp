@@ -95,8 +95,8 @@ void CreateDiagramsPage(HWND results, ResultsState& state) {
   const auto make = [&](const wchar_t* kind, const std::string& text, DWORD style, int id) {
     return MakePageControl(results, state, ResultsTab::Diagrams, kind, text, style, 0, id);
   };
-  const HWND list = make(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_TABSTOP,
-                         CaseListId);
+  const HWND list =
+      make(L"LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_TABSTOP, CaseListId);
   for (LoadCase c : LoadCasesInRunOrder)
     SendMessageW(list, LB_ADDSTRING, 0,
                  reinterpret_cast<LPARAM>(WideFromUtf8(NamesOf(c).Title).c_str()));

@@ -18,10 +18,10 @@ struct ResultsState {
   std::array<std::vector<HWND>, 4> Pages;  // each tab's controls, in ResultsTab order
   bool HasPress = false;
   PressResults Shown;
-  ResultsContent Described;  // refers into Shown; «Сочетания» by the rules chosen
-  CombinationRules Rules;    // the rules of the combinations shown: the last choice accepted
+  ResultsContent Described;         // refers into Shown; «Сочетания» by the rules chosen
+  CombinationRules Rules;           // the rules of the combinations shown: the last choice accepted
   std::string TypedFactor = "1.1";  // gamma_f as the page's box holds it
-  bool Placed = false;       // it opened once: later openings keep the place the user left
+  bool Placed = false;              // it opened once: later openings keep the place the user left
   UINT Dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT UiFont = nullptr;    // the system's message font
   HFONT TextFont = nullptr;  // the files' fixed-pitch font
