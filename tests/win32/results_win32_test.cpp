@@ -225,9 +225,10 @@ struct Canvas {
 };
 
 // Samples a painted panel where its geometry puts things, clear of the labels: ink at the
-// middle of each piece of the outline, and the diagram's fill or stroke halfway from the base
-// to the curve a quarter of the way in from either end of each area (the labels stand at the
-// middle). Returns how many points of the outline and of the areas were sampled.
+// middle of each piece of the outline (within a pixel), the loads' colour at the middle of each of their lines
+// and arrows, and the diagram's fill or stroke halfway from the base to the curve a quarter of
+// the way in from either end of each area (the labels stand at the middle). Returns how many
+// points of the outline and the loads, and of the areas, were sampled.
 static std::pair<int, int> SamplePanel(const ColourAt& colour, const DiagramPanel& panel,
                                        const PageMapping& m, const DeviceMap& d = {}) {
   const auto x = [&](double v) { return d.Left + m.X(v) * d.Scale; };
@@ -239,11 +240,42 @@ static std::pair<int, int> SamplePanel(const ColourAt& colour, const DiagramPane
         return true;
     return false;
   };
+  // A line one pixel wide stands on whole pixels: its ink within a pixel of the exact place.
+  const auto inkNear = [&](double px, double py, COLORREF ink) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (colour(px + dx, py + dy) == ink) return true;
+    return false;
+  };
+  // The loads are drawn over the outline and the areas: a point that near them is theirs.
+  std::vector<Segment> loads = panel.Loads.Lines;
+  for (const LoadArrow& a : panel.Loads.Arrows) loads.push_back({a.Tail, a.Tip});
+  const auto nearLoad = [&](double px, double py) {
+    const auto within = [&](Point a, Point b, double reach) {
+      const double ax = x(a.X), ay = y(a.Y), dx = x(b.X) - ax, dy = y(b.Y) - ay;
+      const double length = dx * dx + dy * dy;
+      const double t =
+          length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0;
+      return std::hypot(px - ax - t * dx, py - ay - t * dy) < reach;
+    };
+    for (const Segment& s : loads)
+      if (within(s.A, s.B, 3)) return true;
+    for (const LoadArrow& a : panel.Loads.Arrows)
+      for (int i = 0; i < 3; ++i)
+        if (within(a.Head[i], a.Head[(i + 1) % 3], 6)) return true;
+    return false;
+  };
   int outlined = 0;
   for (const Segment& s : panel.Outline) {
     const double px = x((s.A.X + s.B.X) / 2), py = y((s.A.Y + s.B.Y) / 2);
+    if (underLabel(px, py) || nearLoad(px, py)) continue;
+    EXPECT_TRUE(inkNear(px, py, ColourOf(OutlineColour))) << px << ", " << py;
+    ++outlined;
+  }
+  for (const Segment& s : loads) {
+    const double px = x((s.A.X + s.B.X) / 2), py = y((s.A.Y + s.B.Y) / 2);
     if (underLabel(px, py)) continue;
-    EXPECT_EQ(colour(px, py), ColourOf(OutlineColour)) << px << ", " << py;
+    EXPECT_TRUE(inkNear(px, py, ColourOf(LoadColour))) << px << ", " << py;
     ++outlined;
   }
   int filled = 0;
@@ -261,7 +293,8 @@ static std::pair<int, int> SamplePanel(const ColourAt& colour, const DiagramPane
       const Point& b = area.Curve[i + 1];
       const Point curve{a.X + (b.X - a.X) * (at - i), a.Y + (b.Y - a.Y) * (at - i)};
       const double px = x((base.X + curve.X) / 2), py = y((base.Y + curve.Y) / 2);
-      if (std::hypot(x(base.X) - x(curve.X), y(base.Y) - y(curve.Y)) < 12 || underLabel(px, py))
+      if (std::hypot(x(base.X) - x(curve.X), y(base.Y) - y(curve.Y)) < 12 || underLabel(px, py) ||
+          nearLoad(px, py))
         continue;
       const AreaStyle style = StyleOf(area);
       const COLORREF got = colour(px, py);
@@ -286,7 +319,7 @@ TEST_F(Win32Results, TheViewPaintsTheOutlineAndTheDiagramWhereTheGeometryPutsThe
         LayOutDiagramView(shown.Source, kind, canvas.Width, canvas.Height);
     const auto [outlined, filled] = SamplePanel([&](double x, double y) { return canvas.At(x, y); },
                                                 view.Drawing.Panel, view.Drawing.Mapping);
-    EXPECT_GE(outlined, 3);
+    EXPECT_GE(outlined, 3 + int(view.Drawing.Panel.Loads.Arrows.size()) / 2);
     EXPECT_GE(filled, 1);
     EXPECT_EQ(canvas.At(2, canvas.Height - 3), RGB(255, 255, 255));
   }
@@ -452,4 +485,26 @@ TEST_F(Win32Results, TheRulesChosenOnTheCombinationsPageChangeItsTextAndFile) {
   Press(ExampleFrameTexts());
   EXPECT_EQ(PageText(text), chosen);
   EXPECT_EQ(TextOf(status), "");
+}
+
+// Moments of inertia in cm^4: a line above the tabs, whichever page is shown, says the links
+// are not rigid; the example frame's press takes it away.
+TEST_F(Win32Results, AWarningAboveThePagesWhereTheLinksAreNotRigid) {
+  FormTexts texts = ExampleFrameTexts();
+  texts.Text[7] = "8000000";  // Il, Iu and Ig
+  texts.Text[4] = "2000000";
+  texts.Text[10] = "5000000";
+  Press(texts);
+  ASSERT_NE(Results(), nullptr);
+  const HWND warning = Page(LinkWarningId);
+  EXPECT_TRUE(IsWindowVisible(warning));
+  EXPECT_EQ(TextOf(warning), ShownResults(Results())->LinkWarning);
+  EXPECT_EQ(TextOf(warning).rfind("Внимание: жесткие вставки и консоли", 0), 0u) << TextOf(warning);
+  const RECT line = PlaceOf(warning), tabs = PlaceOf(Page(ResultsTabsId));
+  EXPECT_LT(line.bottom, tabs.top);
+  EXPECT_GT(line.bottom - line.top, 10);
+
+  Press(ExampleFrameTexts());
+  EXPECT_FALSE(IsWindowVisible(warning));
+  EXPECT_LT(PlaceOf(Page(ResultsTabsId)).top, tabs.top);
 }

@@ -26,7 +26,8 @@ static const wchar_t* WindowsFace(std::string_view face) {
 static int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 void PaintTextGdi(HDC dc, double x, double y, double size, std::string_view face,
-                  const std::string& text, bool centred, const DeviceMap& device) {
+                  const std::string& text, bool centred, const DeviceMap& device,
+                  std::string_view colour) {
   const double pixels = size * device.Scale;
   if (pixels < 1) return;
   const HFONT font = CreateFontW(
@@ -35,7 +36,7 @@ void PaintTextGdi(HDC dc, double x, double y, double size, std::string_view face
       (face == LabelFace ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS), WindowsFace(face));
   const HGDIOBJ old = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColourOf(TextColour));
+  SetTextColor(dc, ColourOf(colour));
   SetTextAlign(dc, TA_BASELINE | (centred ? TA_CENTER : TA_LEFT) | TA_NOUPDATECP);
   const std::wstring shown = WideFromUtf8(text);
   TextOutW(dc, Round(device.Left + x * device.Scale),
@@ -92,6 +93,23 @@ void PaintPanelGdi(HDC dc, const DiagramPanel& panel, const PageMapping& m,
   SelectObject(dc, GetStockObject(BLACK_PEN));
   DeleteObject(outline);
 
+  const HPEN load =
+      MakePen(LoadColour, LoadWidthPart * panel.LineWidth * m.Scale * device.Scale, PS_ENDCAP_FLAT);
+  const HBRUSH head = CreateSolidBrush(ColourOf(LoadColour));
+  SelectObject(dc, load);
+  for (const Segment& s : panel.Loads.Lines) line(s);
+  for (const LoadArrow& a : panel.Loads.Arrows) line({a.Tail, a.Tip});
+  SelectObject(dc, GetStockObject(NULL_PEN));
+  SelectObject(dc, head);
+  for (const LoadArrow& a : panel.Loads.Arrows) {
+    const POINT triangle[3] = {at(a.Head[0]), at(a.Head[1]), at(a.Head[2])};
+    Polygon(dc, triangle, 3);
+  }
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  DeleteObject(head);
+  DeleteObject(load);
+
   const HPEN ring = MakePen(TextColour, HatchWidthPart * em * device.Scale, PS_ENDCAP_FLAT);
   const HBRUSH paper = CreateSolidBrush(ColourOf(PaperColour));
   for (const Label& label : panel.Labels) {
@@ -107,7 +125,7 @@ void PaintPanelGdi(HDC dc, const DiagramPanel& panel, const PageMapping& m,
               Round(device.Top + (y + r) * device.Scale));
       SelectObject(dc, GetStockObject(BLACK_PEN));
     }
-    PaintTextGdi(dc, x, y, em, LabelFace, label.Text, true, device);
+    PaintTextGdi(dc, x, y, em, LabelFace, label.Text, true, device, TextColourOf(label));
   }
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);

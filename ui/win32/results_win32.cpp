@@ -45,6 +45,10 @@ static constexpr SIZE MinimumSize{420, 300};
 static constexpr int Margin = 8;
 static constexpr int RowHeight = 24;
 static constexpr int SaveWidth = 150;
+static constexpr int WarningPad = 4;
+// The warning's ink and paper, as the Qt window draws it.
+static constexpr COLORREF WarningInk = RGB(0x8a, 0x1c, 0x00);
+static constexpr COLORREF WarningPaper = RGB(0xff, 0xf4, 0xd6);
 
 ResultsState& ResultsStateOf(HWND results) {
   return *reinterpret_cast<ResultsState*>(GetWindowLongPtrW(results, GWLP_USERDATA));
@@ -158,12 +162,30 @@ static void ShowTab(const ResultsState& state, ResultsTab shown) {
       ShowWindow(control, tab == static_cast<std::size_t>(shown) ? SW_SHOW : SW_HIDE);
 }
 
+// The warning's height for the window's width: its words wrapped, a little room around them.
+static int WarningHeight(const ResultsState& state, int width) {
+  if (GetWindowTextLengthW(state.LinkWarning) == 0) return 0;
+  const std::wstring text = WideFromUtf8(TextOf(state.LinkWarning));
+  const int pad = ScaledPixels(state, WarningPad);
+  RECT box{0, 0, std::max(1, width - 2 * pad), 0};
+  const HDC dc = GetDC(state.LinkWarning);
+  const HGDIOBJ old = SelectObject(dc, state.UiFont);
+  DrawTextW(dc, text.c_str(), int(text.size()), &box, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(state.LinkWarning, dc);
+  return box.bottom + 2 * pad;
+}
+
 static void PlacePages(HWND results, const ResultsState& state) {
   RECT client;
   GetClientRect(results, &client);
   const int margin = ScaledPixels(state, Margin);
-  MoveWindow(state.Tabs, margin, margin, std::max(0, int(client.right) - 2 * margin),
-             std::max(0, int(client.bottom) - 2 * margin), FALSE);
+  const int width = std::max(0, int(client.right) - 2 * margin);
+  const int warning = WarningHeight(state, width);
+  MoveWindow(state.LinkWarning, margin, margin, width, warning, FALSE);
+  const int top = margin + (warning ? warning + margin : 0);
+  MoveWindow(state.Tabs, margin, top, width, std::max(0, int(client.bottom) - top - margin),
+             FALSE);
   RECT area;
   GetWindowRect(state.Tabs, &area);
   MapWindowPoints(HWND_DESKTOP, results, reinterpret_cast<POINT*>(&area), 2);
@@ -250,6 +272,10 @@ static void CreatePages(HWND results, ResultsState& state) {
     item.pszText = title.data();
     TabCtrl_InsertItem(state.Tabs, i, &item);
   }
+  state.LinkWarning = CreateWindowExW(
+      WS_EX_STATICEDGE, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, results,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(LinkWarningId)), instance, nullptr);
+  state.WarningPaper = CreateSolidBrush(WarningPaper);
   CreateFilePage(results, state, FilePages[0]);
   CreateDiagramsPage(results, state);
   for (const FilePage& page : FilePages)
@@ -319,8 +345,14 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
       break;
     }
     case WM_CTLCOLORSTATIC: {
-      // Every page's captions, switches and read-only texts on the tabs' paper.
       const HDC dc = reinterpret_cast<HDC>(wParam);
+      const ResultsState& state = ResultsStateOf(results);
+      if (reinterpret_cast<HWND>(lParam) == state.LinkWarning) {
+        SetTextColor(dc, WarningInk);
+        SetBkColor(dc, WarningPaper);
+        return reinterpret_cast<LRESULT>(state.WarningPaper);
+      }
+      // Every page's captions, switches and read-only texts on the tabs' paper.
       SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
       SetBkColor(dc, GetSysColor(COLOR_WINDOW));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
@@ -333,6 +365,7 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
       std::unique_ptr<ResultsState> state(&ResultsStateOf(results));
       if (state->UiFont) DeleteObject(state->UiFont);
       if (state->TextFont) DeleteObject(state->TextFont);
+      if (state->WarningPaper) DeleteObject(state->WarningPaper);
       SetWindowLongPtrW(results, GWLP_USERDATA, 0);
       break;
     }
@@ -360,6 +393,9 @@ void ShowPressResults(HWND results, PressResults press) {
   state.HasPress = true;
   for (const FilePage& page : FilePages) ShowFilePage(results, state, page);
   ShowDiagramsPress(results);
+  SetText(state.LinkWarning, state.Described.LinkWarning);
+  ShowWindow(state.LinkWarning, state.Described.LinkWarning.empty() ? SW_HIDE : SW_SHOW);
+  PlacePages(results, state);
   if (IsWindowVisible(results)) return;
   if (!state.Placed) {
     PlaceBesideOwner(results, state);

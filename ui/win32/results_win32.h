@@ -17,6 +17,7 @@
 // Child control ids. The pages that show a file number their controls from a base: the
 // caption, the path, the text and, where the page saves its file, the button and its status.
 inline constexpr int ResultsTabsId = 300;
+inline constexpr int LinkWarningId = 301;  // above the tabs where the rigid links are not rigid
 inline constexpr int ReportPageId = 310, CombinationsPageId = 330, TracePageId = 340;
 inline constexpr int FileCaptionPart = 0, FilePathPart = 1, FileTextPart = 2, FileSavePart = 3,
                      FileStatusPart = 4;

@@ -25,6 +25,8 @@ struct ResultsState {
   UINT Dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT UiFont = nullptr;    // the system's message font
   HFONT TextFont = nullptr;  // the files' fixed-pitch font
+  HWND LinkWarning = nullptr;
+  HBRUSH WarningPaper = nullptr;
 };
 
 ResultsState& ResultsStateOf(HWND results);
