@@ -1,16 +1,16 @@
 #include "diagrams/sheet_svg.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "diagrams/sheet_style.h"
+#include "report/number_text.h"
 #include "report/windows_1251.h"
 
 // Page units with two decimals and ".", whatever the process's locale.
 static std::string Number(double x) {
   if (!std::isfinite(x)) x = 0;
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
+  const auto end = WriteDouble(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
   return end.ec == std::errc() ? std::string(buffer, end.ptr) : std::string("0");
 }
 

@@ -1,4 +1,4 @@
-// The two number forms of the report. Both are built from std::to_chars, which never looks at
+// The two number forms of the report. Both are built from WriteDouble, which never looks at
 // the process's locale: the decimal point is always ".", also under a Russian locale.
 
 #include <algorithm>
@@ -9,13 +9,14 @@
 #include <string>
 
 #include "report/number_forms.h"
+#include "report/number_text.h"
 
 // Infinities and NaN never reach the report (the run refuses them); they are shown plainly.
 static std::string NonFiniteWord(double x) { return std::isnan(x) ? "nan" : "inf"; }
 
 // The magnitude of a finite, non-zero x rounded to `significant` digits (the exact binary
 // value, halves to even): its digits without trailing zeros, the decimal exponent of the first
-// one, and that exponent as std::to_chars writes it (a sign and at least two digits).
+// one, and that exponent as the scientific form writes it (a sign and at least two digits).
 struct DecimalDigits {
   std::string Digits;
   int Exponent = 0;
@@ -24,8 +25,8 @@ struct DecimalDigits {
 
 static DecimalDigits ToDecimalDigits(double x, int significant) {
   char buffer[32];
-  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                  std::chars_format::scientific, significant - 1).ptr;
+  const char* end = WriteDouble(buffer, buffer + sizeof buffer, std::fabs(x),
+                                std::chars_format::scientific, significant - 1).ptr;
   const std::string_view text(buffer, end - buffer);  // d.ddde+XX
   const std::size_t e = text.find('e');
   DecimalDigits d;
@@ -103,7 +104,7 @@ static bool IsDigitPosition(char c) { return c == '0' || c == '#'; }
 
 // Reads the pattern by the report's rules for "0", "#" and "." (any other character is copied
 // in its place). Choices made here for the whole report: the fraction is the exact binary
-// value rounded to the pattern's fraction digits (std::to_chars fixed, halves to even), never
+// value rounded to the pattern's fraction digits (the fixed form, halves to even), never
 // passed through a shorter decimal first, so -33.3375 (stored as -33.33749999999999858) gives
 // -33.337; the minus sign stands directly ahead of the first digit or point shown; a negative
 // value that rounds to zero keeps it (-0.0004 gives " -0.000 "), so the sign takes one column
@@ -117,8 +118,8 @@ std::string ApplyDigitPattern(double x, std::string_view pattern) {
       std::count_if(fractionPattern.begin(), fractionPattern.end(), IsDigitPosition));
 
   std::string rounded(std::numeric_limits<double>::max_exponent10 + 3 + fractionDigits, '\0');
-  rounded.resize(std::to_chars(rounded.data(), rounded.data() + rounded.size(), std::fabs(x),
-                               std::chars_format::fixed, fractionDigits).ptr -
+  rounded.resize(WriteDouble(rounded.data(), rounded.data() + rounded.size(), std::fabs(x),
+                             std::chars_format::fixed, fractionDigits).ptr -
                  rounded.data());
   const std::size_t roundedPoint = std::min(rounded.find('.'), rounded.size());
   std::string integer = rounded.substr(0, roundedPoint);

@@ -1,7 +1,8 @@
 #include "report/summary_sheet.h"
 
-#include <charconv>
 #include <string_view>
+
+#include "report/number_text.h"
 
 static std::string SheetText(std::string_view text) {
   std::string out = "\"";
@@ -13,7 +14,7 @@ static std::string SheetText(std::string_view text) {
 
 static std::string SheetNumber(double x) {
   char buffer[32];
-  std::string out(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
+  std::string out(buffer, WriteDouble(buffer, buffer + sizeof buffer, x).ptr);
   for (char& c : out)
     if (c == '.') c = ',';
   return out;

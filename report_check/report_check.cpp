@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <vector>
 
 #include "report/case_blocks.h"
+#include "report/number_text.h"
 #include "report/report_head.h"
 #include "report/text_lines.h"
 #include "report/windows_1251.h"
@@ -39,7 +39,7 @@ static std::vector<std::string> LinesOf(const ReportFile& report) {
 // A number in its print form, as the whole of `text`.
 static std::optional<double> ReadPrintedNumber(std::string_view text) {
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = ReadDouble(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "method_checks/trace_content.h"
+#include "report/number_text.h"
 #include "tests/method_checks/checks_fixture.h"
 #include "tests/report/iconv_1251.h"
 #include "tests/support/example_results.h"
@@ -43,7 +43,7 @@ static std::vector<double> NumbersOf(const std::string& line, std::size_t skip =
     if (negative) token.erase(0, 1);
     if (token[0] == '.') token.insert(0, "0");
     double v = 0;
-    std::from_chars(token.data(), token.data() + token.size(), v);
+    ReadDouble(token.data(), token.data() + token.size(), v);
     numbers.push_back(negative ? -v : v);
     if (end == std::string::npos) break;
     at = end;

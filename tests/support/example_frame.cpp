@@ -1,6 +1,6 @@
 #include "tests/support/example_frame.h"
 
-#include <charconv>
+#include "report/number_text.h"
 
 FormTexts ExampleFrameTexts() {
   FormTexts form = InitialFormTexts();
@@ -9,7 +9,7 @@ FormTexts ExampleFrameTexts() {
   for (std::size_t k = 0; k < NumberBoxes.size(); ++k) {
     char digits[32];
     form.Text[NumberBoxes[k].Box].assign(
-        digits, std::to_chars(digits, digits + sizeof digits, ExampleValues[k]).ptr);
+        digits, WriteDouble(digits, digits + sizeof digits, ExampleValues[k]).ptr);
   }
   return form;
 }

@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
 
+#include "report/number_text.h"
 #include "ui/run/box_input.h"
 
 // Swaps a placeholder for its other form and says why; any other text passes.
@@ -51,15 +51,14 @@ static LeadingNumber ScanLeadingNumber(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
-  // Only a digit, or a point and a digit, start a number: from_chars would also take "inf",
+  // Only a digit, or a point and a digit, start a number: ReadDouble would also take "inf",
   // "nan" and a second sign.
   const bool startsNumber =
       i < text.size() &&
       (IsDigit(text[i]) || (text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1])));
   if (!startsNumber) return {0, i};
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value,
-                                            std::chars_format::general);
+  const auto [end, error] = ReadDouble(text.data() + i, text.data() + text.size(), value);
   const std::size_t stop = static_cast<std::size_t>(end - text.data());
   if (error != std::errc()) return {0, stop};  // beyond the range of a double
   return {negative ? -value : value, stop};
