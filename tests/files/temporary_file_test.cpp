@@ -12,6 +12,7 @@
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/webassembly_skip.h"
 
 static std::vector<std::string> Names(const std::filesystem::path& dir) {
   std::vector<std::string> names;
@@ -22,6 +23,7 @@ static std::vector<std::string> Names(const std::filesystem::path& dir) {
 }
 
 TEST(TemporaryFile, UnnamedUntilItTakesTheReportsName) {
+  SKIP_IN_WEBASSEMBLY("its file system has no unnamed files (O_TMPFILE)");
   ScratchDirectory dir;
   std::filesystem::path named;
   const int fd = OpenTemporaryFile(dir.Path, named);
@@ -39,6 +41,7 @@ TEST(TemporaryFile, UnnamedUntilItTakesTheReportsName) {
 // What the run saw of an older report may be out of date by the time the new one is linked
 // in: one may have come, or gone, since. Each way the new report takes the name, alone.
 TEST(TemporaryFile, UnnamedOneTakesTheNameWhateverWasSeenOfAnOlderReport) {
+  SKIP_IN_WEBASSEMBLY("its file system has no unnamed files (O_TMPFILE)");
   for (const bool olderThere : {false, true})
     for (const bool olderSeen : {false, true}) {
       SCOPED_TRACE(testing::Message() << "older there " << olderThere << ", seen " << olderSeen);
@@ -108,6 +111,7 @@ static void ExpectSignalRemoves(int signal, bool removed) {
 }
 
 TEST(TemporaryFile, EverySignalThatEndsTheProgramRemovesANamedOneAndSigkillLeavesItToTheSweep) {
+  SKIP_IN_WEBASSEMBLY("there are no child processes or signals");
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
                      SIGXCPU, SIGABRT, SIGRTMIN})
     ExpectSignalRemoves(signal, true);

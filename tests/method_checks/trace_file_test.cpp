@@ -14,6 +14,7 @@
 #endif
 #include "tests/support/scratch_directory.h"
 #include "files/utf8_path.h"
+#include "tests/support/webassembly_skip.h"
 
 static const std::string PetrovTrace = "Ход расчета Петров ПП гр 3ПГ311.txt";
 static const std::string OldTrace = "the trace of an earlier press\r\n";
@@ -84,6 +85,7 @@ TEST(TraceFile, RefusedOrFailedLeavesTheDirectoryAsItWas) {
 // A file size limit is a POSIX resource limit.
 #ifndef _WIN32
 TEST(TraceFile, WriteFailingHalfwayKeepsTheOlderTrace) {
+  SKIP_IN_WEBASSEMBLY("Node gives a program no file size limit");
   ScratchDirectory dir;
   WriteBytes(dir.Path / PathFromUtf8(PetrovTrace), OldTrace);
   const FrameInput in = ExampleFrame();

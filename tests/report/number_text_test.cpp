@@ -2,14 +2,14 @@
 // and the diagrams write, and the reading of typed numbers, on the edge cases and on several
 // hundred thousand random doubles and texts. Natively std::to_chars and std::from_chars are
 // the reference. The WebAssembly build has neither: there the test reads a reference file the
-// native test wrote (KARKAS_NUMBER_REFERENCE), one line per sample with the digest of what the
-// C++ library made of it, and holds the WebAssembly results against it.
+// native test wrote when KARKAS_NUMBER_REFERENCE named it, one line per sample with the digest
+// of what the C++ library made of it, and holds the WebAssembly results against it.
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -38,10 +38,31 @@ constexpr Conversions ByLibrary{
     [](const char* f, const char* l, double& v) { return std::from_chars(f, l, v); }};
 #endif
 
+// A double's bits and back (the WebAssembly build's C++ library has no std::bit_cast).
+std::uint64_t BitsOf(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+double DoubleOf(std::uint64_t bits) {
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
 std::string Hex(std::uint64_t bits) {
   std::ostringstream out;
   out << std::hex << bits;
   return out.str();
+}
+
+// The error by name: each C library numbers them its own way.
+std::string ErrorName(std::errc e) {
+  if (e == std::errc()) return "ok";
+  if (e == std::errc::invalid_argument) return "invalid";
+  if (e == std::errc::result_out_of_range) return "range";
+  if (e == std::errc::value_too_large) return "too large";
+  return "other";
 }
 
 // What a reading gives: the error, the characters taken, and the value's bits (a value left
@@ -50,13 +71,13 @@ std::string Reading(const Conversions& c, const std::string& text) {
   double value = 7.25;
   const auto [end, error] = c.Read(text.data(), text.data() + text.size(), value);
   const std::uint64_t bits = std::isnan(value) ? (std::signbit(value) ? 1 : 0)  // NaN: the sign
-                                               : std::bit_cast<std::uint64_t>(value);
-  return std::to_string(static_cast<int>(error)) + "," + std::to_string(end - text.data()) + "," +
+                                               : BitsOf(value);
+  return ErrorName(error) + "," + std::to_string(end - text.data()) + "," +
          Hex(bits);
 }
 
 std::string Written(std::to_chars_result r, const char* first, const char* last) {
-  if (r.ec != std::errc()) return "E" + std::to_string(static_cast<int>(r.ec)) + "@" +
+  if (r.ec != std::errc()) return ErrorName(r.ec) + "@" +
                                   std::to_string(r.ptr - first) + "/" + std::to_string(last - first);
   return std::string(first, static_cast<const char*>(r.ptr));
 }
@@ -89,6 +110,14 @@ std::uint64_t Digest(const std::string& s) {  // FNV-1a
   return h;
 }
 
+std::string SampleLine(double x, const std::string& converted) {
+  return "D " + Hex(BitsOf(x)) + " " + Hex(Digest(converted));
+}
+std::string SampleLine(const std::string& text, const std::string& read) {
+  return "T " + (text.empty() ? std::string("-") : "=" + text) + " " + Hex(Digest(read));
+}
+
+#ifndef __EMSCRIPTEN__
 std::vector<double> EdgeDoubles() {
   using L = std::numeric_limits<double>;
   std::vector<double> v = {0.0, -0.0, L::infinity(), -L::infinity(), L::quiet_NaN(),
@@ -110,7 +139,7 @@ std::vector<double> EdgeDoubles() {
 std::vector<double> RandomDoubles() {
   std::mt19937_64 random(20251226);
   std::vector<double> v;
-  for (int i = 0; i < 120000; ++i) v.push_back(std::bit_cast<double>(random()));
+  for (int i = 0; i < 120000; ++i) v.push_back(DoubleOf(random()));
   for (int i = 0; i < 120000; ++i) {
     const double digits = static_cast<double>(random() % 100000000);
     const int scale = static_cast<int>(random() % 41) - 20;
@@ -145,16 +174,17 @@ std::vector<std::string> RandomTexts() {
   return v;
 }
 
-std::string SampleLine(double x, const std::string& converted) {
-  return "D " + Hex(std::bit_cast<std::uint64_t>(x)) + " " + Hex(Digest(converted));
-}
-std::string SampleLine(const std::string& text, const std::string& read) {
-  return "T " + (text.empty() ? std::string("-") : "=" + text) + " " + Hex(Digest(read));
+// The samples in shards, which ctest runs side by side.
+constexpr int Shards = 8;
+class NumberText : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Shards, NumberText, testing::Range(0, Shards));
+
+std::string ReferencePath(const std::string& path, int shard) {
+  return path + "-" + std::to_string(shard);
 }
 
-#ifndef __EMSCRIPTEN__
-// Every sample converted both ways; the first few differences are shown whole.
-TEST(NumberText, PrintfAndStrtodGiveTheLibrarysResults) {
+// Every sample of the shard converted both ways; the first few differences are shown whole.
+TEST_P(NumberText, PrintfAndStrtodGiveTheLibrarysResults) {
   std::vector<double> doubles = EdgeDoubles();
   const std::vector<double> random = RandomDoubles();
   doubles.insert(doubles.end(), random.begin(), random.end());
@@ -164,45 +194,52 @@ TEST(NumberText, PrintfAndStrtodGiveTheLibrarysResults) {
 
   int differences = 0;
   std::ostringstream reference;
-  for (double x : doubles) {
+  for (std::size_t i = GetParam(); i < doubles.size(); i += Shards) {
+    const double x = doubles[i];
     const std::string expected = ConvertDouble(ByLibrary, x);
     const std::string got = ConvertDouble(ByPrintf, x);
     if (got != expected && ++differences <= 5)
-      ADD_FAILURE() << Hex(std::bit_cast<std::uint64_t>(x)) << "\n expected " << expected
-                    << "\n got      " << got;
+      ADD_FAILURE() << Hex(BitsOf(x)) << "\n expected " << expected << "\n got      " << got;
     reference << SampleLine(x, expected) << "\n";
   }
-  for (const std::string& t : texts) {
-    const std::string expected = Reading(ByLibrary, t);
-    const std::string got = Reading(ByPrintf, t);
+  for (std::size_t i = GetParam(); i < texts.size(); i += Shards) {
+    const std::string expected = Reading(ByLibrary, texts[i]);
+    const std::string got = Reading(ByPrintf, texts[i]);
     if (got != expected && ++differences <= 10)
-      ADD_FAILURE() << "\"" << t << "\": expected " << expected << ", got " << got;
-    reference << SampleLine(t, expected) << "\n";
+      ADD_FAILURE() << "\"" << texts[i] << "\": expected " << expected << ", got " << got;
+    reference << SampleLine(texts[i], expected) << "\n";
   }
   EXPECT_EQ(differences, 0);
-  if (const char* path = std::getenv("KARKAS_NUMBER_REFERENCE")) std::ofstream(path) << reference.str();
+  if (const char* path = std::getenv("KARKAS_NUMBER_REFERENCE"))
+    std::ofstream(ReferencePath(path, GetParam())) << reference.str();
 }
 #else
-TEST(NumberText, PrintfAndStrtodGiveTheLibrarysResults) {
-  const char* path = std::getenv("KARKAS_NUMBER_REFERENCE");
-  ASSERT_NE(path, nullptr) << "KARKAS_NUMBER_REFERENCE names no reference file";
+constexpr int Shards = 8;
+class NumberText : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Shards, NumberText, testing::Range(0, Shards));
+
+// Each line: "D <bits> <digest>" or "T =<text> <digest>" ("T - <digest>" for an empty text).
+TEST_P(NumberText, PrintfAndStrtodGiveTheLibrarysResults) {
+  const std::string path = KARKAS_NUMBER_REFERENCE "-" + std::to_string(GetParam());
   std::ifstream in(path);
-  std::string kind, input, digest;
+  ASSERT_TRUE(in) << path << " cannot be read: the native test writes it (scripts/test-web)";
+  std::string expected;
   int lines = 0, differences = 0;
-  while (in >> kind >> input >> digest) {
+  while (std::getline(in, expected)) {
     ++lines;
+    const std::string input = expected.substr(2, expected.rfind(' ') - 2);
     std::string got;
-    if (kind == "D") {
-      const double x = std::bit_cast<double>(std::stoull(input, nullptr, 16));
+    if (expected[0] == 'D') {
+      const double x = DoubleOf(std::stoull(input, nullptr, 16));
       got = SampleLine(x, ConvertDouble(ByPrintf, x));
     } else {
       const std::string text = input == "-" ? std::string() : input.substr(1);
       got = SampleLine(text, Reading(ByPrintf, text));
     }
-    const std::string expected = kind + " " + input + " " + digest;
-    if (got != expected && ++differences <= 10) ADD_FAILURE() << "expected " << expected << ", got " << got;
+    if (got != expected && ++differences <= 10)
+      ADD_FAILURE() << "expected " << expected << ", got " << got;
   }
-  EXPECT_GT(lines, 0) << path;
+  EXPECT_GT(lines, 1000) << path;
   EXPECT_EQ(differences, 0);
 }
 #endif

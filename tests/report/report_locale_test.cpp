@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/report/sample_report.h"
+#include "tests/support/webassembly_skip.h"
 
 // Switches the C and the C++ global locale for the test's lifetime and puts both back after.
 class GlobalLocale {
@@ -33,6 +34,7 @@ class GlobalLocale {
 // A Qt program runs under the user's locale; a Russian one has a decimal comma. The report's
 // bytes must not change with it.
 TEST(ReportLocale, SameBytesUnderADecimalCommaLocale) {
+  SKIP_IN_WEBASSEMBLY("its C library has no locale with a decimal comma");
   const std::string expected = WriteSampleReport().Bytes;
   GlobalLocale locale;
   if (!locale.Switch("ru_RU.UTF-8") && !locale.Switch("ru_RU.utf8"))

@@ -10,6 +10,7 @@
 
 #include "tests/run/file_failure_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/webassembly_skip.h"
 
 // Runs a press where the directory's permission bits apply: as root, in a child process that
 // has given up root and sends back how the run ended and its caption.
@@ -56,6 +57,7 @@ TEST(ReportFileFailure, DirectoryNotWritable) {
 }
 
 TEST(ReportFileFailure, WriteFailingHalfwayKeepsTheEarlierReport) {
+  SKIP_IN_WEBASSEMBLY("Node gives a program no file size limit");
   // A file size limit below the report's size makes the write fail after part of it.
   FilledDir dir;
   FormTexts form = ExampleFrameTexts();
