@@ -1,0 +1,339 @@
+// The page in Debian's Chromium, headless, as a student uses it, against karkas-cli: the
+// example frame typed with the keyboard, the downloads byte for byte, the window's habits, the
+// fitting to the browser's width, random frames through the page's press, and no network
+// request after loading, from a static server and from a folder on disk.
+// Usage: node page_test.mjs SITE_DIR KARKAS_CLI [--screenshot PNG]
+import { chromium } from 'playwright-core';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, mkdirSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join, resolve, extname } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import assert from 'node:assert/strict';
+
+const [siteArg, cliArg, ...rest] = process.argv.slice(2);
+const site = resolve(siteArg);
+const cli = resolve(cliArg);
+const screenshot = rest[0] === '--screenshot' ? resolve(rest[1]) : null;
+const scratch = mkdtempSync(join(tmpdir(), 'karkas-page-'));
+
+// The boxes in focus order after Text1, Text2 and Command1, and the symbol karkas-cli names
+// each number box by.
+const symbols = { 3: 'Hu', 4: 'Iu', 5: 'bu', 6: 'Hl', 7: 'Il', 8: 'bl', 9: 'L', 10: 'Ig',
+                  11: 'qr', 12: 'qs', 13: 'Fw', 14: 'qw', 15: 'Dmax', 16: 'Dmin', 17: 'T' };
+const keyOf = box => box === 1 ? 'name' : box === 2 ? 'group' : symbols[box];
+
+// texts[0..16] are Text1..Text17.
+function ExampleTexts() {
+  const values = { Hl: '10', Il: '8', bl: '1', Hu: '4', Iu: '2', bu: '0.5', L: '24', Ig: '5',
+                   qr: '10', qs: '7', Fw: '10', qw: '2.5', Dmax: '100', Dmin: '40', T: '10' };
+  const texts = ['Петров ПП', '3ПГ311'];
+  for (let box = 3; box <= 17; ++box) texts.push(values[symbols[box]]);
+  return texts;
+}
+
+// karkas-cli on the same texts in a fresh folder: its lines, exit status and files.
+let runs = 0;
+function RunCli(texts, extra = []) {
+  const dir = join(scratch, String(++runs));
+  const diagrams = extra.includes('--diagrams') ? join(dir, 'diagrams') : null;
+  mkdirSync(diagrams || dir, { recursive: true });
+  const args = ['--dir', dir, ...extra, ...(diagrams ? [diagrams] : [])];
+  texts.forEach((t, i) => args.push(`--${keyOf(i + 1)}=${t}`));
+  const r = spawnSync(cli, args, { encoding: 'utf8' });
+  const files = {};
+  for (const f of readdirSync(dir)) if (f !== 'diagrams') files[f] = readFileSync(join(dir, f));
+  if (diagrams) for (const f of readdirSync(diagrams)) files[f] = readFileSync(join(diagrams, f));
+  return { lines: r.stdout.split('\n').filter(l => l !== ''), status: r.status, files };
+}
+
+// What the page shows after a press, in karkas-cli's lines: Label25, the boxes the press
+// rewrote (in karkas-cli's order), and the lines it drew on the surface.
+async function PressAndRead(page, texts) {
+  const surface = await page.textContent('#form1 .surface');
+  // A click of the user's own: a browser lets a page download one file after another only
+  // when each follows the user's action.
+  await page.click('#Command1');
+  return page.evaluate(([texts, surface]) => {
+    const changed = [];
+    for (let box = 1; box <= 17; ++box) {
+      const now = document.getElementById('Text' + box).value;
+      if (now !== texts[box - 1]) changed.push([box, now]);
+    }
+    return { lines: [document.getElementById('Label25').textContent], changed,
+             drawn: document.querySelector('#form1 .surface').textContent.slice(surface.length) };
+  }, [texts, surface]);
+}
+
+function PageLines(read) {
+  const changed = read.changed.map(([box, text]) => [keyOf(box), text]);
+  const order = ['name', 'group', 'Hl', 'Il', 'bl', 'Hu', 'Iu', 'bu', 'L', 'Ig', 'qr', 'qs', 'Fw', 'qw', 'Dmax', 'Dmin', 'T'];
+  changed.sort((a, b) => order.indexOf(a[0]) - order.indexOf(b[0]));
+  return [...read.lines, ...changed.map(([k, t]) => `${k}: ${t}`),
+          ...read.drawn.split('\n').filter(l => l !== '')];
+}
+
+async function SetTexts(page, texts) {
+  await page.evaluate(texts => {
+    texts.forEach((t, i) => { document.getElementById('Text' + (i + 1)).value = t; });
+  }, texts);
+}
+
+// A static server of the site, and a record of every request a page makes after its load.
+function Serve() {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
+  const server = createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
+    try {
+      const body = readFileSync(join(site, name.replace(/^\//, '')));
+      response.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  return new Promise(ok => server.listen(0, '127.0.0.1', () => ok(server)));
+}
+
+async function OpenPage(browser, url, width = 1920) {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width, height: 1000 } });
+  const page = await context.newPage();
+  const late = [];
+  let loaded = false;
+  page.on('request', r => { if (loaded && !/^(blob|data):/.test(r.url())) late.push(r.url()); });
+  const downloads = [];
+  page.on('download', d => downloads.push(d));
+  const errors = [];
+  page.on('pageerror', e => errors.push(String(e)));
+  page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector('#form1[data-ready="true"]');
+  loaded = true;
+  return { context, page, late, downloads, errors };
+}
+
+async function Bytes(download) { return readFileSync(await download.path()); }
+
+const failures = [];
+async function Check(name, body) {
+  try {
+    await body();
+    console.log(`ok   ${name}`);
+  } catch (e) {
+    failures.push(name);
+    console.log(`FAIL ${name}\n${e.stack || e}`);
+  }
+}
+
+const browser = await chromium.launch({ executablePath: process.env.KARKAS_CHROMIUM || '/usr/bin/chromium', headless: true });
+const server = await Serve();
+const httpUrl = `http://127.0.0.1:${server.address().port}/`;
+const fileUrl = pathToFileURL(join(site, 'index.html')).href;
+
+await Check('the example frame typed with the keyboard downloads karkas-cli\'s report, combinations, trace and diagrams', async () => {
+  const { context, page, late, downloads, errors } = await OpenPage(browser, httpUrl);
+  // The cursor starts in the name box with its placeholder selected: typing replaces it.
+  const start = await page.evaluate(() => {
+    const e = document.activeElement;
+    return [e.id, e.selectionStart, e.selectionEnd, e.value.length];
+  });
+  assert.deepEqual(start, ['Text1', 0, start[3], start[3]]);
+  const texts = ExampleTexts();
+  await page.keyboard.type(texts[0]);
+  await page.keyboard.press('Tab');
+  await page.keyboard.type(texts[1]);
+  await page.keyboard.press('Tab');  // Command1
+  for (let box = 3; box <= 17; ++box) {
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(texts[box - 1]);
+  }
+  const [report] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+  const expected = RunCli(texts, ['--combinations', '--trace', '--diagrams']);
+  const name = 'Статический расчет рамы Петров ПП гр 3ПГ311.txt';
+  assert.equal(report.suggestedFilename(), name);
+  assert.ok((await Bytes(report)).equals(expected.files[name]), 'the report differs');
+  assert.equal(await page.textContent('#Label25'), expected.lines[0]);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Text17');
+
+  // Each page of the results offers its file; the diagrams are the sheets karkas-cli draws.
+  for (const [tab, button, file] of [['Сочетания', '#page-combinations button.download', 'Расчетные сочетания Петров ПП гр 3ПГ311.txt'],
+                                     ['Ход расчета', '#page-trace button.download', 'Ход расчета Петров ПП гр 3ПГ311.txt']]) {
+    await page.click(`.tabs button:text-is("${tab}")`);
+    const [d] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+    assert.equal(d.suggestedFilename(), file);
+    assert.ok((await Bytes(d)).equals(expected.files[file]), `${file} differs`);
+  }
+  await page.click('.tabs button:text-is("Эпюры")');
+  const cases = await page.$$eval('#diagram-case option', o => o.map(x => x.value));
+  assert.equal(cases.length, 5);
+  for (const value of cases) {
+    await page.selectOption('#diagram-case', value);
+    const [d] = await Promise.all([page.waitForEvent('download'), page.click('#diagram-download')]);
+    assert.ok(d.suggestedFilename() in expected.files, d.suggestedFilename());
+    assert.ok((await Bytes(d)).equals(expected.files[d.suggestedFilename()]), `${d.suggestedFilename()} differs`);
+    const inline = await page.$eval('#diagram svg', s => s.outerHTML.length);
+    assert.ok(inline > 1000);
+  }
+  // The diagram chosen shows its own part of the sheet: M, N and Q stand one under another.
+  const views = [];
+  for (let k = 0; k < 3; ++k) {
+    await page.check(`#diagram-kinds input[value="${k}"]`);
+    views.push(await page.$eval('#diagram svg', s => s.getAttribute('viewBox').split(' ').map(Number)));
+  }
+  assert.ok(views[0][1] < views[1][1] && views[1][1] < views[2][1], JSON.stringify(views));
+  if (screenshot) {
+    await page.click('.tabs button:text-is("Отчет")');
+    await page.screenshot({ path: screenshot, fullPage: false });
+  }
+  assert.equal(downloads.length, 8);
+  assert.deepEqual(late, []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+await Check('a refused press downloads nothing and keeps the results; the habits of the window', async () => {
+  const { context, page, late, downloads } = await OpenPage(browser, fileUrl);
+  const texts = ExampleTexts();
+  await SetTexts(page, texts);
+  await Promise.all([page.waitForEvent('download'), page.click('#Command1')]);
+  const shownReport = await page.textContent('#page-report .file-text');
+
+  // A decimal comma stops the press with the message naming the box, which keeps its text.
+  const comma = [...texts];
+  comma[12 - 1] = '7,5';
+  await SetTexts(page, comma);
+  await page.click('#Command1');
+  const expected = RunCli(comma);
+  assert.equal(expected.status, 1);
+  assert.equal(await page.textContent('#Label25'), expected.lines[0]);
+  assert.equal(await page.inputValue('#Text12'), '7,5');
+
+  // An empty box gets «Нет значения»; a click into it selects the mark.
+  const empty = [...texts];
+  empty[6 - 1] = '';
+  await SetTexts(page, empty);
+  await page.focus('#Text6');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.textContent('#Label25'), RunCli(empty).lines[0]);
+  assert.equal(await page.inputValue('#Text6'), 'Нет значения');
+  await page.click('#Text3');
+  await page.click('#Text6');
+  assert.deepEqual(await page.$eval('#Text6', e => [e.selectionStart, e.selectionEnd]), [0, 12]);
+  // Tab into a box selects its text.
+  await page.click('#Text4');
+  await page.keyboard.press('Tab');
+  assert.deepEqual(await page.$eval('#Text5', e => [document.activeElement.id, e.selectionStart, e.selectionEnd]),
+                   ['Text5', 0, texts[4].length]);
+
+  await page.waitForTimeout(500);
+  assert.equal(downloads.length, 1, 'a refused press downloaded a file');
+  assert.equal(await page.textContent('#page-report .file-text'), shownReport);
+
+  // A case without a solution: «нет решения» is drawn on the form's surface.
+  const stiff = [...texts];
+  for (const [box, v] of [[7, '1e12'], [4, '1e12'], [10, '1e12'], [5, '0.999']]) stiff[box - 1] = v;
+  await SetTexts(page, stiff);
+  const [d] = await Promise.all([page.waitForEvent('download'), page.click('#Command1')]);
+  const cli = RunCli(stiff);
+  assert.ok(cli.lines.includes('нет решения'), 'the frame has no unsolvable case');
+  assert.ok((await Bytes(d)).equals(cli.files[d.suggestedFilename()]));
+  const drawn = (await page.textContent('#form1 .surface')).split('\n');
+  assert.deepEqual(drawn, cli.lines.filter(l => l === 'нет решения'));
+  assert.deepEqual(late, []);
+  await context.close();
+});
+
+await Check('Form1 is fitted to the browser\'s width by the window\'s rule', async () => {
+  const sizes = [];
+  for (const width of [1920, 1250, 360]) {
+    const { context, page } = await OpenPage(browser, fileUrl, width);
+    sizes.push(await page.evaluate(() => {
+      const f = document.getElementById('form1');
+      return { form: f.offsetWidth - 2, room: document.documentElement.clientWidth - 18,
+               font: parseFloat(getComputedStyle(document.getElementById('Label3')).fontSize),
+               scrolls: document.documentElement.scrollWidth > document.documentElement.clientWidth };
+    }));
+    await context.close();
+  }
+  // Drawn size where it fits (19692 twips, 13.8 pt); shrunk as a whole to the room; on a phone
+  // kept at the smallest readable scale, 5/6, and scrolled.
+  assert.deepEqual([sizes[0].form, sizes[0].font.toFixed(2)], [1313, (13.8 * 96 / 72).toFixed(2)]);
+  assert.ok(sizes[1].form <= sizes[1].room && sizes[1].form >= sizes[1].room - 1, JSON.stringify(sizes[1]));
+  assert.ok(Math.abs(sizes[1].font / sizes[0].font - sizes[1].form / sizes[0].form) < 0.01);
+  assert.equal(sizes[2].form, Math.round(19692 * 5 / 6 / 15));
+  assert.ok(sizes[2].scrolls);
+});
+
+// Random frames: mostly well-formed numbers of every size, with now and then what students
+// type by mistake (an empty box, a zero, a comma, a word, a number beyond the doubles), and
+// names and groups with placeholders, a refused character and letters outside the code page.
+function Random(seed) {
+  let s = seed >>> 0;
+  return () => { s = (s * 1664525 + 1013904223) >>> 0; return s / 4294967296; };
+}
+function RandomFrame(random) {
+  const pick = list => list[Math.floor(random() * list.length)];
+  const number = () => {
+    const r = random();
+    if (r < 0.003) return '';
+    if (r < 0.005) return '0';
+    if (r < 0.007) return '2,5';
+    if (r < 0.009) return 'abc';
+    if (r < 0.011) return '1e400';
+    if (r < 0.014) return '1e200';
+    const digits = String(1 + Math.floor(random() * 9999));
+    const point = Math.floor(random() * (digits.length + 1));
+    let t = digits.slice(0, point) + (point < digits.length ? '.' + digits.slice(point) : '');
+    if (t.startsWith('.')) t = '0' + t;
+    if (random() < 0.05) t += 'e' + (Math.floor(random() * 7) - 3);
+    if (random() < 0.05) t = '-' + t;
+    return t;
+  };
+  const texts = [pick(['Петров ПП', 'Смирнова А.В.', 'Сидоров', 'Łukasz 李', 'Ёлкин', 'Петров ПП',
+                       'Кузнецов К.К.', 'Орлова', 'ИИванов ИИ', 'Иванов/ИИ', '']),
+                 pick(['3ПГ311', 'ПГС-31', '311', '3ПГ311', 'ПГС-32', '2ПГ', '3ПГ310', 'гр?'])];
+  for (let box = 3; box <= 17; ++box) texts.push(number());
+  return texts;
+}
+
+await Check('300 random frames through the page\'s press give karkas-cli\'s reports and lines', async () => {
+  const { context, page, late, downloads, errors } = await OpenPage(browser, fileUrl);
+  const random = Random(1226);
+  let written = 0;
+  const outcomes = {};
+  for (let n = 0; n < 300; ++n) {
+    const texts = RandomFrame(random);
+    const expected = RunCli(texts);
+    outcomes[expected.status] = (outcomes[expected.status] || 0) + 1;
+    await SetTexts(page, texts);
+    const before = downloads.length;
+    const read = await PressAndRead(page, texts);
+    assert.deepEqual(PageLines(read), expected.lines, JSON.stringify(texts));
+    if (expected.status === 0) {
+      ++written;
+      for (let waited = 0; downloads.length === before; waited += 5) {
+        assert.ok(waited < 5000, `no download: ${JSON.stringify(texts)}`);
+        await page.waitForTimeout(5);
+      }
+      const d = downloads[downloads.length - 1];
+      assert.ok((await Bytes(d)).equals(expected.files[d.suggestedFilename()]), JSON.stringify(texts));
+    }
+  }
+  await page.waitForTimeout(300);
+  assert.equal(downloads.length, written);
+  assert.ok(outcomes[0] > 120 && outcomes[1] > 30 && outcomes[3] > 10, JSON.stringify(outcomes));
+  assert.deepEqual(late, []);
+  assert.deepEqual(errors, []);
+  console.log(`     karkas-cli exit statuses: ${JSON.stringify(outcomes)}`);
+  await context.close();
+});
+
+await browser.close();
+server.close();
+rmSync(scratch, { recursive: true, force: true });
+if (failures.length) {
+  console.log(`${failures.length} failed`);
+  process.exit(1);
+}

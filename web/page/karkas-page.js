@@ -1,0 +1,224 @@
+// Form1 in the browser. The module (karkas.js) holds the window's table, the fitting rule and
+// the press; this script only builds the controls from the table, hands the press the boxes'
+// texts and shows what came back. Nothing leaves the page: the files are offered as downloads
+// made in memory.
+'use strict';
+
+(function () {
+  const root = document.getElementById('form1');
+  const results = document.getElementById('results');
+  let karkas = null;   // the WebAssembly module
+  let layout = null;   // Form1 at the scale of the browser's width
+  const elements = []; // the controls, in the table's order
+  const boxes = [];    // Text1..Text17 at indices 1..17
+  let label25 = null;
+  let surface = null;
+  let tabbing = false; // the focus moves by the keyboard
+  let shown = null;    // the last press that wrote a report
+
+  function Text(pointer) { return karkas.UTF8ToString(pointer); }
+
+  // The room across the page: the form shrinks to it by the window's own rule.
+  function AvailableWidth() {
+    return Math.max(1, document.documentElement.clientWidth - 18);
+  }
+
+  function FitLayout() {
+    layout = JSON.parse(Text(karkas._karkas_form1(AvailableWidth())));
+  }
+
+  function Place() {
+    root.style.width = layout.width + 'px';
+    root.style.height = layout.height + 'px';
+    surface.style.font = layout.surfacePixels + 'px ' + layout.surfaceFont;
+    layout.controls.forEach(function (c, i) {
+      const e = elements[i];
+      e.style.left = c.left + 'px';
+      e.style.top = c.top + 'px';
+      e.style.width = c.width + 'px';
+      e.style.height = c.height + 'px';
+      e.style.fontFamily = c.font;
+      e.style.fontSize = c.fontPixels + 'px';
+      e.style.fontWeight = c.bold ? 'bold' : 'normal';
+      e.style.fontStyle = c.italic ? 'italic' : 'normal';
+      if (c.colour) e.style.color = c.colour;
+    });
+  }
+
+  function MakeControl(c) {
+    let e;
+    if (c.kind === 'box') {
+      e = document.createElement('input');
+      e.type = 'text';
+      e.value = layout.texts[c.box - 1];
+      e.autocomplete = 'off';
+      e.spellcheck = false;
+      boxes[c.box] = e;
+      e.addEventListener('keydown', function (event) {
+        // Enter in any box presses the button, the cursor staying in the box.
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          Press();
+        }
+      });
+      // Tabbing into a box selects its text; a click into «Нет значения» selects it too, so
+      // typing replaces the mark.
+      e.addEventListener('focus', function () { if (tabbing) e.select(); });
+      e.addEventListener('click', function () { if (e.value === layout.noValue) e.select(); });
+    } else if (c.kind === 'button') {
+      e = document.createElement('button');
+      e.type = 'button';
+      e.textContent = c.caption;
+      e.addEventListener('click', Press);
+    } else {
+      e = document.createElement('div');
+      e.className = 'label';
+      e.textContent = c.caption;
+      if (c.name === 'Label25') label25 = e;
+    }
+    e.id = c.name;
+    if (c.centred) e.classList.add('centred');
+    if (c.wraps) e.classList.add('wraps');
+    return e;
+  }
+
+  function Build() {
+    FitLayout();
+    surface = document.createElement('div');
+    surface.className = 'surface';
+    root.appendChild(surface);
+    layout.controls.forEach(function (c) {
+      const e = MakeControl(c);
+      elements.push(e);
+      root.appendChild(e);
+    });
+    Place();
+    document.addEventListener('keydown', function (event) { if (event.key === 'Tab') tabbing = true; }, true);
+    document.addEventListener('mousedown', function () { tabbing = false; }, true);
+    window.addEventListener('resize', function () { FitLayout(); Place(); });
+    // The cursor starts in the name box with the placeholder selected: typing replaces it.
+    boxes[1].focus();
+    boxes[1].select();
+    root.dataset.ready = 'true';
+  }
+
+  // The seventeen texts, each ended by a NUL, in the module's memory for one call.
+  function Press() {
+    const encoder = new TextEncoder();
+    const parts = [];
+    let size = 0;
+    for (let i = 1; i < boxes.length; ++i) {
+      const bytes = encoder.encode(boxes[i].value);
+      parts.push(bytes);
+      size += bytes.length + 1;
+    }
+    const block = karkas._malloc(size);
+    let at = block;
+    parts.forEach(function (bytes) {
+      karkas.HEAPU8.set(bytes, at);
+      karkas.HEAPU8[at + bytes.length] = 0;
+      at += bytes.length + 1;
+    });
+    const answer = JSON.parse(Text(karkas._karkas_press(block, size)));
+    karkas._free(block);
+
+    // Only boxes the press rewrote are set, so the others keep their cursor.
+    for (let i = 1; i < boxes.length; ++i)
+      if (boxes[i].value !== answer.texts[i - 1]) boxes[i].value = answer.texts[i - 1];
+    label25.textContent = answer.label25;
+    surface.textContent = answer.surface.join('\n');
+    // A press that wrote nothing leaves the results of the last one that did.
+    if (answer.end !== 'written') return;
+    shown = answer;
+    ShowResults();
+    Download(0);
+  }
+
+  function Offer(name, blob) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
+
+  // The report (0), the combinations (1) or the trace (2): the bytes karkas-cli writes.
+  function Download(file) {
+    const at = karkas._karkas_file_data(file);
+    const bytes = karkas.HEAPU8.slice(at, at + karkas._karkas_file_size(file));
+    const name = [shown.report, shown.combinations, shown.trace][file].name;
+    Offer(name, new Blob([bytes], { type: 'application/octet-stream' }));
+  }
+
+  function ShowFile(page, file) {
+    const p = document.getElementById('page-' + page);
+    p.querySelector('.file-name').textContent = file.name;
+    p.querySelector('.file-text').textContent = file.text;
+  }
+
+  function ShowDiagram() {
+    const index = Number(document.getElementById('diagram-case').value);
+    const checked = document.querySelector('#diagram-kinds input:checked');
+    const kind = checked ? Number(checked.value) : 0;
+    const box = document.getElementById('diagram');
+    box.innerHTML = Text(karkas._karkas_diagram_svg(index));
+    const svg = box.querySelector('svg');
+    const view = Text(karkas._karkas_diagram_view(index, kind));
+    svg.setAttribute('viewBox', view);
+    svg.setAttribute('width', view.split(' ')[2]);
+    svg.setAttribute('height', view.split(' ')[3]);
+  }
+
+  function ShowResults() {
+    ShowFile('report', shown.report);
+    ShowFile('combinations', shown.combinations);
+    ShowFile('trace', shown.trace);
+    const select = document.getElementById('diagram-case');
+    const chosen = select.value;
+    select.textContent = '';
+    shown.diagrams.forEach(function (d, i) { select.add(new Option(d.title, String(i))); });
+    if (chosen !== '') select.value = chosen;
+    const kinds = document.getElementById('diagram-kinds');
+    if (!kinds.firstChild)
+      shown.kinds.forEach(function (caption, k) {
+        const label = document.createElement('label');
+        const radio = document.createElement('input');
+        radio.type = 'radio';
+        radio.name = 'diagram-kind';
+        radio.value = String(k);
+        radio.checked = k === 0;
+        radio.addEventListener('change', ShowDiagram);
+        label.append(radio, ' ' + caption);
+        kinds.appendChild(label);
+      });
+    ShowDiagram();
+    results.hidden = false;
+  }
+
+  function ShowPage(name) {
+    document.querySelectorAll('.tabs button').forEach(function (tab) {
+      tab.setAttribute('aria-selected', String(tab.dataset.page === name));
+    });
+    document.querySelectorAll('.page').forEach(function (p) { p.hidden = p.id !== 'page-' + name; });
+  }
+
+  document.querySelectorAll('.tabs button').forEach(function (tab) {
+    tab.addEventListener('click', function () { ShowPage(tab.dataset.page); });
+  });
+  document.querySelectorAll('button.download').forEach(function (b) {
+    b.addEventListener('click', function () { Download(Number(b.dataset.file)); });
+  });
+  document.getElementById('diagram-case').addEventListener('change', ShowDiagram);
+  document.getElementById('diagram-download').addEventListener('click', function () {
+    const index = Number(document.getElementById('diagram-case').value);
+    Offer(shown.diagrams[index].name,
+          new Blob([Text(karkas._karkas_diagram_svg(index))], { type: 'image/svg+xml' }));
+  });
+
+  LoadKarkas().then(function (module) {
+    karkas = module;
+    Build();
+  });
+})();
