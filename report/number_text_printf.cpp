@@ -122,13 +122,13 @@ std::to_chars_result WriteDoubleByPrintf(char* first, char* last, double x) {
       // A whole number is printed with every digit of its exact value, as printf would.
       out += Printed("%.*f", 0, std::fabs(x));
     } else if (e >= 0) {
-      out += d.Digits.substr(0, e + 1) + "." + d.Digits.substr(e + 1);
+      out.append(d.Digits, 0, e + 1).append(1, '.').append(d.Digits, e + 1);
     } else {
-      out += "0." + std::string(-e - 1, '0') + d.Digits;
+      out.append("0.").append(-e - 1, '0').append(d.Digits);
     }
   } else {
-    out += d.Digits.substr(0, 1);
-    if (n > 1) out += "." + d.Digits.substr(1);
+    out += d.Digits[0];
+    if (n > 1) out.append(1, '.').append(d.Digits, 1);
     const std::string exponent = std::to_string(std::abs(e));
     out += std::string(e < 0 ? "e-" : "e+") + (exponent.size() < 2 ? "0" : "") + exponent;
   }

@@ -8,7 +8,6 @@
 #include "combinations/combinations_file.h"
 #include "diagrams/case_sheet.h"
 #include "diagrams/diagram_files.h"
-#include "ui/run/report_text.h"
 #include "ui/run/utf8_path.h"
 #include "web/json_text.h"
 
@@ -33,14 +32,21 @@ WebPress PressCommand1(FormTexts& form) {
   std::error_code ignored;
   std::filesystem::create_directories(PressFolder, ignored);
   WebPress press{RunCalculation(form, PressFolder), {}, {}, {}};
-  if (press.Outcome.End != RunEnd::ReportWritten) return press;
-  const RunOutcome& o = press.Outcome;
-  press.Report = {o.FileName, TakeFile(PressFolder / PathFromUtf8(o.FileName))};
-  press.Combinations = {CombinationsFileName(o.Input.StudentName, o.Input.GroupName),
-                        LayOutCombinations(o).Bytes};
-  press.Trace = {TraceFileName(o.Input.StudentName, o.Input.GroupName),
-                 RenderTrace(o.Input, o.Results)};
+  if (press.Outcome.End == RunEnd::ReportWritten)
+    press.Report = {press.Outcome.FileName,
+                    TakeFile(PressFolder / PathFromUtf8(press.Outcome.FileName))};
   return press;
+}
+
+const WebFile& FileOf(WebPress& press, int file) {
+  const RunOutcome& o = press.Outcome;
+  const FrameInput& in = o.Input;
+  if (file == 1 && !press.Combinations)
+    press.Combinations = {CombinationsFileName(in.StudentName, in.GroupName),
+                          LayOutCombinations(o).Bytes};
+  if (file == 2 && !press.Trace)
+    press.Trace = {TraceFileName(in.StudentName, in.GroupName), RenderTrace(in, o.Results)};
+  return file == 1 ? *press.Combinations : file == 2 ? *press.Trace : press.Report;
 }
 
 static std::string EndName(RunEnd end) {
@@ -50,11 +56,6 @@ static std::string EndName(RunEnd end) {
     case RunEnd::StoppedOnInput: break;
   }
   return "stopped";
-}
-
-static std::string FileJson(const WebFile& file) {
-  return "{\"name\":" + JsonString(file.Name) +
-         ",\"text\":" + JsonString(ReportBytesAsText(file.Bytes)) + "}";
 }
 
 std::string PressJson(const FormTexts& form, const WebPress& press) {
@@ -71,8 +72,10 @@ std::string PressJson(const FormTexts& form, const WebPress& press) {
                 JsonString(DiagramFileName(r.Case, in.StudentName, in.GroupName, "svg")) + "}";
   std::vector<std::string> kinds;
   for (DiagramKind k : DiagramKinds) kinds.push_back(PanelCaption(k));
-  return out + ",\"report\":" + FileJson(press.Report) +
-         ",\"combinations\":" + FileJson(press.Combinations) + ",\"trace\":" +
-         FileJson(press.Trace) + ",\"diagrams\":[" + diagrams + "],\"kinds\":" + JsonStrings(kinds) +
-         "}";
+  // The files' texts go as their bytes (karkas_file_data): the browser decodes Windows-1251
+  // itself, far faster than the module would.
+  return out + ",\"files\":" +
+         JsonStrings({press.Report.Name, CombinationsFileName(in.StudentName, in.GroupName),
+                      TraceFileName(in.StudentName, in.GroupName)}) +
+         ",\"diagrams\":[" + diagrams + "],\"kinds\":" + JsonStrings(kinds) + "}";
 }

@@ -22,13 +22,9 @@ static const char* Kept(std::string& slot, std::string text) {
   return slot.c_str();
 }
 
-static const WebFile* FileOf(int file) {
-  switch (file) {
-    case 0: return &Shown.Report;
-    case 1: return &Shown.Combinations;
-    case 2: return &Shown.Trace;
-  }
-  return nullptr;
+static const WebFile* ShownFile(int file) {
+  if (Shown.Outcome.End != RunEnd::ReportWritten || file < 0 || file > 2) return nullptr;
+  return &FileOf(Shown, file);
 }
 
 static bool HasCase(int index) {
@@ -58,13 +54,15 @@ EMSCRIPTEN_KEEPALIVE const char* karkas_press(const char* texts, int size) {
   return Kept(answer, json);
 }
 
+// The bytes of a file of the last press that wrote its report: 0 the report, 1 the
+// combinations, 2 the trace.
 EMSCRIPTEN_KEEPALIVE const char* karkas_file_data(int file) {
-  const WebFile* f = FileOf(file);
+  const WebFile* f = ShownFile(file);
   return f ? f->Bytes.data() : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int karkas_file_size(int file) {
-  const WebFile* f = FileOf(file);
+  const WebFile* f = ShownFile(file);
   return f ? static_cast<int>(f->Bytes.size()) : 0;
 }
 

@@ -97,8 +97,22 @@ function Serve() {
   return new Promise(ok => server.listen(0, '127.0.0.1', () => ok(server)));
 }
 
+// Every file the page offers, as the blob its download is made from: Chromium lets a page
+// start about ten downloads a second, and the random frames are pressed faster than that.
+function RecordOffers() {
+  const made = URL.createObjectURL;
+  window.offered = [];
+  URL.createObjectURL = function (blob) { window.offered.push(blob); return made.call(URL, blob); };
+}
+async function TakeOffers(page) {
+  const offers = await page.evaluate(() => Promise.all(window.offered.splice(0).map(async b =>
+    Array.from(new Uint8Array(await b.arrayBuffer())))));
+  return offers.map(bytes => Buffer.from(bytes));
+}
+
 async function OpenPage(browser, url, width = 1920) {
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width, height: 1000 } });
+  await context.addInitScript(RecordOffers);
   const page = await context.newPage();
   const late = [];
   let loaded = false;
@@ -299,30 +313,24 @@ function RandomFrame(random) {
 }
 
 await Check('300 random frames through the page\'s press give karkas-cli\'s reports and lines', async () => {
-  const { context, page, late, downloads, errors } = await OpenPage(browser, fileUrl);
+  const { context, page, late, errors } = await OpenPage(browser, fileUrl);
   const random = Random(1226);
-  let written = 0;
   const outcomes = {};
   for (let n = 0; n < 300; ++n) {
     const texts = RandomFrame(random);
     const expected = RunCli(texts);
     outcomes[expected.status] = (outcomes[expected.status] || 0) + 1;
     await SetTexts(page, texts);
-    const before = downloads.length;
     const read = await PressAndRead(page, texts);
     assert.deepEqual(PageLines(read), expected.lines, JSON.stringify(texts));
+    const offers = await TakeOffers(page);
     if (expected.status === 0) {
-      ++written;
-      for (let waited = 0; downloads.length === before; waited += 5) {
-        assert.ok(waited < 5000, `no download: ${JSON.stringify(texts)}`);
-        await page.waitForTimeout(5);
-      }
-      const d = downloads[downloads.length - 1];
-      assert.ok((await Bytes(d)).equals(expected.files[d.suggestedFilename()]), JSON.stringify(texts));
+      assert.equal(offers.length, 1, JSON.stringify(texts));
+      assert.ok(offers[0].equals(Object.values(expected.files)[0]), JSON.stringify(texts));
+    } else {
+      assert.equal(offers.length, 0, `a refused press offered a file: ${JSON.stringify(texts)}`);
     }
   }
-  await page.waitForTimeout(300);
-  assert.equal(downloads.length, written);
   assert.ok(outcomes[0] > 120 && outcomes[1] > 30 && outcomes[3] > 10, JSON.stringify(outcomes));
   assert.deepEqual(late, []);
   assert.deepEqual(errors, []);

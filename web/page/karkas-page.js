@@ -15,6 +15,8 @@
   let surface = null;
   let tabbing = false; // the focus moves by the keyboard
   let shown = null;    // the last press that wrote a report
+  let filled = {};     // the results pages filled for it: each is made when first shown
+  const decoder = new TextDecoder('windows-1251');
 
   function Text(pointer) { return karkas.UTF8ToString(pointer); }
 
@@ -145,17 +147,27 @@
   }
 
   // The report (0), the combinations (1) or the trace (2): the bytes karkas-cli writes.
-  function Download(file) {
+  function FileBytes(file) {
     const at = karkas._karkas_file_data(file);
-    const bytes = karkas.HEAPU8.slice(at, at + karkas._karkas_file_size(file));
-    const name = [shown.report, shown.combinations, shown.trace][file].name;
-    Offer(name, new Blob([bytes], { type: 'application/octet-stream' }));
+    return karkas.HEAPU8.slice(at, at + karkas._karkas_file_size(file));
   }
 
+  function Download(file) {
+    Offer(shown.files[file], new Blob([FileBytes(file)], { type: 'application/octet-stream' }));
+  }
+
+  // A file's page: its name and its text as a reader sees it.
   function ShowFile(page, file) {
     const p = document.getElementById('page-' + page);
-    p.querySelector('.file-name').textContent = file.name;
-    p.querySelector('.file-text').textContent = file.text;
+    p.querySelector('.file-name').textContent = shown.files[file];
+    p.querySelector('.file-text').textContent = decoder.decode(FileBytes(file)).replace(/\r\n/g, '\n');
+  }
+
+  function FillPage(name) {
+    if (!shown || filled[name]) return;
+    filled[name] = true;
+    if (name === 'diagrams') ShowDiagram();
+    else ShowFile(name, { report: 0, combinations: 1, trace: 2 }[name]);
   }
 
   function ShowDiagram() {
@@ -172,9 +184,7 @@
   }
 
   function ShowResults() {
-    ShowFile('report', shown.report);
-    ShowFile('combinations', shown.combinations);
-    ShowFile('trace', shown.trace);
+    filled = {};
     const select = document.getElementById('diagram-case');
     const chosen = select.value;
     select.textContent = '';
@@ -193,8 +203,8 @@
         label.append(radio, ' ' + caption);
         kinds.appendChild(label);
       });
-    ShowDiagram();
     results.hidden = false;
+    FillPage(document.querySelector('.tabs button[aria-selected="true"]').dataset.page);
   }
 
   function ShowPage(name) {
@@ -202,6 +212,7 @@
       tab.setAttribute('aria-selected', String(tab.dataset.page === name));
     });
     document.querySelectorAll('.page').forEach(function (p) { p.hidden = p.id !== 'page-' + name; });
+    FillPage(name);
   }
 
   document.querySelectorAll('.tabs button').forEach(function (tab) {
