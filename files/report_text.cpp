@@ -1,15 +1,28 @@
 #include "files/report_text.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #include "report/windows_1251.h"
 
+// C stdio rather than a stream: the WebAssembly page, which reads its report back too, does
+// without the C++ streams' code (a third of its size).
+static std::FILE* OpenForReading(const std::filesystem::path& file) {
+#ifdef _WIN32
+  return _wfopen(file.c_str(), L"rb");
+#else
+  return std::fopen(file.c_str(), "rb");
+#endif
+}
+
 std::optional<std::string> ReadReportText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::FILE* in = OpenForReading(file);
   if (!in) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
+  std::string bytes;
+  char buffer[8192];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) return std::nullopt;
   return ReportBytesAsText(bytes);
 }
 

@@ -1,52 +1,63 @@
 #include "web/press_results.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <system_error>
 
-#include "checks/trace_content.h"
-#include "checks/trace_file.h"
-#include "combinations/combinations_file.h"
 #include "diagrams/case_sheet.h"
-#include "diagrams/diagram_files.h"
-#include "ui/run/utf8_path.h"
+#include "files/pending_file.h"
 #include "web/json_text.h"
 
-// The report is written by the run's own file work into the memory file system, then read
-// back and removed: each press starts from an empty folder, as a fresh one on a student's disk.
 static const std::filesystem::path PressFolder = "/press";
 
+void EnterPressFolder() {
+  std::error_code ignored;
+  std::filesystem::create_directories(PressFolder, ignored);
+  chdir(PressFolder.c_str());  // RunPress writes into the working directory, as the windows do
+}
+
 // C stdio rather than a stream: the module does without the C++ streams' code.
-static std::string TakeFile(const std::filesystem::path& path) {
+static std::string ReadBytes(const std::filesystem::path& path) {
   std::string bytes;
   if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
     std::fclose(in);
   }
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
   return bytes;
 }
 
-WebPress PressCommand1(FormTexts& form) {
+void PressCommand1(FormTexts& form, const std::array<std::string, 18>& typed, WebPress& press) {
   std::error_code ignored;
-  std::filesystem::create_directories(PressFolder, ignored);
-  WebPress press{RunCalculation(form, PressFolder), {}, {}, {}};
-  if (press.Outcome.End == RunEnd::ReportWritten)
-    press.Report = {press.Outcome.FileName,
-                    TakeFile(PressFolder / PathFromUtf8(press.Outcome.FileName))};
-  return press;
+  for (const auto& entry : std::filesystem::directory_iterator(PressFolder, ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
+  press.Press = RunPress(form, typed);
+  if (press.Press.Outcome.End != RunEnd::ReportWritten) return;
+  press.Results = {press.Press.Outcome, press.Press.Directory};
+  press.ReportBytes = ReadBytes(ReportPath(press.Results));
 }
 
-const WebFile& FileOf(WebPress& press, int file) {
-  const RunOutcome& o = press.Outcome;
-  const FrameInput& in = o.Input;
-  if (file == 1 && !press.Combinations)
-    press.Combinations = {CombinationsFileName(in.StudentName, in.GroupName),
-                          LayOutCombinations(o).Bytes};
-  if (file == 2 && !press.Trace)
-    press.Trace = {TraceFileName(in.StudentName, in.GroupName), RenderTrace(in, o.Results)};
-  return file == 1 ? *press.Combinations : file == 2 ? *press.Trace : press.Report;
+const ResultsContent& ContentOf(WebPress& press) {
+  if (!press.Content) press.Content = DescribeResults(press.Results);
+  return *press.Content;
+}
+
+// The file the results window's «Сохранить в файл» writes beside the report, as it wrote it.
+static const std::string& SavedBytes(WebPress& press, std::optional<std::string>& bytes,
+                                     SavedFile (*save)(const PressResults&)) {
+  if (!bytes) {
+    const SavedFile saved = save(press.Results);
+    bytes = saved.Written ? ReadBytes(FilePathIn(press.Results.Directory, saved.FileName))
+                          : std::string();
+  }
+  return *bytes;
+}
+
+const std::string& FileBytesOf(WebPress& press, int file) {
+  if (file == 1) return SavedBytes(press, press.CombinationsBytes, SaveCombinationsOf);
+  if (file == 2) return SavedBytes(press, press.TraceBytes, SaveTraceOf);
+  return press.ReportBytes;
 }
 
 static std::string EndName(RunEnd end) {
@@ -59,23 +70,30 @@ static std::string EndName(RunEnd end) {
 }
 
 std::string PressJson(const FormTexts& form, const WebPress& press) {
-  std::string out = "{\"end\":" + JsonString(EndName(press.Outcome.End)) +
-                    ",\"label25\":" + JsonString(form.Label25) +
-                    ",\"texts\":" + JsonStrings({form.Text.begin() + 1, form.Text.end()}) +
-                    ",\"surface\":" + JsonStrings(form.SurfaceLines);
-  if (press.Outcome.End != RunEnd::ReportWritten) return out + "}";
-  const FrameInput& in = press.Outcome.Input;
-  std::string diagrams;
-  for (const CaseResult& r : press.Outcome.Results.Cases)
-    diagrams += std::string(diagrams.empty() ? "" : ",") + "{\"title\":" +
-                JsonString(NamesOf(r.Case).Title) + ",\"name\":" +
-                JsonString(DiagramFileName(r.Case, in.StudentName, in.GroupName, "svg")) + "}";
+  std::string rewritten;
+  for (int box : press.Press.RewrittenBoxes)
+    rewritten += (rewritten.empty() ? "[" : ",[") + std::to_string(box) + "," +
+                 JsonString(form.Text[box]) + "]";
+  const bool written = press.Press.Outcome.End == RunEnd::ReportWritten;
+  return "{\"end\":" + JsonString(EndName(press.Press.Outcome.End)) +
+         ",\"label25\":" + JsonString(form.Label25) + ",\"rewritten\":[" + rewritten + "]" +
+         ",\"surface\":" + (press.Press.SurfaceChanged ? JsonStrings(form.SurfaceLines) : "null") +
+         ",\"report\":" + JsonString(written ? press.Press.Outcome.FileName : "") + "}";
+}
+
+static std::string FileJson(const FileContent& file) {
+  return "{\"name\":" + JsonString(file.FileName) + ",\"text\":" + JsonString(file.Text) + "}";
+}
+
+std::string ResultsJson(WebPress& press) {
+  const ResultsContent& content = ContentOf(press);
+  std::string cases;
+  for (const CaseContent& c : content.Cases)
+    cases += std::string(cases.empty() ? "" : ",") + "{\"title\":" + JsonString(c.Title) +
+             ",\"name\":" + JsonString(c.SheetFileName) + "}";
   std::vector<std::string> kinds;
   for (DiagramKind k : DiagramKinds) kinds.push_back(PanelCaption(k));
-  // The files' texts go as their bytes (karkas_file_data): the browser decodes Windows-1251
-  // itself, far faster than the module would.
-  return out + ",\"files\":" +
-         JsonStrings({press.Report.Name, CombinationsFileName(in.StudentName, in.GroupName),
-                      TraceFileName(in.StudentName, in.GroupName)}) +
-         ",\"diagrams\":[" + diagrams + "],\"kinds\":" + JsonStrings(kinds) + "}";
+  return "{\"combinations\":" + FileJson(content.Combinations) + ",\"trace\":" +
+         FileJson(content.Trace) + ",\"cases\":[" + cases + "],\"kinds\":" + JsonStrings(kinds) +
+         "}";
 }

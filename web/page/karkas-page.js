@@ -14,7 +14,7 @@
   let label25 = null;
   let surface = null;
   let tabbing = false; // the focus moves by the keyboard
-  let shown = null;    // the last press that wrote a report
+  let shown = null;    // the last press that wrote a report: its report's name, then its results
   let filled = {};     // the results pages filled for it: each is made when first shown
   const decoder = new TextDecoder('windows-1251');
 
@@ -125,15 +125,24 @@
     karkas._free(block);
 
     // Only boxes the press rewrote are set, so the others keep their cursor.
-    for (let i = 1; i < boxes.length; ++i)
-      if (boxes[i].value !== answer.texts[i - 1]) boxes[i].value = answer.texts[i - 1];
+    answer.rewritten.forEach(function (box) { boxes[box[0]].value = box[1]; });
     label25.textContent = answer.label25;
-    surface.textContent = answer.surface.join('\n');
+    if (answer.surface) surface.textContent = answer.surface.join('\n');
     // A press that wrote nothing leaves the results of the last one that did.
     if (answer.end !== 'written') return;
-    shown = answer;
+    shown = { report: answer.report, results: null };
     ShowResults();
     Download(0);
+  }
+
+  // The pages beyond the report, described by the module when first asked for.
+  function Results() {
+    if (!shown.results) shown.results = JSON.parse(Text(karkas._karkas_results()));
+    return shown.results;
+  }
+
+  function FileName(file) {
+    return file === 0 ? shown.report : file === 1 ? Results().combinations.name : Results().trace.name;
   }
 
   function Offer(name, blob) {
@@ -153,21 +162,45 @@
   }
 
   function Download(file) {
-    Offer(shown.files[file], new Blob([FileBytes(file)], { type: 'application/octet-stream' }));
+    Offer(FileName(file), new Blob([FileBytes(file)], { type: 'application/octet-stream' }));
   }
 
-  // A file's page: its name and its text as a reader sees it.
-  function ShowFile(page, file) {
+  // A file's page: its name and its text as a reader sees it. The report's is decoded here
+  // from its bytes, the module's description holds the others'.
+  function ShowFile(page, name, text) {
     const p = document.getElementById('page-' + page);
-    p.querySelector('.file-name').textContent = shown.files[file];
-    p.querySelector('.file-text').textContent = decoder.decode(FileBytes(file)).replace(/\r\n/g, '\n');
+    p.querySelector('.file-name').textContent = name;
+    p.querySelector('.file-text').textContent = text;
+  }
+
+  function FillDiagrams() {
+    const select = document.getElementById('diagram-case');
+    const chosen = select.value;
+    select.textContent = '';
+    Results().cases.forEach(function (c, i) { select.add(new Option(c.title, String(i))); });
+    if (chosen !== '') select.value = chosen;
+    const kinds = document.getElementById('diagram-kinds');
+    if (!kinds.firstChild)
+      Results().kinds.forEach(function (caption, k) {
+        const label = document.createElement('label');
+        const radio = document.createElement('input');
+        radio.type = 'radio';
+        radio.name = 'diagram-kind';
+        radio.value = String(k);
+        radio.checked = k === 0;
+        radio.addEventListener('change', ShowDiagram);
+        label.append(radio, ' ' + caption);
+        kinds.appendChild(label);
+      });
+    ShowDiagram();
   }
 
   function FillPage(name) {
     if (!shown || filled[name]) return;
     filled[name] = true;
-    if (name === 'diagrams') ShowDiagram();
-    else ShowFile(name, { report: 0, combinations: 1, trace: 2 }[name]);
+    if (name === 'report') ShowFile(name, shown.report, decoder.decode(FileBytes(0)).replace(/\r\n/g, '\n'));
+    else if (name === 'diagrams') FillDiagrams();
+    else ShowFile(name, Results()[name].name, Results()[name].text);
   }
 
   function ShowDiagram() {
@@ -185,24 +218,6 @@
 
   function ShowResults() {
     filled = {};
-    const select = document.getElementById('diagram-case');
-    const chosen = select.value;
-    select.textContent = '';
-    shown.diagrams.forEach(function (d, i) { select.add(new Option(d.title, String(i))); });
-    if (chosen !== '') select.value = chosen;
-    const kinds = document.getElementById('diagram-kinds');
-    if (!kinds.firstChild)
-      shown.kinds.forEach(function (caption, k) {
-        const label = document.createElement('label');
-        const radio = document.createElement('input');
-        radio.type = 'radio';
-        radio.name = 'diagram-kind';
-        radio.value = String(k);
-        radio.checked = k === 0;
-        radio.addEventListener('change', ShowDiagram);
-        label.append(radio, ' ' + caption);
-        kinds.appendChild(label);
-      });
     results.hidden = false;
     FillPage(document.querySelector('.tabs button[aria-selected="true"]').dataset.page);
   }
@@ -224,7 +239,7 @@
   document.getElementById('diagram-case').addEventListener('change', ShowDiagram);
   document.getElementById('diagram-download').addEventListener('click', function () {
     const index = Number(document.getElementById('diagram-case').value);
-    Offer(shown.diagrams[index].name,
+    Offer(Results().cases[index].name,
           new Blob([Text(karkas._karkas_diagram_svg(index))], { type: 'image/svg+xml' }));
   });
 
