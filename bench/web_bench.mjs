@@ -3,10 +3,10 @@
 // Usage: node bench/web_bench.mjs SITE_DIR (playwright-core from tests/web/node_modules)
 import { createRequire } from 'node:module';
 import { readFileSync, readdirSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { gzipSync } from 'node:zlib';
-import { join, resolve, extname } from 'node:path';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { ServeSite } from '../tests/web/serve_site.mjs';
 
 const require = createRequire(resolve('tests/web/package.json'));
 const { chromium } = require('playwright-core');
@@ -21,15 +21,8 @@ for (const f of readdirSync(site)) {
 }
 console.log(`site: ${readdirSync(site).length} files, ${(raw / 1024).toFixed(1)} KiB, gzipped ${(gzipped / 1024).toFixed(1)} KiB`);
 
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
-const server = createServer((request, response) => {
-  const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
-  response.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream',
-                            'Cross-Origin-Opener-Policy': 'same-origin',
-                            'Cross-Origin-Embedder-Policy': 'require-corp' });
-  response.end(readFileSync(join(site, name.slice(1))));
-});
-await new Promise(ok => server.listen(0, '127.0.0.1', ok));
+const server = await ServeSite(site, { 'Cross-Origin-Opener-Policy': 'same-origin',
+                                       'Cross-Origin-Embedder-Policy': 'require-corp' });
 const url = `http://127.0.0.1:${server.address().port}/`;
 
 const browser = await chromium.launch({ executablePath: process.env.KARKAS_CHROMIUM || '/usr/bin/chromium', headless: true });

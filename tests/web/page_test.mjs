@@ -6,11 +6,11 @@
 import { chromium } from 'playwright-core';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, mkdirSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join, resolve, extname } from 'node:path';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
+import { ServeSite } from './serve_site.mjs';
 
 const [siteArg, cliArg, ...rest] = process.argv.slice(2);
 const site = resolve(siteArg);
@@ -80,23 +80,6 @@ async function SetTexts(page, texts) {
   }, texts);
 }
 
-// A static server of the site, and a record of every request a page makes after its load.
-function Serve() {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
-  const server = createServer((request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
-    try {
-      const body = readFileSync(join(site, name.replace(/^\//, '')));
-      response.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  return new Promise(ok => server.listen(0, '127.0.0.1', () => ok(server)));
-}
-
 // Every file the page offers, as the blob its download is made from: Chromium lets a page
 // start about ten downloads a second, and the random frames are pressed faster than that.
 function RecordOffers() {
@@ -110,6 +93,8 @@ async function TakeOffers(page) {
   return offers.map(bytes => Buffer.from(bytes));
 }
 
+// A page of the site in a fresh browser context, with a record of every request it makes
+// after its load, of its downloads and of its errors.
 async function OpenPage(browser, url, width = 1920) {
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width, height: 1000 } });
   await context.addInitScript(RecordOffers);
@@ -142,7 +127,7 @@ async function Check(name, body) {
 }
 
 const browser = await chromium.launch({ executablePath: process.env.KARKAS_CHROMIUM || '/usr/bin/chromium', headless: true });
-const server = await Serve();
+const server = await ServeSite(site);
 const httpUrl = `http://127.0.0.1:${server.address().port}/`;
 const fileUrl = pathToFileURL(join(site, 'index.html')).href;
 
