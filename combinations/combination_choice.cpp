@@ -1,7 +1,8 @@
 #include "combinations/combination_choice.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "report/number_text.h"
 
 std::optional<LoadCode> ReadLoadCode(std::string_view text) {
   for (LoadCode code : {LoadCode::Snip1985, LoadCode::Sp2016})
@@ -13,7 +14,7 @@ std::optional<LoadCode> ReadLoadCode(std::string_view text) {
 std::optional<double> ReadRoofLoadFactor(std::string_view text) {
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  const auto [ptr, error] = ReadDouble(text.data(), end, value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || ptr != end || !std::isfinite(value) || !(value > 0))
     return std::nullopt;
   return value;

@@ -9,8 +9,9 @@ std::to_chars_result WriteDouble(char* first, char* last, double x, std::chars_f
                                  int precision) {
   return WriteDoubleByPrintf(first, last, x, format, precision);
 }
-std::from_chars_result ReadDouble(const char* first, const char* last, double& value) {
-  return ReadDoubleByStrtod(first, last, value);
+std::from_chars_result ReadDouble(const char* first, const char* last, double& value,
+                                  std::chars_format format) {
+  return ReadDoubleByStrtod(first, last, value, format);
 }
 #else
 std::to_chars_result WriteDouble(char* first, char* last, double x) {
@@ -20,7 +21,8 @@ std::to_chars_result WriteDouble(char* first, char* last, double x, std::chars_f
                                  int precision) {
   return std::to_chars(first, last, x, format, precision);
 }
-std::from_chars_result ReadDouble(const char* first, const char* last, double& value) {
-  return std::from_chars(first, last, value, std::chars_format::general);
+std::from_chars_result ReadDouble(const char* first, const char* last, double& value,
+                                  std::chars_format format) {
+  return std::from_chars(first, last, value, format);
 }
 #endif

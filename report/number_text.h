@@ -11,8 +11,10 @@
 std::to_chars_result WriteDouble(char* first, char* last, double x);
 std::to_chars_result WriteDouble(char* first, char* last, double x, std::chars_format format,
                                  int precision);
-// Reads in the general format: an exponent is taken when one is written.
-std::from_chars_result ReadDouble(const char* first, const char* last, double& value);
+// Reads in the general format, where an exponent is taken when one is written, or in the fixed
+// one, which takes none.
+std::from_chars_result ReadDouble(const char* first, const char* last, double& value,
+                                  std::chars_format format = std::chars_format::general);
 
 // The same, built on the C library's exact printf and strtod. The WebAssembly build uses them,
 // since its C++ library has no floating-point to_chars or from_chars; they are also compiled
@@ -21,4 +23,5 @@ std::from_chars_result ReadDouble(const char* first, const char* last, double& v
 std::to_chars_result WriteDoubleByPrintf(char* first, char* last, double x);
 std::to_chars_result WriteDoubleByPrintf(char* first, char* last, double x,
                                          std::chars_format format, int precision);
-std::from_chars_result ReadDoubleByStrtod(const char* first, const char* last, double& value);
+std::from_chars_result ReadDoubleByStrtod(const char* first, const char* last, double& value,
+                                          std::chars_format format = std::chars_format::general);

@@ -170,7 +170,8 @@ static const char* ScanWord(const char* p, const char* last, bool& isNan) {
   return q != last && *q == ')' ? q + 1 : p;
 }
 
-std::from_chars_result ReadDoubleByStrtod(const char* first, const char* last, double& value) {
+std::from_chars_result ReadDoubleByStrtod(const char* first, const char* last, double& value,
+                                          std::chars_format format) {
   const char* p = first;
   const bool negative = p != last && *p == '-';
   if (negative) ++p;
@@ -190,7 +191,7 @@ std::from_chars_result ReadDoubleByStrtod(const char* first, const char* last, d
     while (q != last && IsDigit(*q)) anyDigit = true, nonZeroDigit |= *q++ != '0';
   }
   if (!anyDigit) return {first, std::errc::invalid_argument};
-  if (q != last && (*q == 'e' || *q == 'E')) {
+  if (format != std::chars_format::fixed && q != last && (*q == 'e' || *q == 'E')) {
     const char* r = q + 1;
     if (r != last && (*r == '+' || *r == '-')) ++r;
     if (r != last && IsDigit(*r)) {

@@ -44,8 +44,9 @@ const ResultsContent& ContentOf(WebPress& press) {
 }
 
 // The file the results window's «Сохранить в файл» writes beside the report, as it wrote it.
+template <typename Save>
 static const std::string& SavedBytes(WebPress& press, std::optional<std::string>& bytes,
-                                     SavedFile (*save)(const PressResults&)) {
+                                     Save save) {
   if (!bytes) {
     const SavedFile saved = save(press.Results);
     bytes = saved.Written ? ReadBytes(FilePathIn(press.Results.Directory, saved.FileName))
@@ -55,7 +56,11 @@ static const std::string& SavedBytes(WebPress& press, std::optional<std::string>
 }
 
 const std::string& FileBytesOf(WebPress& press, int file) {
-  if (file == 1) return SavedBytes(press, press.CombinationsBytes, SaveCombinationsOf);
+  // The combinations by the default rules, as karkas-cli's without --code.
+  if (file == 1)
+    return SavedBytes(press, press.CombinationsBytes, [](const PressResults& results) {
+      return SaveCombinationsOf(results, CombinationRules{});
+    });
   if (file == 2) return SavedBytes(press, press.TraceBytes, SaveTraceOf);
   return press.ReportBytes;
 }

@@ -121,6 +121,7 @@ TEST(TemporaryFile, EverySignalThatEndsTheProgramRemovesANamedOneAndSigkillLeave
 // Whoever made a temporary, on this machine or another, in this PID namespace or not, holds
 // its lock while it lives; only a file nobody holds, and a minute old, is swept.
 TEST(TemporaryFile, SweepTakesOnlyTemporariesNobodyHoldsAndAMinuteOld) {
+  SKIP_IN_WEBASSEMBLY("its file system keeps no file locks");
   ScratchDirectory dir;
   std::filesystem::path live;
   const int fd = OpenNamedTemporary(dir.Path, live);

@@ -25,7 +25,7 @@ namespace {
 struct Conversions {
   std::to_chars_result (*Shortest)(char*, char*, double);
   std::to_chars_result (*Formatted)(char*, char*, double, std::chars_format, int);
-  std::from_chars_result (*Read)(const char*, const char*, double&);
+  std::from_chars_result (*Read)(const char*, const char*, double&, std::chars_format);
 };
 
 constexpr Conversions ByPrintf{WriteDoubleByPrintf, WriteDoubleByPrintf, ReadDoubleByStrtod};
@@ -35,7 +35,9 @@ constexpr Conversions ByLibrary{
     [](char* f, char* l, double x, std::chars_format fmt, int p) {
       return std::to_chars(f, l, x, fmt, p);
     },
-    [](const char* f, const char* l, double& v) { return std::from_chars(f, l, v); }};
+    [](const char* f, const char* l, double& v, std::chars_format fmt) {
+      return std::from_chars(f, l, v, fmt);
+    }};
 #endif
 
 // A double's bits and back (the WebAssembly build's C++ library has no std::bit_cast).
@@ -65,15 +67,18 @@ std::string ErrorName(std::errc e) {
   return "other";
 }
 
-// What a reading gives: the error, the characters taken, and the value's bits (a value left
-// untouched keeps the sentinel it had).
+// What a reading gives, in the general format and in the fixed one: the error, the characters
+// taken, and the value's bits (a value left untouched keeps the sentinel it had).
 std::string Reading(const Conversions& c, const std::string& text) {
-  double value = 7.25;
-  const auto [end, error] = c.Read(text.data(), text.data() + text.size(), value);
-  const std::uint64_t bits = std::isnan(value) ? (std::signbit(value) ? 1 : 0)  // NaN: the sign
-                                               : BitsOf(value);
-  return ErrorName(error) + "," + std::to_string(end - text.data()) + "," +
-         Hex(bits);
+  std::string out;
+  for (std::chars_format format : {std::chars_format::general, std::chars_format::fixed}) {
+    double value = 7.25;
+    const auto [end, error] = c.Read(text.data(), text.data() + text.size(), value, format);
+    const std::uint64_t bits = std::isnan(value) ? (std::signbit(value) ? 1 : 0)  // NaN: the sign
+                                                 : BitsOf(value);
+    out += ErrorName(error) + "," + std::to_string(end - text.data()) + "," + Hex(bits) + ";";
+  }
+  return out;
 }
 
 std::string Written(std::to_chars_result r, const char* first, const char* last) {

@@ -77,6 +77,7 @@ TEST(ReportFileFailure, WriteFailingHalfwayKeepsTheEarlierReport) {
 // A folder whose path is longer than the system takes, under a short name: it is the path to
 // shorten, not the name.
 TEST(ReportFileFailure, FolderPathTooLongIsNotTheNamesFault) {
+  SKIP_IN_WEBASSEMBLY("its file system has no calls relative to a folder (mkdirat, openat)");
   ScratchDirectory root;
   std::filesystem::path deep = root.Path;
   const std::string level(200, 'd');
