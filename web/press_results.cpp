@@ -7,6 +7,7 @@
 
 #include "diagrams/case_sheet.h"
 #include "files/pending_file.h"
+#include "rigid_links/link_stiffness.h"
 #include "web/json_text.h"
 
 static const std::filesystem::path PressFolder = "/press";
@@ -80,10 +81,15 @@ std::string PressJson(const FormTexts& form, const WebPress& press) {
     rewritten += (rewritten.empty() ? "[" : ",[") + std::to_string(box) + "," +
                  JsonString(form.Text[box]) + "]";
   const bool written = press.Press.Outcome.End == RunEnd::ReportWritten;
+  // The line the results window shows above its pages where the rigid links are not rigid.
+  const std::string linkWarning =
+      written ? CheckLinkStiffness(press.Results.Outcome.Input, press.Results.Outcome.Solution).Warning
+              : std::string();
   return "{\"end\":" + JsonString(EndName(press.Press.Outcome.End)) +
          ",\"label25\":" + JsonString(form.Label25) + ",\"rewritten\":[" + rewritten + "]" +
          ",\"surface\":" + (press.Press.SurfaceChanged ? JsonStrings(form.SurfaceLines) : "null") +
-         ",\"report\":" + JsonString(written ? press.Press.Outcome.FileName : "") + "}";
+         ",\"report\":" + JsonString(written ? press.Press.Outcome.FileName : "") +
+         ",\"linkWarning\":" + JsonString(linkWarning) + "}";
 }
 
 static std::string FileJson(const FileContent& file) {

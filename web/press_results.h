@@ -33,7 +33,7 @@ const ResultsContent& ContentOf(WebPress& press);
 const std::string& FileBytesOf(WebPress& press, int file);
 
 // The press as the page's script reads it: Label25, the boxes the press rewrote, the surface
-// lines, and for a written report its file name.
+// lines, and for a written report its file name and the warning of links that are not rigid.
 std::string PressJson(const FormTexts& form, const WebPress& press);
 
 // The results beyond the report: each page's file name and text, each case's title and the

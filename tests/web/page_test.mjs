@@ -42,10 +42,11 @@ function RunCli(texts, extra = []) {
   const args = ['--dir', dir, ...extra, ...(diagrams ? [diagrams] : [])];
   texts.forEach((t, i) => args.push(`--${keyOf(i + 1)}=${t}`));
   const r = spawnSync(cli, args, { encoding: 'utf8' });
+  const warning = r.stderr.split('\n').find(l => l.startsWith('Внимание: жесткие вставки')) || '';
   const files = {};
   for (const f of readdirSync(dir)) if (f !== 'diagrams') files[f] = readFileSync(join(dir, f));
   if (diagrams) for (const f of readdirSync(diagrams)) files[f] = readFileSync(join(diagrams, f));
-  return { lines: r.stdout.split('\n').filter(l => l !== ''), status: r.status, files };
+  return { lines: r.stdout.split('\n').filter(l => l !== ''), status: r.status, files, warning };
 }
 
 // What the page shows after a press, in karkas-cli's lines: Label25, the boxes the press
@@ -155,6 +156,8 @@ await Check('the example frame typed with the keyboard downloads karkas-cli\'s r
   assert.ok((await Bytes(report)).equals(expected.files[name]), 'the report differs');
   assert.equal(await page.textContent('#Label25'), expected.lines[0]);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Text17');
+  assert.equal(expected.warning, '');
+  assert.ok(await page.isHidden('#link-warning'));
 
   // Each page of the results offers its file; the diagrams are the sheets karkas-cli draws.
   for (const [tab, button, file] of [['Сочетания', '#page-combinations button.download', 'Расчетные сочетания Петров ПП гр 3ПГ311.txt'],
@@ -240,6 +243,16 @@ await Check('a refused press downloads nothing and keeps the results; the habits
   assert.ok((await Bytes(d)).equals(cli.files[d.suggestedFilename()]));
   const drawn = (await page.textContent('#form1 .surface')).split('\n');
   assert.deepEqual(drawn, cli.lines.filter(l => l === 'нет решения'));
+
+  // Moments of inertia in cm^4: the results carry karkas-cli's warning about the rigid links.
+  const centimetres = [...texts];
+  for (const [box, v] of [[7, '8e5'], [4, '2e5'], [10, '5e5']]) centimetres[box - 1] = v;
+  await SetTexts(page, centimetres);
+  await Promise.all([page.waitForEvent('download'), page.click('#Command1')]);
+  const warned = RunCli(centimetres);
+  assert.ok(warned.warning.length > 0, 'karkas-cli gave no warning');
+  assert.equal(await page.textContent('#link-warning'), warned.warning);
+  assert.ok(await page.isVisible('#link-warning'));
   assert.deepEqual(late, []);
   await context.close();
 });

@@ -131,6 +131,9 @@
     // A press that wrote nothing leaves the results of the last one that did.
     if (answer.end !== 'written') return;
     shown = { report: answer.report, results: null };
+    const warning = document.getElementById('link-warning');
+    warning.textContent = answer.linkWarning;
+    warning.hidden = answer.linkWarning === '';
     ShowResults();
     Download(0);
   }
