@@ -17,19 +17,29 @@ void WriteNoSolution(ReportFile& f) { PutLine(f, NoSolutionText); }
 // that the decimal point of a value below 10000 in magnitude stands under its section number.
 // The comparisons use the unrounded value and are strict: exactly 10, 100 or 1000 gets the
 // longer pad and a cell one column wider.
-std::string ValueCell(double v) {
+static void AppendValueCell(std::string& out, double v) {
   const double magnitude = std::fabs(v);
-  std::string cell = " ";
-  if (!(v < 0)) cell += ' ';
-  if (!(magnitude > 1000)) cell += ' ';
-  if (!(magnitude > 100)) cell += ' ';
-  if (!(magnitude > 10)) cell += ' ';
-  return cell + ApplyDigitPattern(v, ValuePattern);
+  out += ' ';
+  if (!(v < 0)) out += ' ';
+  if (!(magnitude > 1000)) out += ' ';
+  if (!(magnitude > 100)) out += ' ';
+  if (!(magnitude > 10)) out += ' ';
+  AppendDigitPattern(out, v, ValuePattern);
+}
+
+std::string ValueCell(double v) {
+  std::string cell;
+  AppendValueCell(cell, v);
+  return cell;
+}
+
+void PutValueCell(ReportFile& f, double v) {
+  PutAscii(f, [v](std::string& out) { AppendValueCell(out, v); });
 }
 
 static void PutResultRow(ReportFile& f, std::string_view label, const SectionValues& values) {
   PutText(f, label);
-  for (int section = 1; section <= 8; ++section) PutText(f, ValueCell(values[section]));
+  for (int section = 1; section <= 8; ++section) PutValueCell(f, values[section]);
   EndLine(f);
 }
 

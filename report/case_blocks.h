@@ -21,6 +21,8 @@ void WriteNoSolution(ReportFile& f);
 using SectionValues = std::array<double, 9>;
 // A result cell: its alignment pad and the value through " ##0.000 ".
 std::string ValueCell(double v);
+// The same cell written as a text item.
+void PutValueCell(ReportFile& f, double v);
 // The M, N and Q rows of one load case and the blank line that ends its block.
 void WriteResultRows(ReportFile& f, const SectionValues& M, const SectionValues& N,
                      const SectionValues& Q);

@@ -134,9 +134,9 @@ static void PutValues(ReportFile& f, RowColumns columns, int section,
   } else {
     PutText(f, values->Loads);
     PadTo(f, columns.Cells);
-    PutText(f, ValueCell(values->M));
-    PutText(f, ValueCell(values->N));
-    if (section == 1) PutText(f, ValueCell(values->Q));
+    PutValueCell(f, values->M);
+    PutValueCell(f, values->N);
+    if (section == 1) PutValueCell(f, values->Q);
   }
   EndLine(f);
 }

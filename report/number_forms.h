@@ -23,5 +23,10 @@ void PutReadableNumber(ReportFile& f, double x, double largest);
 // The pattern of a result value: three decimals.
 inline constexpr std::string_view ValuePattern = " ##0.000 ";
 
-// x rendered through a digit pattern such as " ##0.000 " or "      ##     ". Writes nothing.
+// x rendered through a digit pattern such as " ##0.000 " or "      ##     " (ASCII, at most 20
+// digit positions after the point). Writes nothing.
 std::string ApplyDigitPattern(double x, std::string_view pattern);
+// The same text appended to `out`.
+void AppendDigitPattern(std::string& out, double x, std::string_view pattern);
+// The same text written as a text item.
+void PutDigitPattern(ReportFile& f, double x, std::string_view pattern);

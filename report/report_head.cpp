@@ -16,7 +16,11 @@ static_assert(CountUtf8Characters(AuthorsCredit) == 26);
 
 // A banner line: an asterisk, the text between its left and right margins, an asterisk.
 static void PutFramedLine(ReportFile& f, int left, std::string_view text, int right) {
-  PutLine(f, "*" + std::string(left, ' ') + std::string(text) + std::string(right, ' ') + "*");
+  PutText(f, "*");
+  PutText(f, std::string(left, ' '));
+  PutText(f, text);
+  PutText(f, std::string(right, ' '));
+  PutLine(f, "*");
 }
 
 static void PutBanner(ReportFile& f) {
@@ -57,7 +61,7 @@ static void PutInputEcho(ReportFile& f, const InputEcho& echo) {
 static void PutSectionNumberRow(ReportFile& f) {
   PutLine(f, "                                     Номера сечений рамы");
   PutText(f, "   ");
-  for (int k = 1; k <= 8; ++k) PutText(f, ApplyDigitPattern(k, "      ##     "));
+  for (int k = 1; k <= 8; ++k) PutDigitPattern(f, k, "      ##     ");
   EndLine(f);
 }
 

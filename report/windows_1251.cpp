@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 // Code points of the bytes 0x80 to 0xBF (0x98 is unassigned); 0xC0 to 0xFF are А to я.
 static constexpr std::array<char32_t, 64> CodePointsOf80ToBF = {
@@ -15,9 +16,23 @@ static constexpr std::array<char32_t, 64> CodePointsOf80ToBF = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // 0xB8
 };
 
+// The byte of every code point below U+0500 (0 where the code page has none but for U+0000),
+// built from the table above: Cyrillic letters, the Latin-1 signs and ASCII are one look-up.
+static constexpr auto BytesBelow0500 = [] {
+  std::array<std::uint8_t, 0x500> bytes{};
+  for (std::size_t c = 0; c < 0x80; ++c) bytes[c] = static_cast<std::uint8_t>(c);
+  for (std::size_t c = 0x0410; c <= 0x044F; ++c)
+    bytes[c] = static_cast<std::uint8_t>(0xC0 + (c - 0x0410));
+  for (std::size_t i = 0; i < CodePointsOf80ToBF.size(); ++i)
+    if (CodePointsOf80ToBF[i] != 0 && CodePointsOf80ToBF[i] < 0x500)
+      bytes[CodePointsOf80ToBF[i]] = static_cast<std::uint8_t>(0x80 + i);
+  return bytes;
+}();
+
 static char ToWindows1251(char32_t c) {
-  if (c < 0x80) return static_cast<char>(c);
-  if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
+  if (c < BytesBelow0500.size())
+    return c == 0 || BytesBelow0500[c] != 0 ? static_cast<char>(BytesBelow0500[c]) : '?';
+  // The punctuation of U+2013 to U+2122: a few entries, searched.
   for (std::size_t i = 0; i < CodePointsOf80ToBF.size(); ++i)
     if (CodePointsOf80ToBF[i] == c) return static_cast<char>(0x80 + i);
   return '?';
@@ -56,15 +71,41 @@ int DecodeUtf8(std::string_view s, char32_t& c) {
 }
 
 int AppendWindows1251(std::string& out, std::string_view utf8) {
-  int characters = 0;
+  // One byte a character, never more bytes than the UTF-8 has: written in place.
+  const std::size_t start = out.size();
+  out.resize(start + utf8.size());
+  char* const first = out.data() + start;
+  char* w = first;
   while (!utf8.empty()) {
+    // ASCII eight bytes at a time: most of a report is spaces and digits.
+    std::uint64_t word = 0;
+    if (utf8.size() >= sizeof word &&
+        (std::memcpy(&word, utf8.data(), sizeof word), (word & 0x8080808080808080u) == 0)) {
+      std::memcpy(w, &word, sizeof word);
+      w += sizeof word;
+      utf8.remove_prefix(sizeof word);
+      continue;
+    }
+    const auto b0 = static_cast<std::uint8_t>(utf8[0]);
+    if (b0 < 0x80) {
+      *w++ = static_cast<char>(b0);
+      utf8.remove_prefix(1);
+      continue;
+    }
     char32_t c = 0;
-    const int length = DecodeUtf8(utf8, c);
-    out += length > 0 ? ToWindows1251(c) : '?';
+    int length = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF && utf8.size() > 1 &&
+        (static_cast<std::uint8_t>(utf8[1]) & 0xC0) == 0x80) {  // two bytes: every Cyrillic letter
+      c = (static_cast<char32_t>(b0 & 0x1F) << 6) | (static_cast<std::uint8_t>(utf8[1]) & 0x3F);
+      length = 2;
+    } else {
+      length = DecodeUtf8(utf8, c);
+    }
+    *w++ = length > 0 ? ToWindows1251(c) : '?';
     utf8.remove_prefix(length > 0 ? length : 1);
-    ++characters;
   }
-  return characters;
+  out.resize(start + (w - first));
+  return static_cast<int>(w - first);
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
