@@ -1,21 +1,19 @@
 #include "cli/batch_run.h"
 
-#ifndef _WIN32
 #include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "cli/batch_summary.h"
 #include "cli/box_fields.h"
 #include "cli/file_read.h"
 #include "cli/one_run.h"
 #include "cli/run_json.h"
-#include "group_file/group_file.h"
-#include "files/saved_file.h"
+#include "cli/written_names.h"
+#include "files/pending_file.h"
 #include "files/utf8_path.h"
+#include "group_file/group_file.h"
 #include "rigid_links/link_stiffness.h"
 
 static constexpr auto ColumnNames = [] {
@@ -29,19 +27,31 @@ static constexpr auto NumberColumnNames = [] {
   return names;
 }();
 
+// The summary sheet on its way to disk: rows gather in Bytes and go to the temporary file a
+// block at a time, so the whole sheet is never held.
+struct SummaryOnDisk {
+  bool Asked = false;
+  PendingFile Pending;
+  bool Failed = false;  // said at the end, after the rows, where the sheet would have been done
+  std::string Bytes;
+};
+
+// What a group run keeps from row to row: nothing of a row once it is done but its report's name.
 struct BatchState {
-  std::map<std::string, unsigned> Written;  // report file name -> row that wrote it
-  std::array<unsigned, 5> Count{};          // rows by RowEnd
-  std::vector<SheetRow> Summary;
+  WrittenNames Written;             // report file name -> row that wrote it
+  std::array<unsigned, 5> Count{};  // rows by RowEnd
+  SummaryOnDisk Summary;
+  bool EncodingSaid = false;
+  bool DecimalCommaSaid = false;
   int Status = ExitReportWritten;
 };
 
 // A column the file lacks leaves its box as a new window has it.
-static FormTexts FillForm(const GroupFile& file, const GroupRow& row) {
+static FormTexts FillForm(const GroupFile& file, GroupRow& row) {
   FormTexts form = InitialFormTexts();
   for (std::size_t k = 0; k < file.Columns.size(); ++k)
     for (const BoxField& f : BoxFields)
-      if (f.Key == file.Columns[k]) form.Text[f.Box] = row.Cells[k];
+      if (f.Key == file.Columns[k]) form.Text[f.Box] = std::move(row.Cells[k]);
   return form;
 }
 
@@ -106,15 +116,14 @@ static void PrintRow(unsigned line, RowEnd end, const std::string& message,
 static RowEnd RunRow(FormTexts& form, unsigned line,
                      const std::filesystem::path& directory, BatchState& state,
                      RunOutcome& outcome, std::string& message, unsigned& earlierRow) {
-  const auto earlier = state.Written.find(ReportFileName(form.Text[1], form.Text[2]));
-  if (earlier != state.Written.end()) {
+  earlierRow = FindWrittenName(state.Written, ReportFileName(form.Text[1], form.Text[2]));
+  if (earlierRow != 0) {
     ReportFile inMemory;
     outcome = RunCalculationInMemory(form, inMemory);
     if (outcome.End != RunEnd::ReportWritten) {
       message = form.Label25;
       return RowEnd::StoppedOnInput;
     }
-    earlierRow = earlier->second;
     message = "совпадает с именем отчета строки " + std::to_string(earlierRow) +
               ", не записан: " + outcome.FileName;
     return RowEnd::Clash;
@@ -123,46 +132,70 @@ static RowEnd RunRow(FormTexts& form, unsigned line,
   message = form.Label25;
   if (outcome.End == RunEnd::FileNotWritten) return RowEnd::NotWritten;
   if (outcome.End == RunEnd::StoppedOnInput) return RowEnd::StoppedOnInput;
-  state.Written.emplace(outcome.FileName, line);
+  AddWrittenName(state.Written, outcome.FileName, line);
   message = outcome.FileName;
   return RowEnd::Written;
 }
 
-static void RunRows(const GroupFile& file, const BatchRequest& request, BatchState& state,
-                    std::ostream& out, std::ostream& err) {
-  for (const GroupRow& row : file.Rows) {
-    if (!row.Fault.empty()) {
-      PrintUnreadable(row, request.Json, out);
-      CountRow(state, RowEnd::Unreadable);
-      state.Summary.push_back(SummaryRow(row.Line, "", "", RowEnd::Unreadable,
-                                         "строка не прочитана: " + row.Fault, RunOutcome{}));
-      continue;
-    }
-    const FormTexts before = FillForm(file, row);
-    FormTexts form = before;
-    RunOutcome outcome;
-    std::string message;
-    unsigned earlierRow = 0;
-    const RowEnd end =
-        RunRow(form, row.Line, request.Directory, state, outcome, message, earlierRow);
-    CountRow(state, end);
-    if (!outcome.Solution.Cases.empty()) {
-      const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
-      if (links.Warns) err << row.Line << ": " << links.Warning << '\n';
-    }
-    if (request.Json) {
-      nlohmann::ordered_json j = {{"line", row.Line}, {"outcome", RowEndKey(end)}};
-      if (end == RowEnd::Clash) j["clash_with_line"] = earlierRow;
-      j.update(BuildRunJson(before, form, outcome, request.Rules));
-      j["written"] = end == RowEnd::Written;  // a clashing row's report was only computed
-      out << DumpRunJson(j) << '\n';
-    } else {
-      PrintRow(row.Line, end, message, before, form, out);
-    }
-    // A written row's file name has a column of its own.
-    state.Summary.push_back(SummaryRow(row.Line, before.Text[1], before.Text[2], end,
-                                       end == RowEnd::Written ? "" : message, outcome));
+// Summary rows go to disk a block at a time; a failed write is said at the end.
+static void AddSummaryRow(SummaryOnDisk& summary, const SheetRow& row) {
+  if (!summary.Asked || summary.Failed) return;
+  AppendSheetRow(summary.Bytes, row);
+  if (summary.Bytes.size() < (64u << 10)) return;
+  summary.Failed = !WritePendingFile(summary.Pending, summary.Bytes);
+  summary.Bytes.clear();
+}
+
+// Said once, when the first row shows it.
+static void SayWhatTheFileIs(const GroupFile& file, const BatchRequest& request,
+                             BatchState& state, std::ostream& err) {
+  if (file.Encoding == GroupEncoding::Windows1251 && !state.EncodingSaid) {
+    state.EncodingSaid = true;
+    err << "karkas-cli: " << request.GroupFile
+        << ": файл не в UTF-8, прочитан в кодировке Windows-1251\n";
   }
+  if (file.DecimalCommaRead && !state.DecimalCommaSaid) {
+    state.DecimalCommaSaid = true;
+    err << "karkas-cli: " << request.GroupFile
+        << (file.Separator == ';' ? ": поля разделены точкой с запятой"
+                                  : ": поля разделены знаком табуляции")
+        << ", и запятая в числах читается как десятичная точка "
+           "(\"12,5\" - это 12.5)\n";
+  }
+}
+
+static void RunGroupRow(const GroupFile& file, GroupRow& row, const BatchRequest& request,
+                        BatchState& state, std::ostream& out, std::ostream& err) {
+  if (!row.Fault.empty()) {
+    PrintUnreadable(row, request.Json, out);
+    CountRow(state, RowEnd::Unreadable);
+    AddSummaryRow(state.Summary, SummaryRow(row.Line, "", "", RowEnd::Unreadable,
+                                            "строка не прочитана: " + row.Fault, RunOutcome{}));
+    return;
+  }
+  const FormTexts before = FillForm(file, row);
+  FormTexts form = before;
+  RunOutcome outcome;
+  std::string message;
+  unsigned earlierRow = 0;
+  const RowEnd end = RunRow(form, row.Line, request.Directory, state, outcome, message, earlierRow);
+  CountRow(state, end);
+  if (!outcome.Solution.Cases.empty()) {
+    const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
+    if (links.Warns) err << row.Line << ": " << links.Warning << '\n';
+  }
+  if (request.Json) {
+    nlohmann::ordered_json j = {{"line", row.Line}, {"outcome", RowEndKey(end)}};
+    if (end == RowEnd::Clash) j["clash_with_line"] = earlierRow;
+    j.update(BuildRunJson(before, form, outcome, request.Rules));
+    j["written"] = end == RowEnd::Written;  // a clashing row's report was only computed
+    out << DumpRunJson(j) << '\n';
+  } else {
+    PrintRow(row.Line, end, message, before, form, out);
+  }
+  // A written row's file name has a column of its own.
+  AddSummaryRow(state.Summary, SummaryRow(row.Line, before.Text[1], before.Text[2], end,
+                                          end == RowEnd::Written ? "" : message, outcome));
 }
 
 static void PrintCount(const BatchState& state, bool json, std::ostream& out) {
@@ -182,16 +215,33 @@ static void PrintCount(const BatchState& state, bool json, std::ostream& out) {
       << n(RowEnd::Clash) << ".\n";
 }
 
-// The summary goes where the reports go: written whole or not at all.
-static bool WriteSummary(const std::string& path, const std::vector<SheetRow>& rows,
-                         std::ostream& err) {
+// The summary goes where the reports go: written whole or not at all. Its temporary file is
+// made before the first row, so the rows go into it as they are done.
+static void OpenSummary(const std::string& path, SummaryOnDisk& summary) {
+  summary.Asked = true;
   const std::filesystem::path file = PathFromUtf8(path);
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const SavedFile saved = SaveWholeFile(folder, Utf8FromPath(file.filename()),
-                                        WriteSummarySheet(rows), "Файл сводки " + path,
-                                        {"папка сводки", "в папку сводки"});
-  if (!saved.Written || saved.Warned) err << "karkas-cli: " << saved.Message << '\n';
-  return saved.Written;
+  summary.Failed = !OpenPendingFile(folder, Utf8FromPath(file.filename()), summary.Pending);
+  summary.Bytes = SheetStart;
+  AddSummaryRow(summary, SummaryHeader());
+}
+
+// Said as a whole file's save says it: a failure, or a warning of one after the sheet had its
+// name.
+static bool CloseSummary(const std::string& path, SummaryOnDisk& summary, std::ostream& err) {
+  if (!summary.Failed && CommitPendingFile(summary.Pending, summary.Bytes)) {
+    if (summary.Pending.LateError != 0)
+      err << "karkas-cli: "
+          << WithLateError("Сформирован файл " + Utf8FromPath(PathFromUtf8(path).filename()),
+                           summary.Pending)
+          << '\n';
+    return true;
+  }
+  err << "karkas-cli: "
+      << FileFailureMessage(summary.Pending, "Файл сводки " + path,
+                            {"папка сводки", "в папку сводки"})
+      << '\n';
+  return false;
 }
 
 // The folder is the same for every row: checked once, it fails once.
@@ -209,6 +259,37 @@ static bool CheckReportFolder(const std::filesystem::path& directory, std::ostre
   return false;
 }
 
+// The rows as they are read: each report and summary row written before the next row is read.
+static int RunOpenedGroup(GroupFile& file, const BatchRequest& request,
+                          const std::string& readProblem, std::ostream& out, std::ostream& err) {
+  if (!file.Fault.empty()) {
+    // A file cut short by a read error is said as that, not as the fault it then seems to have.
+    err << "karkas-cli: " << request.GroupFile << ": "
+        << (file.ReadFailed ? readProblem : file.Fault) << '\n';
+    return ExitUsage;
+  }
+  BatchState state;
+  SayWhatTheFileIs(file, request, state, err);
+  if (!CheckReportFolder(request.Directory, err)) return ExitFileNotWritten;
+
+  if (!request.SummaryFile.empty()) OpenSummary(request.SummaryFile, state.Summary);
+  GroupRow row;
+  while (ReadGroupRow(file, row)) {
+    SayWhatTheFileIs(file, request, state, err);
+    RunGroupRow(file, row, request, state, out, err);
+  }
+  if (file.ReadFailed) {
+    // The rows after the failure were not run: the run cannot say it did the whole group.
+    err << "karkas-cli: " << request.GroupFile << ": " << readProblem
+        << "; строки после строки " << file.LastLine << " не рассчитаны\n";
+    state.Status = std::max(state.Status, ExitFileNotWritten);
+  }
+  PrintCount(state, request.Json, out);
+  if (state.Summary.Asked && !CloseSummary(request.SummaryFile, state.Summary, err))
+    state.Status = ExitFileNotWritten;
+  return state.Status;
+}
+
 int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err) {
   std::error_code ec;
   if (!request.SummaryFile.empty() &&
@@ -218,32 +299,16 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err) 
         << ", а сводка не заменяет его\n";
     return ExitUsage;
   }
-  std::string bytes, problem;
-  if (!ReadFileStart(request.GroupFile, GroupFileLimit, bytes, problem)) {
+  std::string problem;
+  const int fd = OpenFileToRead(request.GroupFile, problem);
+  if (fd < 0) {
     err << "karkas-cli: " << request.GroupFile << ": " << problem << '\n';
     return ExitUsage;
   }
-  const GroupFile file = ReadGroupFile(bytes, ColumnNames, NumberColumnNames);
-  if (!file.Fault.empty()) {
-    err << "karkas-cli: " << request.GroupFile << ": " << file.Fault << '\n';
-    return ExitUsage;
-  }
-  if (file.Encoding == GroupEncoding::Windows1251)
-    err << "karkas-cli: " << request.GroupFile
-        << ": файл не в UTF-8, прочитан в кодировке Windows-1251\n";
-  if (file.DecimalCommaRead)
-    err << "karkas-cli: " << request.GroupFile
-        << (file.Separator == ';' ? ": поля разделены точкой с запятой"
-                                  : ": поля разделены знаком табуляции")
-        << ", и запятая в числах читается как десятичная точка "
-           "(\"12,5\" - это 12.5)\n";
-  if (!CheckReportFolder(request.Directory, err)) return ExitFileNotWritten;
-
-  BatchState state;
-  state.Summary.push_back(SummaryHeader());
-  RunRows(file, request, state, out, err);
-  PrintCount(state, request.Json, out);
-  if (!request.SummaryFile.empty() && !WriteSummary(request.SummaryFile, state.Summary, err))
-    state.Status = ExitFileNotWritten;
-  return state.Status;
+  GroupFile file = OpenGroupFile(
+      [&](char* buffer, std::size_t size) { return ReadFileBytes(fd, buffer, size, problem); },
+      ColumnNames, NumberColumnNames);
+  const int status = RunOpenedGroup(file, request, problem, out, err);
+  close(fd);
+  return status;
 }

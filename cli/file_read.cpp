@@ -7,6 +7,7 @@
 #endif
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
@@ -56,19 +57,17 @@ static bool IsWindowsDeviceName(std::string_view path) {
 }
 #endif
 
-bool ReadFileStart(const std::string& path, std::size_t limit, std::string& bytes,
-                   std::string& problem) {
-  bytes.clear();
+int OpenFileToRead(const std::string& path, std::string& problem) {
 #ifdef _WIN32
   if (IsWindowsDeviceName(path)) {
     problem = "это имя устройства Windows, а не файла";
-    return false;
+    return -1;
   }
   // By its UTF-8 name: open takes ANSI names on Windows, and refuses a folder as unreadable.
   std::error_code ec;
   if (std::filesystem::is_directory(PathFromUtf8(path), ec)) {
     problem = ReadProblem(EISDIR);
-    return false;
+    return -1;
   }
   const int fd = _wopen(PathFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);
 #else
@@ -78,21 +77,38 @@ bool ReadFileStart(const std::string& path, std::size_t limit, std::string& byte
 #endif
   if (fd < 0) {
     problem = ReadProblem(errno);
-    return false;
+    return -1;
   }
   struct stat st {};
   problem = fstat(fd, &st) != 0 ? ReadProblem(errno) : NotAFileProblem(st);
   if (!problem.empty()) {
     close(fd);
-    return false;
+    return -1;
   }
+  return fd;
+}
+
+std::ptrdiff_t ReadFileBytes(int fd, char* buffer, std::size_t size, std::string& problem) {
+  for (;;) {
+    const auto n = read(fd, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+    if (n >= 0) return n;
+    if (errno != EINTR) {
+      problem = ReadProblem(errno);
+      return -1;
+    }
+  }
+}
+
+bool ReadFileStart(const std::string& path, std::size_t limit, std::string& bytes,
+                   std::string& problem) {
+  bytes.clear();
+  const int fd = OpenFileToRead(path, problem);
+  if (fd < 0) return false;
   char buffer[1 << 16];
   while (bytes.size() <= limit) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+    const std::ptrdiff_t n = ReadFileBytes(fd, buffer, sizeof buffer, problem);
     if (n == 0) break;
     if (n < 0) {
-      if (errno == EINTR) continue;
-      problem = ReadProblem(errno);
       close(fd);
       return false;
     }

@@ -56,6 +56,9 @@ bool StartPendingFile(std::string_view fileName, PendingFile& report);
 // Creates the temporary file for `fileName` in `directory` itself.
 bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fileName,
                        PendingFile& report);
+// Writes `bytes` into the temporary file, for a file written piece by piece; on failure the
+// temporary file is removed.
+bool WritePendingFile(PendingFile& report, std::string_view bytes);
 // Writes `bytes`, flushes the temporary file and gives it the target's name.
 // On failure the temporary file is removed and the target is untouched.
 bool CommitPendingFile(PendingFile& report, std::string_view bytes);

@@ -96,6 +96,13 @@ static bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+bool WritePendingFile(PendingFile& report, std::string_view bytes) {
+  if (WriteAll(report.Descriptor, bytes)) return true;
+  RecordFailure(report, errno, Stage::Writing);
+  DiscardPendingFile(report);
+  return false;
+}
+
 bool CommitPendingFile(PendingFile& report, std::string_view bytes) {
   int error = 0;
   Stage stage = Stage::Writing;  // Replacing once an older file is to be renamed over

@@ -134,6 +134,13 @@ static bool WriteAll(HANDLE handle, std::string_view bytes) {
   return true;
 }
 
+bool WritePendingFile(PendingFile& report, std::string_view bytes) {
+  if (WriteAll(report.Handle, bytes)) return true;
+  RecordFailure(report, GetLastError(), Stage::Write);
+  DiscardPendingFile(report);
+  return false;
+}
+
 bool CommitPendingFile(PendingFile& report, std::string_view bytes) {
   DWORD error = ERROR_SUCCESS;
   Stage stage = Stage::Write;

@@ -1,6 +1,7 @@
 #include "group_file/group_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "report/text_lines.h"
 #include "report/visible_text.h"
@@ -33,56 +34,6 @@ static std::size_t Utf16Start(std::string_view bytes, bool& bigEndian, std::stri
     fault = "в строке заголовка нулевые байты: файл не в UTF-8, UTF-16 или Windows-1251" +
             std::string(SaveAgain);
   return std::string_view::npos;
-}
-
-// UTF-16 as UTF-8; false at a byte that does not belong to a well-formed UTF-16 text.
-static bool DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& text,
-                        std::size_t& at) {
-  const auto unit = [&](std::size_t i) -> char32_t {
-    const auto b = [&](std::size_t k) { return char32_t(static_cast<unsigned char>(bytes[k])); };
-    return bigEndian ? b(i) << 8 | b(i + 1) : b(i + 1) << 8 | b(i);
-  };
-  text.reserve(bytes.size());
-  for (at = 0; at + 1 < bytes.size(); at += 2) {
-    char32_t c = unit(at);
-    if (c >= 0xDC00 && c <= 0xDFFF) return false;
-    if (c >= 0xD800 && c <= 0xDBFF) {
-      const char32_t low = at + 3 < bytes.size() ? unit(at + 2) : 0;
-      if (low < 0xDC00 || low > 0xDFFF) return false;
-      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-      at += 2;
-    }
-    AppendUtf8(text, c);
-  }
-  return at == bytes.size();
-}
-
-// The file's text as UTF-8. A file that is not well-formed UTF-8 is taken for Windows-1251,
-// whose Cyrillic letters are almost never a valid UTF-8 sequence.
-static std::string DecodeGroupFile(std::string_view bytes, GroupEncoding& encoding,
-                                   std::string& fault) {
-  if (bytes.starts_with(ByteOrderMark)) {
-    encoding = GroupEncoding::Utf8WithBom;
-    return std::string(bytes.substr(ByteOrderMark.size()));
-  }
-  bool bigEndian = false;
-  if (const std::size_t start = Utf16Start(bytes, bigEndian, fault);
-      start != std::string_view::npos) {
-    encoding = GroupEncoding::Utf16;
-    std::string text;
-    std::size_t at = 0;
-    if (!DecodeUtf16(bytes.substr(start), bigEndian, text, at))
-      fault = "файл в кодировке UTF-16 поврежден: байт " + std::to_string(start + at + 1) +
-              " не образует знака" + std::string(SaveAgain);
-    return text;
-  }
-  if (!fault.empty()) return "";
-  if (IsWellFormedUtf8(bytes)) {
-    encoding = GroupEncoding::Utf8;
-    return std::string(bytes);
-  }
-  encoding = GroupEncoding::Windows1251;
-  return DecodeWindows1251(bytes);
 }
 
 // Fields of one line: a field that begins with a quote ends at the next lone quote and may
@@ -203,58 +154,242 @@ static std::string CountFields(std::size_t n) {
   return std::to_string(n) + " пол" + ending;
 }
 
-static GroupRow ReadRow(std::string_view line, unsigned number, GroupFile& file,
-                        std::span<const std::string_view> numeric) {
-  GroupRow row;
-  row.Line = number;
-  if (!SplitFields(line, file.Separator, row.Cells, row.Fault)) return row;
+static void ReadRow(std::string_view line, GroupFile& file, GroupRow& row) {
+  if (!SplitFields(line, file.Separator, row.Cells, row.Fault)) return;
   if (row.Cells.size() != file.Columns.size()) {
     row.Fault = "в строке " + CountFields(row.Cells.size()) + ", а в заголовке " +
                 std::to_string(file.Columns.size());
-    return row;
+    return;
   }
   for (std::size_t k = 0; k < row.Cells.size(); ++k) {
     std::string& cell = row.Cells[k];
     // A NUL would end the text early everywhere it goes: "1<NUL>0" would read as 1.
     if (cell.find('\0') != std::string::npos) {
       row.Fault = "в поле " + file.Columns[k] + " нулевой байт (NUL); строка не рассчитана";
-      return row;
+      return;
     }
     if (file.Separator != ',' &&
-        std::find(numeric.begin(), numeric.end(), file.Columns[k]) != numeric.end() &&
+        std::find(file.Numeric.begin(), file.Numeric.end(), file.Columns[k]) !=
+            file.Numeric.end() &&
         ReplaceDecimalCommas(cell))
       file.DecimalCommaRead = true;
   }
-  return row;
 }
 
-GroupFile ReadGroupFile(std::string_view bytes, std::span<const std::string_view> known,
-                        std::span<const std::string_view> numeric) {
-  GroupFile file;
-  if (bytes.size() > GroupFileLimit) {
-    file.Fault = "файл больше " + std::to_string(GroupFileLimit >> 20) +
-                 " МБ: это не список группы";
-    return file;
+// The next bytes the source gives, appended to `into`.
+static void ReadMore(GroupFile& file, std::string& into) {
+  constexpr std::size_t Chunk = 64u << 10;
+  const std::size_t had = into.size();
+  into.resize(had + Chunk);
+  std::ptrdiff_t n = file.Source(into.data() + had, Chunk);
+  if (n <= 0) {
+    file.SourceDone = true;
+    file.ReadFailed = n < 0;
+    n = 0;
   }
-  const std::string text = DecodeGroupFile(bytes, file.Encoding, file.Fault);
-  if (!file.Fault.empty()) return file;
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-    file.Fault = "файл пуст: в нем нет даже строки заголовка";
-    return file;
+  into.resize(had + static_cast<std::size_t>(n));
+}
+
+// The whole UTF-16 characters read so far, as UTF-8 into the buffer; a half of a pair or an odd
+// byte waits for the next bytes, or at the end of the file is the damage it is. A unit that
+// makes no character stops the reading there.
+static void DecodeUtf16(GroupFile& file) {
+  const std::string_view raw = file.Raw;
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto b = [&](std::size_t k) { return char32_t(static_cast<unsigned char>(raw[k])); };
+    return file.BigEndian ? b(i) << 8 | b(i + 1) : b(i + 1) << 8 | b(i);
+  };
+  std::size_t at = 0;
+  bool damaged = false;
+  while (at + 1 < raw.size()) {
+    char32_t c = unit(at);
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+      damaged = true;
+      break;
+    }
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (at + 3 >= raw.size() && !file.SourceDone) break;
+      const char32_t low = at + 3 < raw.size() ? unit(at + 2) : 0;
+      if (low < 0xDC00 || low > 0xDFFF) {
+        damaged = true;
+        break;
+      }
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      at += 2;
+    }
+    AppendUtf8(file.Buffer, c);
+    at += 2;
   }
-  if (text.find('\n') == std::string::npos && text.find('\r') != std::string::npos) {
+  if (damaged || (file.SourceDone && at < raw.size())) {
+    file.Fault = "файл в кодировке UTF-16 поврежден: байт " + std::to_string(file.RawAt + at + 1) +
+                 " не образует знака" + std::string(SaveAgain);
+    file.SourceDone = true;
+    at = raw.size();
+  }
+  file.Raw.erase(0, at);
+  file.RawAt += at;
+}
+
+// The source's next bytes after those still to be split; the lines already taken are let go.
+static void FillBuffer(GroupFile& file) {
+  file.Buffer.erase(0, file.Taken);
+  file.Taken = 0;
+  if (file.Encoding != GroupEncoding::Utf16) {
+    ReadMore(file, file.Buffer);
+    return;
+  }
+  ReadMore(file, file.Raw);
+  DecodeUtf16(file);
+}
+
+enum class LineKind { Line, TooLong, End };
+
+// The next line of the file without its LF and the CR before it. A line beyond the limit is
+// passed over to its end without being kept.
+static LineKind TakeLine(GroupFile& file, std::string& line) {
+  bool tooLong = false;
+  for (;;) {
+    const std::size_t end = file.Buffer.find('\n', file.Taken);
+    // A last line without its end is a line, unless the reading stopped in the middle of it.
+    const bool whole = file.SourceDone && !file.ReadFailed && file.Fault.empty();
+    if (end != std::string::npos || (whole && (file.Taken < file.Buffer.size() || tooLong))) {
+      const std::size_t stop = std::min(end, file.Buffer.size());
+      std::string_view text = std::string_view(file.Buffer).substr(file.Taken, stop - file.Taken);
+      if (text.ends_with('\r')) text.remove_suffix(1);
+      tooLong = tooLong || text.size() > GroupLineLimit;
+      if (!tooLong) line.assign(text);
+      file.Taken = std::min(stop + 1, file.Buffer.size());
+      ++file.LastLine;
+      return tooLong ? LineKind::TooLong : LineKind::Line;
+    }
+    if (file.SourceDone) return LineKind::End;
+    if (file.Buffer.size() - file.Taken > GroupLineLimit) {
+      tooLong = true;
+      file.Taken = file.Buffer.size();
+    }
+    FillBuffer(file);
+  }
+}
+
+static bool IsAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Decided on the first line that is not ASCII and the whole lines read with it: a text that is
+// not well-formed UTF-8 is taken for Windows-1251, whose Cyrillic letters are almost never a
+// valid UTF-8 sequence.
+static void DecideEncoding(GroupFile& file, std::string_view line) {
+  std::string_view rest = std::string_view(file.Buffer).substr(file.Taken);
+  if (!file.SourceDone) rest = rest.substr(0, rest.rfind('\n') + 1);
+  file.EncodingKnown = true;
+  file.Encoding = IsWellFormedUtf8(line) && IsWellFormedUtf8(rest) ? GroupEncoding::Utf8
+                                                                    : GroupEncoding::Windows1251;
+}
+
+// The line as UTF-8; false for a line that is not UTF-8 in a file that began in UTF-8 without
+// a byte order mark. A stray byte in a file with the mark stays as it is (the run shows "?").
+static bool DecodeLine(GroupFile& file, std::string& line) {
+  if (!file.EncodingKnown && !IsAscii(line)) DecideEncoding(file, line);
+  if (file.Encoding == GroupEncoding::Windows1251) {
+    line = DecodeWindows1251(line);
+    return true;
+  }
+  // Decoded from UTF-16 a line is well-formed; with the mark a stray byte stays.
+  return file.Encoding != GroupEncoding::Utf8 || IsWellFormedUtf8(line);
+}
+
+static bool NextRow(GroupFile& file, GroupRow& row) {
+  std::string line;
+  for (;;) {
+    const LineKind kind = TakeLine(file, line);
+    if (kind == LineKind::End) return false;
+    row.Line = file.LastLine;
+    row.Cells.clear();
+    row.Fault.clear();
+    if (kind == LineKind::TooLong) {
+      row.Fault = "строка длиннее " + std::to_string(GroupLineLimit >> 10) +
+                  " КБ: столько текста не вмещают все поля окна";
+      return true;
+    }
+    if (!DecodeLine(file, line)) {
+      row.Fault = "строка не в кодировке UTF-8, в которой записано начало файла; сохраните "
+                  "весь файл в одной кодировке";
+      return true;
+    }
+    if (IsBlank(line, file.Separator)) continue;
+    ReadRow(line, file, row);
+    return true;
+  }
+}
+
+bool ReadGroupRow(GroupFile& file, GroupRow& row) {
+  if (file.Ahead) {
+    row = std::move(*file.Ahead);
+    file.Ahead.reset();
+    return true;
+  }
+  return NextRow(file, row);
+}
+
+// What the first bytes tell: a byte order mark, UTF-16 or an encoding refused, line ends of a
+// bare CR.
+static bool ReadStart(GroupFile& file) {
+  while (!file.SourceDone && file.Raw.size() < GroupLineLimit) ReadMore(file, file.Raw);
+  std::size_t utf16 = std::string_view::npos;
+  if (std::string_view(file.Raw).starts_with(ByteOrderMark)) {
+    file.Encoding = GroupEncoding::Utf8WithBom;
+    file.EncodingKnown = true;
+    file.Buffer.swap(file.Raw);
+    file.Taken = ByteOrderMark.size();
+  } else if (utf16 = Utf16Start(file.Raw, file.BigEndian, file.Fault);
+             utf16 != std::string_view::npos) {
+    file.Encoding = GroupEncoding::Utf16;
+    file.EncodingKnown = true;
+    file.Raw.erase(0, utf16);
+    file.RawAt = utf16;
+    DecodeUtf16(file);
+  } else {
+    file.Buffer.swap(file.Raw);
+  }
+  if (!file.Fault.empty()) return false;
+  const std::string_view start = std::string_view(file.Buffer).substr(file.Taken);
+  const bool blank = start.find_first_not_of(" \t\r\n") == std::string_view::npos;
+  if (start.find('\n') == std::string_view::npos && start.find('\r') != std::string_view::npos &&
+      !(blank && file.SourceDone)) {
     file.Fault =
         "строки файла разделены одним знаком CR (так сохраняли файлы старые программы Mac), и "
         "весь файл читается как одна строка; сохраните его с концами строк LF или CR LF";
-    return file;
+    return false;
   }
-  const std::vector<std::string_view> lines = SplitTextLines(text);
-  std::size_t i = 0;
-  while (Trimmed(lines[i]).empty()) ++i;
-  if (!ReadHeader(lines[i], file, known)) return file;
-  for (++i; i < lines.size(); ++i)
-    if (!IsBlank(lines[i], file.Separator))
-      file.Rows.push_back(ReadRow(lines[i], static_cast<unsigned>(i + 1), file, numeric));
-  if (file.Rows.empty()) file.Fault = "в файле только строка заголовка, строк студентов нет";
+  return true;
+}
+
+GroupFile OpenGroupFile(GroupBytes source, std::span<const std::string_view> known,
+                        std::span<const std::string_view> numeric) {
+  GroupFile file;
+  file.Source = std::move(source);
+  file.Numeric = numeric;
+  if (!ReadStart(file)) return file;
+  std::string line;
+  for (;;) {
+    const LineKind kind = TakeLine(file, line);
+    if (kind == LineKind::End) {
+      file.Fault = "файл пуст: в нем нет даже строки заголовка";
+      return file;
+    }
+    if (kind == LineKind::TooLong) {
+      file.Fault = "строка заголовка длиннее " + std::to_string(GroupLineLimit >> 10) +
+                   " КБ: это не список группы";
+      return file;
+    }
+    DecodeLine(file, line);
+    if (line.find_first_not_of(" \t\r") != std::string::npos) break;
+  }
+  if (!ReadHeader(line, file, known)) return file;
+  GroupRow first;
+  if (NextRow(file, first))
+    file.Ahead = std::move(first);
+  else if (!file.ReadFailed)
+    file.Fault = "в файле только строка заголовка, строк студентов нет";
   return file;
 }

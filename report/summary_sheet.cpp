@@ -20,15 +20,11 @@ static std::string SheetNumber(double x) {
   return out;
 }
 
-std::string WriteSummarySheet(std::span<const SheetRow> rows) {
-  std::string out = "\xEF\xBB\xBF";
-  for (const SheetRow& row : rows) {
-    for (std::size_t k = 0; k < row.size(); ++k) {
-      if (k > 0) out += ';';
-      if (const auto* text = std::get_if<std::string>(&row[k])) out += SheetText(*text);
-      else out += SheetNumber(std::get<double>(row[k]));
-    }
-    out += "\r\n";
+void AppendSheetRow(std::string& out, const SheetRow& row) {
+  for (std::size_t k = 0; k < row.size(); ++k) {
+    if (k > 0) out += ';';
+    if (const auto* text = std::get_if<std::string>(&row[k])) out += SheetText(*text);
+    else out += SheetNumber(std::get<double>(row[k]));
   }
-  return out;
+  out += "\r\n";
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,4 +15,6 @@ using SheetRow = std::vector<SheetCell>;
 // Texts are quoted; a text that a spreadsheet would take for a formula (= + - @ first) gets an
 // apostrophe in front, so a name typed by a student is never run. Numbers are the shortest
 // text that reads back as the same double, with a comma for the point.
-std::string WriteSummarySheet(std::span<const SheetRow> rows);
+// The sheet is its start and then its rows, each written as it comes.
+inline constexpr std::string_view SheetStart = "\xEF\xBB\xBF";
+void AppendSheetRow(std::string& out, const SheetRow& row);

@@ -248,15 +248,22 @@ TEST(CliBatchFiles, UnreadableFileOverlongLineAndMissingDirectory) {
   EXPECT_EQ(absentFile.Out, "");
   EXPECT_EQ(absentFile.Err, "karkas-cli: absent.csv: файл не найден\n");
 
-  // Far larger than any group's list: refused before it is read through.
-  WriteBytes(work.Path / "huge.csv", "name,group\n" + std::string(17 << 20, 'x') + "\n");
-  const CliResult huge = RunCli({"--batch", "huge.csv"}, work.Path);
-  EXPECT_EQ(huge.Status, 2);
-  EXPECT_EQ(huge.Out, "");
-  EXPECT_EQ(huge.Err, "karkas-cli: huge.csv: файл больше 16 МБ: это не список группы\n");
-  std::filesystem::remove(work.Path / "huge.csv");
-
+  // A line longer than any student's, larger than a whole group's list, is one unreadable row;
+  // the rows after it are run.
   const Boxes petrov = Student("Петров ПП", "3ПГ311");
+  WriteBytes(work.Path / "huge.csv", HeaderLine(InOrder) + "\n" + std::string(17 << 20, 'x') +
+                                         "\n" + CsvLine(InOrder, petrov) + "\n");
+  const CliResult huge = RunCli({"--batch", "huge.csv"}, work.Path);
+  EXPECT_EQ(huge.Status, 1);
+  EXPECT_EQ(SplitLines(huge.Out),
+            (std::vector<std::string>{
+                "2: строка не прочитана: строка длиннее 64 КБ: столько текста не вмещают все поля "
+                "окна",
+                "3: " + FileOf("Петров ПП", "3ПГ311"), Count(1, 1, 0, 0)}));
+  EXPECT_EQ(huge.Err, "");
+  std::filesystem::remove(work.Path / "huge.csv");
+  std::filesystem::remove(work.Path / PathFromUtf8(FileOf("Петров ПП", "3ПГ311")));
+
   // The folder is checked once, before any row: one message, however many rows.
   WriteBytes(work.Path / "group.csv", Csv(InOrder, {petrov, petrov, petrov}));
   const CliResult absentDir = RunCli({"--batch", "group.csv", "--dir", "absent"}, work.Path);

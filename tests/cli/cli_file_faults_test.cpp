@@ -386,3 +386,15 @@ TEST(CliSharedFolder, ARunElsewhereSweepsNoTemporaryThatIsBeingWritten) {
   EXPECT_EQ(LinkTemporaryFile(-1, live, work.Path / "mine.txt", false), 0);
   EXPECT_EQ(ListNames(work.Path), (std::set<std::string>{PetrovFile, "mine.txt"}));
 }
+
+// A group file whose reading fails (the kernel answers a read of this process's memory at its
+// first page with EIO) is named as unreadable, not taken for an empty file.
+TEST(CliBatchReadFault, IsSaidAsSuch) {
+  ScratchDirectory work;
+  const CliResult r = RunCli({"--batch", "/proc/self/mem"}, work.Path);
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Out, "");
+  EXPECT_EQ(r.Err,
+            "karkas-cli: /proc/self/mem: ошибка чтения: сбой ввода-вывода на диске или устройстве "
+            "(код 5)\n");
+}

@@ -16,6 +16,7 @@ struct CliResult {
   int Status = -1;  // the exit status, or -1 when the program did not exit normally
   std::string Out;
   std::string Err;
+  long PeakKib = 0;  // the process's own peak resident size (POSIX; 0 where not measured)
 };
 
 // Where the run's standard error goes: a file of its own (CliResult::Err), or together with

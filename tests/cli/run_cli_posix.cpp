@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,8 +41,11 @@ CliResult RunCli(const std::vector<std::string>& args, const std::filesystem::pa
   const pid_t pid = StartCli(args, workDir, environment, outPath, errPath);
   CliResult result;
   int wstatus = 0;
-  if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
-    result.Status = WEXITSTATUS(wstatus);
+  struct rusage usage {};
+  if (pid > 0 && wait4(pid, &wstatus, 0, &usage) == pid) {
+    if (WIFEXITED(wstatus)) result.Status = WEXITSTATUS(wstatus);
+    result.PeakKib = usage.ru_maxrss;  // kilobytes on Linux
+  }
   result.Out = ReadBytes(outPath);
   if (streams == CliStreams::Apart) result.Err = ReadBytes(errPath);
   return result;

@@ -2,10 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 static constexpr std::array<std::string_view, 4> Known = {"name", "group", "L", "qw"};
 static constexpr std::array<std::string_view, 2> Numeric = {"L", "qw"};
+
+// A group file read whole from `bytes`, the source giving at most `piece` bytes a call, so lines
+// are split across the reads as a pipe or a large file splits them.
+struct ReadWhole {
+  GroupFile File;
+  std::vector<GroupRow> Rows;
+};
+
+static ReadWhole ReadAll(const std::string& bytes, std::size_t piece = 1 << 16) {
+  std::size_t at = 0;
+  ReadWhole whole{OpenGroupFile(
+      [&bytes, &at, piece](char* buffer, std::size_t size) {
+        const std::size_t n = std::min({size, piece, bytes.size() - at});
+        std::memcpy(buffer, bytes.data() + at, n);
+        at += n;
+        return static_cast<std::ptrdiff_t>(n);
+      },
+      Known, Numeric), {}};
+  GroupRow row;
+  while (ReadGroupRow(whole.File, row)) whole.Rows.push_back(row);
+  return whole;
+}
 
 struct RowsCase {
   const char* Title;
@@ -19,15 +43,22 @@ void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.Title; }
 
 class GroupFileRows : public testing::TestWithParam<RowsCase> {};
 
-TEST_P(GroupFileRows, AreSplitAsASpreadsheetWroteThem) {
-  const GroupFile file = ReadGroupFile(GetParam().Bytes, Known, Numeric);
-  ASSERT_EQ(file.Fault, "");
-  EXPECT_EQ(file.Separator, GetParam().Separator);
-  EXPECT_EQ(file.DecimalCommaRead, GetParam().DecimalComma);
+static std::vector<std::vector<std::string>> CellsOf(const std::vector<GroupRow>& rows) {
   std::vector<std::vector<std::string>> cells;
-  for (const GroupRow& row : file.Rows)
+  for (const GroupRow& row : rows)
     cells.push_back(row.Fault.empty() ? row.Cells : std::vector<std::string>{"!" + row.Fault});
-  EXPECT_EQ(cells, GetParam().Cells);
+  return cells;
+}
+
+TEST_P(GroupFileRows, AreSplitAsASpreadsheetWroteThem) {
+  // Whole, and one byte a read: the lines are the same however the bytes arrive.
+  for (const std::size_t piece : {std::size_t{1} << 16, std::size_t{1}}) {
+    const ReadWhole whole = ReadAll(GetParam().Bytes, piece);
+    ASSERT_EQ(whole.File.Fault, "");
+    EXPECT_EQ(whole.File.Separator, GetParam().Separator);
+    EXPECT_EQ(whole.File.DecimalCommaRead, GetParam().DecimalComma);
+    EXPECT_EQ(CellsOf(whole.Rows), GetParam().Cells) << piece;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,10 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Title); });
 
 TEST(GroupFileRows, KeepTheirLineNumbers) {
-  const GroupFile file = ReadGroupFile("\n\nname\r\nA\r\n\r\nB\r\n", Known, Numeric);
-  ASSERT_EQ(file.Rows.size(), 2u);
-  EXPECT_EQ(file.Rows[0].Line, 4u);
-  EXPECT_EQ(file.Rows[1].Line, 6u);
+  const ReadWhole whole = ReadAll("\n\nname\r\nA\r\n\r\nB");
+  ASSERT_EQ(whole.Rows.size(), 2u);
+  EXPECT_EQ(whole.Rows[0].Line, 4u);
+  EXPECT_EQ(whole.Rows[1].Line, 6u);
+  EXPECT_EQ(whole.Rows[1].Cells, std::vector<std::string>{"B"});
 }
 
 struct EncodingCase {
@@ -82,11 +114,11 @@ void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.Title; }
 class GroupFileEncoding : public testing::TestWithParam<EncodingCase> {};
 
 TEST_P(GroupFileEncoding, IsTakenFromTheBytes) {
-  const GroupFile file = ReadGroupFile(GetParam().Bytes, Known, Numeric);
-  ASSERT_EQ(file.Fault, "");
-  EXPECT_EQ(file.Encoding, GetParam().Encoding);
-  ASSERT_EQ(file.Rows.size(), 1u);
-  EXPECT_EQ(file.Rows[0].Cells, std::vector<std::string>{GetParam().Name});
+  const ReadWhole whole = ReadAll(GetParam().Bytes);
+  ASSERT_EQ(whole.File.Fault, "");
+  EXPECT_EQ(whole.File.Encoding, GetParam().Encoding);
+  ASSERT_EQ(whole.Rows.size(), 1u);
+  EXPECT_EQ(whole.Rows[0].Cells, std::vector<std::string>{GetParam().Name});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +156,7 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.Title; }
 class GroupFileRefused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(GroupFileRefused, SaysWhy) {
-  EXPECT_EQ(ReadGroupFile(GetParam().Bytes, Known, Numeric).Fault, GetParam().Fault);
+  EXPECT_EQ(ReadAll(GetParam().Bytes).File.Fault, GetParam().Fault);
 }
 
 static const std::string SaveAgain = "; сохраните его в UTF-8 или Windows-1251";
@@ -149,3 +181,93 @@ INSTANTIATE_TEST_SUITE_P(
                     "в строке заголовка неизвестный столбец \"\\x1b]0;x\\x07\\x1b[2J\"; "
                     "столбцы могут называться так: name group L qw"}),
     [](const auto& info) { return std::string(info.param.Title); });
+
+// Lines of ASCII alone, more than the start the reader looks at, before the first Cyrillic name.
+static std::string AsciiRows(std::size_t count) {
+  std::string rows;
+  for (std::size_t i = 0; i < count; ++i) rows += "Petrov" + std::to_string(i) + "\r\n";
+  return rows;
+}
+
+TEST(GroupFileEncoding, IsDecidedByTheFirstLineThatIsNotAscii) {
+  const std::string ascii = AsciiRows(20000);
+  ASSERT_GT(ascii.size(), 3 * GroupLineLimit);
+  const ReadWhole windows = ReadAll("name\r\n" + ascii + "\xCF\xE5\xF2\xF0\xEE\xE2\r\nZ\r\n");
+  EXPECT_EQ(windows.File.Encoding, GroupEncoding::Windows1251);
+  ASSERT_EQ(windows.Rows.size(), 20002u);
+  EXPECT_EQ(windows.Rows[20000].Cells, std::vector<std::string>{"Петров"});
+
+  // Once the file has shown itself as UTF-8, a later line in another encoding is refused
+  // rather than read as garbled letters.
+  const ReadWhole mixed = ReadAll("name\nПетров\n" + ascii + "\xCF\xE5\xF2\n\xD0\x9F\n");
+  EXPECT_EQ(mixed.File.Encoding, GroupEncoding::Utf8);
+  ASSERT_EQ(mixed.Rows.size(), 20003u);
+  EXPECT_EQ(mixed.Rows[0].Cells, std::vector<std::string>{"Петров"});
+  EXPECT_EQ(mixed.Rows[20001].Fault,
+            "строка не в кодировке UTF-8, в которой записано начало файла; сохраните весь файл в "
+            "одной кодировке");
+  EXPECT_EQ(mixed.Rows[20002].Cells, std::vector<std::string>{"П"});
+}
+
+// UTF-16 as little-endian bytes, for texts of ASCII and Cyrillic letters.
+static std::string Utf16(std::u16string_view text) {
+  std::string bytes;
+  for (const char16_t c : text) bytes.append({char(c & 0xFF), char(c >> 8)});
+  return bytes;
+}
+
+TEST(GroupFileEncoding, Utf16IsDecodedAsItArrivesAndStopsWhereItIsDamaged) {
+  std::u16string rows;
+  for (int i = 0; i < 10000; ++i) rows += u"Петров\r\n";
+  const std::string bytes = "\xFF\xFE" + Utf16(u"name\r\n" + rows);
+  for (const std::size_t piece : {std::size_t{1} << 16, std::size_t{4093}}) {
+    const ReadWhole whole = ReadAll(bytes, piece);
+    ASSERT_EQ(whole.File.Fault, "");
+    ASSERT_EQ(whole.Rows.size(), 10000u);
+    EXPECT_EQ(whole.Rows.back().Cells, std::vector<std::string>{"Петров"});
+  }
+  // A lone low surrogate far past the start: the rows before it are read, the line it is in
+  // is not, and the fault names its byte.
+  const std::string damaged = bytes + Utf16(u"Сидо") + std::string("\x00\xDC", 2) + Utf16(u"в\r\n");
+  const ReadWhole whole = ReadAll(damaged, 4093);
+  EXPECT_EQ(whole.Rows.size(), 10000u);
+  EXPECT_EQ(whole.File.Fault, "файл в кодировке UTF-16 поврежден: байт " +
+                                  std::to_string(bytes.size() + 9) + " не образует знака" +
+                                  SaveAgain);
+}
+
+TEST(GroupFileRows, AnOverlongLineIsRefusedAndTheNextOneRead) {
+  const std::string overlong(3 * GroupLineLimit, 'x');
+  for (const std::size_t piece : {std::size_t{1} << 16, std::size_t{4093}}) {
+    const ReadWhole whole = ReadAll("name,L\nA,1\n" + overlong + "\nB,2\n" + overlong, piece);
+    ASSERT_EQ(whole.File.Fault, "");
+    EXPECT_EQ(CellsOf(whole.Rows),
+              (std::vector<std::vector<std::string>>{
+                  {"A", "1"},
+                  {"!строка длиннее 64 КБ: столько текста не вмещают все поля окна"},
+                  {"B", "2"},
+                  {"!строка длиннее 64 КБ: столько текста не вмещают все поля окна"}}));
+    EXPECT_EQ(whole.Rows[2].Line, 4u);
+  }
+  EXPECT_EQ(ReadAll(overlong + "\nA\n").File.Fault,
+            "строка заголовка длиннее 64 КБ: это не список группы");
+}
+
+TEST(GroupFileRows, StopWhereTheSourceFails) {
+  const std::string start = "name\nA\nB\n";
+  bool given = false;
+  GroupFile file = OpenGroupFile(
+      [&](char* buffer, std::size_t) -> std::ptrdiff_t {
+        if (given) return -1;
+        given = true;
+        std::memcpy(buffer, start.data(), start.size());
+        return static_cast<std::ptrdiff_t>(start.size());
+      },
+      Known, Numeric);
+  ASSERT_EQ(file.Fault, "");
+  EXPECT_TRUE(file.ReadFailed);
+  GroupRow row;
+  std::vector<std::string> names;
+  while (ReadGroupRow(file, row)) names.push_back(row.Cells.at(0));
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+}

@@ -12,7 +12,9 @@ TEST(SummarySheet, QuotesTextsKeepsFormulasOutAndWritesDecimalCommas) {
        std::string("a=b"), std::string("")},
       {0.1, -0.0, 431.0, 1e21},
   };
-  EXPECT_EQ(WriteSummarySheet(rows),
+  std::string sheet(SheetStart);
+  for (const SheetRow& row : rows) AppendSheetRow(sheet, row);
+  EXPECT_EQ(sheet,
             "\xEF\xBB\xBF"
             "\"Фамилия\";\"Итог\"\r\n"
             "2;\"Сидоров; \"\"староста\"\"\";-36,947324575871306;1e-300\r\n"
