@@ -1,6 +1,7 @@
 // The real window on the offscreen platform, driven through its keyboard and mouse.
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFile>
 #include <QLabel>
@@ -411,8 +412,14 @@ class Form1Test : public ScratchDirectoryTest {
       QCOMPARE(text, expected);
     }
 
+    // Here the Windows fonts are drawn in their metric twins, asked for by name and found
+    // under that name, with no substitution on the way.
     const QFont font = control->font();
-    QCOMPARE(font.family(), QString::fromLatin1(drawn.Font.Family));
+    const QString face = QString::fromLatin1(drawn.Font.Family) == "MS Sans Serif"
+                             ? QStringLiteral("Liberation Sans")
+                             : QStringLiteral("Liberation Serif");
+    QCOMPARE(font.family(), face);
+    QCOMPARE(QFontInfo(font).family(), face);
     QCOMPARE(font.pointSizeF(), drawn.Font.Points);
     QCOMPARE(font.bold(), drawn.Font.Bold);
     QCOMPARE(font.italic(), drawn.Font.Italic);

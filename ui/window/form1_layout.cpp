@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +23,20 @@ static QString ToQString(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
+// The faces drawn on Linux for the window's Windows fonts: metric-compatible families that
+// carry the Cyrillic letters. Asked for by their own names they are found at once; the Windows
+// names matched no installed font and went through substitution and a fallback sort for every
+// font. karkas.exe and a Qt build on Windows keep the Windows names.
+static QString DrawnFamily(std::string_view family) {
+#ifndef Q_OS_WIN
+  if (family == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+  if (family == "Times New Roman") return QStringLiteral("Liberation Serif");
+#endif
+  return ToQString(family);
+}
+
 static QFont MakeFont(const FontStyle& style) {
-  QFont font(ToQString(style.Family));
+  QFont font(DrawnFamily(style.Family));
   font.setPointSizeF(style.Points);
   font.setBold(style.Bold);
   font.setItalic(style.Italic);
@@ -68,9 +81,16 @@ static QLabel* AddLabel(QWidget* form, const ControlSpec& entry) {
 }
 
 // A line of the label's font, or for a wrapping caption its lines: drawn smaller, a caption can
-// need a pixel more than its label shrank to, as its lines stay whole pixels.
-static int CaptionHeight(const QLabel* label, int width) {
-  int height = qCeil(QFontMetricsF(label->font()).height());
+// need a pixel more than its label shrank to, as its lines stay whole pixels. The height of a
+// line is measured once per font: the labels share a few.
+using LineHeights = QHash<QString, int>;  // by QFont::key()
+
+static int CaptionHeight(const QLabel* label, int width, LineHeights& lineHeights) {
+  const QString key = label->font().key();
+  auto line = lineHeights.constFind(key);
+  if (line == lineHeights.constEnd())
+    line = lineHeights.insert(key, qCeil(QFontMetricsF(label->font()).height()));
+  int height = *line;
   if (label->wordWrap()) {
     const QRect room(0, 0, width, 1 << 20);
     const int flags = Qt::TextWordWrap | label->alignment();
@@ -81,11 +101,12 @@ static int CaptionHeight(const QLabel* label, int width) {
 }
 
 // Gives a control its place and font, the ones that change with the window's scale.
-static void PlaceControl(QWidget* control, const ControlSpec& entry) {
+static void PlaceControl(QWidget* control, const ControlSpec& entry, LineHeights& lineHeights) {
   control->setFont(MakeFont(entry.Font));
   QRect place = ToPixels(entry.Place);
   if (const auto* label = qobject_cast<const QLabel*>(control))
-    place.setHeight(ShownHeight(entry, place.height(), CaptionHeight(label, place.width())));
+    place.setHeight(
+        ShownHeight(entry, place.height(), CaptionHeight(label, place.width(), lineHeights)));
   control->setGeometry(place);
 }
 
@@ -95,14 +116,12 @@ QWidget* FindControl(const QWidget* form, const ControlSpec& entry) {
 
 void PlaceForm1(QWidget* form, const ScaledForm1& table) {
   form->setFixedSize(ToPixels(table.ClientArea).size());
-  for (const ControlSpec& entry : table.Controls) PlaceControl(FindControl(form, entry), entry);
+  LineHeights lineHeights;
+  for (const ControlSpec& entry : table.Controls)
+    PlaceControl(FindControl(form, entry), entry, lineHeights);
 }
 
 Form1Controls BuildForm1(QWidget* form, const FormTexts& texts) {
-  // The fonts the window names are Windows fonts; these metric-compatible families carry the
-  // Cyrillic letters on Linux. fontconfig maps Times New Roman by itself, but not this one.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-
   form->setWindowTitle(ToQString(Form1Caption));
 
   // Created in the table's order: Qt's tab chain follows creation order, and the first
