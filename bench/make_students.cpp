@@ -1,5 +1,6 @@
-// Writes a batch file of COUNT students with distinct names, each with the example frame slightly
-// changed, in the command line's CSV format.
+// Writes a batch file of COUNT students with distinct names and groups, each with the example
+// frame slightly changed, in the command line's CSV format. Past the distinct names the groups
+// take a number of their own ("3ПГ311-1"), so every row writes a report of its own.
 // Usage: make-students COUNT > students.csv
 #include <array>
 #include <charconv>
@@ -21,22 +22,24 @@ static constexpr std::array<const char*, 50> Surnames = {
 static constexpr std::array<const char*, 20> Initials = {
     "А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К", "Л", "М", "Н", "О", "П", "Р", "С", "Т", "Ф", "Ю"};
 static constexpr int DistinctNames = Surnames.size() * Initials.size() * Initials.size();
+static constexpr int MostStudents = 10000000;
 
 int main(int argc, char** argv) {
   const int count = argc == 2 ? std::atoi(argv[1]) : 0;
-  if (count < 1 || count > DistinctNames) {
+  if (count < 1 || count > MostStudents) {
     std::fprintf(stderr, "usage: make-students COUNT > students.csv  (COUNT from 1 to %d)\n",
-                 DistinctNames);
+                 MostStudents);
     return 2;
   }
-  std::string csv = "name,group";
-  for (const NumberBox& box : NumberBoxes) csv += "," + std::string(box.Symbol);
+  std::string csv = "name,group";  // written as it goes: a million rows are 100 MB
+  for (const NumberBox& box : NumberBoxes) csv.append(",").append(box.Symbol);
   csv += '\n';
   for (int i = 0; i < count; ++i) {
     const int first = (i / Surnames.size()) % Initials.size();
-    const int second = i / (Surnames.size() * Initials.size());
-    csv += std::string(Surnames[i % Surnames.size()]) + " " + Initials[first] + Initials[second];
-    csv += ",3ПГ31" + std::to_string(1 + i % 9);
+    const int second = i / (Surnames.size() * Initials.size()) % Initials.size();
+    csv.append(Surnames[i % Surnames.size()]).append(" ").append(Initials[first]);
+    csv.append(Initials[second]).append(",3ПГ31").append(std::to_string(1 + i % 9));
+    if (i >= DistinctNames) csv.append("-").append(std::to_string(i / DistinctNames));
     for (std::size_t k = 0; k < ExampleValues.size(); ++k) {
       // Whole percents of the example values, divided last so the values print short.
       const double value = ExampleValues[k] * (100 + (i * (k + 3)) % 17) / 100;
@@ -45,7 +48,8 @@ int main(int argc, char** argv) {
       csv.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     }
     csv += '\n';
+    std::fwrite(csv.data(), 1, csv.size(), stdout);
+    csv.clear();
   }
-  std::fwrite(csv.data(), 1, csv.size(), stdout);
   return 0;
 }

@@ -1,12 +1,13 @@
 // Starts a program several times and reports its wall time and its peak memory.
-// Usage: measure-start [--ready] RUNS PROGRAM [ARGS...]
+// Usage: measure-start [--ready] [--cold] RUNS PROGRAM [ARGS...]
 //        measure-start --pair RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]
 // With --ready the program prints, as its last output line, the CLOCK_MONOTONIC time in
 // nanoseconds at which it became ready; the time from the fork to that moment is reported too.
 // With --pair the two programs run in turn, RUNS times each, and the ratio of their wall times
 // is taken pair by pair: its median and quartiles hold while the machine's speed drifts, which
 // the ratio of two separate medians does not on a shared machine.
-// One extra first run (of each) warms the page cache and is not counted.
+// One extra first run (of each) warms the page cache and is not counted; --cold leaves it out,
+// for a program that runs for minutes.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -113,16 +114,18 @@ int main(int argc, char** argv) {
   int first = 1;
   const bool ready = argc > first && std::strcmp(argv[first], "--ready") == 0;
   if (ready) ++first;
+  const bool cold = argc > first && std::strcmp(argv[first], "--cold") == 0;
+  if (cold) ++first;
   const int runs = argc > first + 1 ? std::atoi(argv[first]) : 0;
   if (runs < 1) {
-    std::fprintf(stderr, "usage: measure-start [--ready] RUNS PROGRAM [ARGS...]\n"
+    std::fprintf(stderr, "usage: measure-start [--ready] [--cold] RUNS PROGRAM [ARGS...]\n"
                          "       measure-start --pair RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]\n");
     return 2;
   }
   char** command = argv + first + 1;
   std::vector<double> readyMs, exitMs;
   long peakKiB = 0;
-  for (int k = 0; k <= runs; ++k) {
+  for (int k = cold ? 1 : 0; k <= runs; ++k) {
     StartSample s;
     if (!StartOnce(command, ready, s)) return 1;
     if (k == 0) continue;
