@@ -41,35 +41,38 @@ static void AppendMantissaAndExponent(std::string& out, const DecimalDigits& d) 
   out += static_cast<char>('0' + e % 10);
 }
 
+// The sign position, and the whole form of a value without digits of its own: true when done.
+static bool AppendSignAndWord(std::string& out, double x) {
+  out += x < 0 ? '-' : ' ';
+  if (std::isfinite(x) && x != 0) return false;
+  out.append(x == 0 ? "0" : NonFiniteWord(x)).append(1, ' ');
+  return true;
+}
+
+// Plain digits of a magnitude of 1 or more: the integer digits, padded with zeros, and the rest
+// after a point.
+static void AppendWholeDigits(std::string& out, std::string_view digits, int exponent) {
+  const std::size_t integerDigits = exponent + 1;
+  out.append(digits.substr(0, integerDigits));
+  if (digits.size() < integerDigits) out.append(integerDigits - digits.size(), '0');
+  if (digits.size() > integerDigits) out.append(1, '.').append(digits.substr(integerDigits));
+}
+
 // The print form: a sign position, the magnitude rounded to 15 significant digits (the exact
 // binary value, halves to even) with neither trailing zeros nor a zero before the point, and
 // one trailing space. Plain digits are used while the rounded magnitude needs at most 15
 // integer digits or at most 15 zeros after the point (1e-16 <= |x| < 1e15); beyond that the
 // form is a mantissa and a signed exponent of at least two digits: 1E+15, 1.5E-17.
 static void AppendPrintForm(std::string& out, double x) {
-  out += x < 0 ? '-' : ' ';
-  if (!std::isfinite(x)) {
-    out.append(NonFiniteWord(x)).append(1, ' ');
-    return;
-  }
-  if (x == 0) {
-    out += "0 ";
-    return;
-  }
+  if (AppendSignAndWord(out, x)) return;
   DecimalDigits d;
   ToDecimalDigits(x, 15, d);
-  const std::string_view shown = d.Digits;
-  const int exponent = d.Exponent;
-  if (exponent > 14 || exponent < -16) {
+  if (d.Exponent > 14 || d.Exponent < -16)
     AppendMantissaAndExponent(out, d);
-  } else if (exponent < 0) {
-    out.append(1, '.').append(-exponent - 1, '0').append(shown);
-  } else {
-    const std::size_t integerDigits = exponent + 1;
-    out.append(shown.substr(0, integerDigits));
-    if (shown.size() < integerDigits) out.append(integerDigits - shown.size(), '0');
-    if (shown.size() > integerDigits) out.append(1, '.').append(shown.substr(integerDigits));
-  }
+  else if (d.Exponent < 0)
+    out.append(1, '.').append(-d.Exponent - 1, '0').append(d.Digits);
+  else
+    AppendWholeDigits(out, d.Digits, d.Exponent);
   out += ' ';
 }
 
@@ -79,34 +82,22 @@ void PutNumber(ReportFile& f, double x) {
 
 static void AppendReadableForm(std::string& out, double x, double largest) {
   if (std::fabs(x) < RoundOffShare * std::fabs(largest)) x = 0;
-  out += x < 0 ? '-' : ' ';
-  if (!std::isfinite(x)) {
-    out.append(NonFiniteWord(x)).append(1, ' ');
-    return;
-  }
-  if (x == 0) {
-    out += "0 ";
-    return;
-  }
+  if (AppendSignAndWord(out, x)) return;
   DecimalDigits d;
   ToDecimalDigits(x, ReadableDigits, d);
-  const std::string_view digits = d.Digits;
-  const int exponent = d.Exponent;
-  // The plain digits' length first: a zero before the point, the zeros after it, the digits.
-  const std::size_t integerDigits = exponent < 0 ? 0 : exponent + 1;
-  const std::size_t plainSize =
-      exponent < 0 ? 2 + (-exponent - 1) + digits.size()
-                   : std::max(integerDigits, digits.size()) +
-                         (digits.size() > integerDigits ? 1 : 0);
-  if (plainSize > ReadablePlainWidth) {
+  const std::size_t shown = d.Digits.size();
+  // The plain digits' length first: a zero before the point and the zeros after it, or the
+  // integer digits and the rest after a point.
+  const std::size_t integerDigits = d.Exponent < 0 ? 0 : d.Exponent + 1;
+  const std::size_t plainSize = d.Exponent < 0 ? 2 + (-d.Exponent - 1) + shown
+                                               : std::max(integerDigits, shown) +
+                                                     (shown > integerDigits ? 1 : 0);
+  if (plainSize > ReadablePlainWidth)
     AppendMantissaAndExponent(out, d);
-  } else if (exponent < 0) {
-    out.append("0.").append(-exponent - 1, '0').append(digits);
-  } else {
-    out.append(digits.substr(0, integerDigits));
-    if (digits.size() < integerDigits) out.append(integerDigits - digits.size(), '0');
-    if (digits.size() > integerDigits) out.append(1, '.').append(digits.substr(integerDigits));
-  }
+  else if (d.Exponent < 0)
+    out.append("0.").append(-d.Exponent - 1, '0').append(d.Digits);
+  else
+    AppendWholeDigits(out, d.Digits, d.Exponent);
   out += ' ';
 }
 
