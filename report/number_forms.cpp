@@ -1,7 +1,7 @@
-// The number forms of the report and the trace. Their digits are those of std::to_chars
-// (decimal_digits), which never looks at the process's locale: the decimal point is always
-// ".", also under a Russian locale. Each is written straight into its text, without a string
-// of its own.
+// The number forms of the report and the trace. Their digits are those of WriteDouble's fixed
+// and scientific forms (decimal_digits), which never look at the process's locale: the decimal
+// point is always ".", also under a Russian locale. Each is written straight into its text,
+// without a string of its own.
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,8 @@ static void ToDecimalDigits(double x, int significant, DecimalDigits& d) {
   d.Digits = all.substr(0, all.find_last_not_of('0') + 1);
 }
 
-// "d.dddE+XX": the exponent with its sign and at least two digits, as std::to_chars writes it.
+// "d.dddE+XX": the exponent with its sign and at least two digits, as the scientific form
+// writes it.
 static void AppendMantissaAndExponent(std::string& out, const DecimalDigits& d) {
   out += d.Digits[0];
   if (d.Digits.size() > 1) out.append(1, '.').append(d.Digits.substr(1));
@@ -115,7 +116,7 @@ static bool IsDigitPosition(char c) { return c == '0' || c == '#'; }
 
 // Reads the pattern by the report's rules for "0", "#" and "." (any other character is copied
 // in its place). Choices made here for the whole report: the fraction is the exact binary
-// value rounded to the pattern's fraction digits (std::to_chars fixed, halves to even), never
+// value rounded to the pattern's fraction digits (the fixed form, halves to even), never
 // passed through a shorter decimal first, so -33.3375 (stored as -33.33749999999999858) gives
 // -33.337; the minus sign stands directly ahead of the first digit or point shown; a negative
 // value that rounds to zero keeps it (-0.0004 gives " -0.000 "), so the sign takes one column
