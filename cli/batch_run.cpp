@@ -103,12 +103,20 @@ static void PrintUnreadable(const GroupRow& row, bool json, std::ostream& out) {
 
 // The row's text lines: the report's name or the caption that stopped it, and the boxes found
 // empty, as one student's run names them.
-static void PrintRow(unsigned line, RowEnd end, const std::string& message,
-                     const FormTexts& before, const FormTexts& after, std::ostream& out) {
+static void PrintRow(unsigned line, const std::string& message,
+                     const std::vector<std::string_view>& emptyBoxes, std::ostream& out) {
   out << line << ": " << message << '\n';
-  if (end != RowEnd::StoppedOnInput) return;
+  for (std::string_view box : emptyBoxes) out << line << ": " << box << ": " << NoValueMark << '\n';
+}
+
+// The boxes a stopped row's run marked «Нет значения».
+static std::vector<std::string_view> ListEmptyBoxes(RowEnd end, const FormTexts& before,
+                                                    const FormTexts& after) {
+  std::vector<std::string_view> boxes;
+  if (end != RowEnd::StoppedOnInput) return boxes;
   for (const ChangedBox& box : ListChangedBoxes(before, after))
-    if (box.Text == NoValueMark) out << line << ": " << box.Key << ": " << box.Text << '\n';
+    if (box.Text == NoValueMark) boxes.push_back(box.Key);
+  return boxes;
 }
 
 // A row whose report would replace one written earlier in this batch is computed in memory
@@ -170,7 +178,8 @@ static void RunGroupRow(const GroupFile& file, GroupRow& row, const BatchRequest
     PrintUnreadable(row, request.Json, out);
     CountRow(state, RowEnd::Unreadable);
     AddSummaryRow(state.Summary, SummaryRow(row.Line, "", "", RowEnd::Unreadable,
-                                            "строка не прочитана: " + row.Fault, RunOutcome{}));
+                                            "строка не прочитана: " + row.Fault, {},
+                                            RunOutcome{}));
     return;
   }
   const FormTexts before = FillForm(file, row);
@@ -184,6 +193,7 @@ static void RunGroupRow(const GroupFile& file, GroupRow& row, const BatchRequest
     const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
     if (links.Warns) err << row.Line << ": " << links.Warning << '\n';
   }
+  const std::vector<std::string_view> emptyBoxes = ListEmptyBoxes(end, before, form);
   if (request.Json) {
     nlohmann::ordered_json j = {{"line", row.Line}, {"outcome", RowEndKey(end)}};
     if (end == RowEnd::Clash) j["clash_with_line"] = earlierRow;
@@ -191,11 +201,12 @@ static void RunGroupRow(const GroupFile& file, GroupRow& row, const BatchRequest
     j["written"] = end == RowEnd::Written;  // a clashing row's report was only computed
     out << DumpRunJson(j) << '\n';
   } else {
-    PrintRow(row.Line, end, message, before, form, out);
+    PrintRow(row.Line, message, emptyBoxes, out);
   }
   // A written row's file name has a column of its own.
   AddSummaryRow(state.Summary, SummaryRow(row.Line, before.Text[1], before.Text[2], end,
-                                          end == RowEnd::Written ? "" : message, outcome));
+                                          end == RowEnd::Written ? "" : message, emptyBoxes,
+                                          outcome));
 }
 
 static void PrintCount(const BatchState& state, bool json, std::ostream& out) {

@@ -33,12 +33,23 @@ SheetRow SummaryHeader() {
   return row;
 }
 
+// The message, and the boxes found empty as the terminal names them.
+static std::string MessageCell(const std::string& message,
+                               const std::vector<std::string_view>& emptyBoxes) {
+  std::string cell = message;
+  for (std::size_t i = 0; i < emptyBoxes.size(); ++i)
+    cell += (i == 0 ? " " + std::string(NoValueMark) + ": " : ", ") + std::string(emptyBoxes[i]);
+  return cell;
+}
+
 SheetRow SummaryRow(unsigned line, const std::string& name, const std::string& group, RowEnd end,
-                    const std::string& message, const RunOutcome& outcome) {
+                    const std::string& message, const std::vector<std::string_view>& emptyBoxes,
+                    const RunOutcome& outcome) {
   SheetRow row;
   row.emplace_back(static_cast<double>(line));
-  for (const std::string& text : {name, group, std::string(RowEndWord(end)), message,
-                                  outcome.FileName})
+  const std::string file = end == RowEnd::Clash ? "" : outcome.FileName;
+  for (const std::string& text :
+       {name, group, std::string(RowEndWord(end)), MessageCell(message, emptyBoxes), file})
     row.emplace_back(text);
   if (end != RowEnd::Written) return row;
   for (const CaseSolution& r : outcome.Solution.Cases) {

@@ -469,7 +469,7 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
   ScratchDirectory work;
   std::filesystem::create_directory(work.Path / "reports");
   WriteBytes(work.Path / "group.csv",
-             Csv(InOrder, {petrov, With(petrov, "qs", "0"), petrov, formula}));
+             Csv(InOrder, {petrov, With(With(petrov, "qs", "0"), "T", ""), petrov, formula}));
   const CliResult r = RunCli(
       {"--batch", "group.csv", "--dir", "reports", "--summary", "summary.csv"}, work.Path);
   EXPECT_EQ(r.Status, 1) << r.Err;
@@ -505,10 +505,15 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
   }
   EXPECT_EQ(SheetCells(lines[2]), (std::vector<std::string>{"3", "Петров ПП", "3ПГ311",
                                                             "остановлен на исходных данных",
-                                                            MissingData, ""}));
+                                                            MissingData + " Нет значения: qs, T",
+                                                            ""}));
+  // A clash wrote nothing: its message names the report it would have been, no file column.
   const std::vector<std::string> clash = SheetCells(lines[3]);
   ASSERT_EQ(clash.size(), 6u);
   EXPECT_EQ(clash[3], "совпадение имен");
+  EXPECT_EQ(clash[4], "совпадает с именем отчета строки 2, не записан: " +
+                          FileOf("Петров ПП", "3ПГ311"));
+  EXPECT_EQ(clash[5], "");
   EXPECT_EQ(SheetCells(lines[4])[1], "'=1+1");
 }
 
