@@ -23,11 +23,14 @@ static int CheckOneFile(const std::string& file, std::string& verdict) {
     case ReportVerdict::Matches:
       verdict = file + ": совпадает с расчетом";
       return ExitReportWritten;
+    case ReportVerdict::LineEndsChanged:
+      verdict = file + ": " + c.LineEnds + "; в остальном совпадает с расчетом";
+      return ExitStoppedOnInput;
     case ReportVerdict::Differs:
-      verdict = file + ": отличается от расчета в строке " + std::to_string(c.Line) +
-                ", столбце " + std::to_string(c.Column) + ": в файле " +
-                Quoted(c.FileLine, c.HasFileLine) + ", по расчету " +
-                Quoted(c.ExpectedLine, c.HasExpectedLine);
+      verdict = file + ": " + (c.LineEnds.empty() ? "" : c.LineEnds + "; ") +
+                "отличается от расчета в строке " + std::to_string(c.Line) + ", столбце " +
+                std::to_string(c.Column) + ": в файле " + Quoted(c.FileLine, c.HasFileLine) +
+                ", по расчету " + Quoted(c.ExpectedLine, c.HasExpectedLine);
       return ExitStoppedOnInput;
     case ReportVerdict::NotAReport:
       break;

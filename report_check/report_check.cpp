@@ -44,6 +44,19 @@ static std::optional<double> ReadPrintedNumber(std::string_view text) {
   return value;
 }
 
+// A number in its print form that does not read back as a double: printed rounded to 15
+// digits, a value at the edge of their range lands beyond it (1.79769313486232E+308).
+static bool IsUnreadableNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc::result_out_of_range && end == text.data() + text.size();
+}
+
+static std::string UnreadableValue(std::size_t box, const std::string& printed) {
+  return "значение " + std::string(NumberBoxes[box].Symbol) + " напечатано как " + printed +
+         " и не читается обратно: это число вне диапазона чисел double";
+}
+
 static std::vector<std::string> SplitBlanks(std::string_view line) {
   std::vector<std::string> words;
   for (std::size_t i = 0; i < line.size();) {
@@ -98,11 +111,12 @@ static std::string RecoverHead(const std::vector<std::string>& lines, Recovered&
     std::vector<std::string> numbers;
     if (i < lines.size())
       for (const std::string& word : SplitBlanks(lines[i]))
-        if (ReadPrintedNumber(word)) numbers.push_back(word);
+        if (ReadPrintedNumber(word) || IsUnreadableNumber(word)) numbers.push_back(word);
     if (numbers.size() != boxes.size())
       return where + " (исходные данные) должна содержать чисел: " +
              std::to_string(boxes.size()) + ", а в ней " + std::to_string(numbers.size());
     for (std::size_t k = 0; k < boxes.size(); ++k) {
+      if (IsUnreadableNumber(numbers[k])) return UnreadableValue(boxes[k], numbers[k]);
       found.Numbers[boxes[k]] = numbers[k];
       found.Found[boxes[k]] = true;
     }
@@ -126,6 +140,7 @@ static std::string RecoverLoadLine(LoadCase c, const std::vector<std::string>& l
     const std::size_t end = rest.find(after);
     const std::vector<std::string> words =
         SplitBlanks(rest.substr(0, end == std::string_view::npos ? 0 : end));
+    if (words.size() == 1 && IsUnreadableNumber(words[0])) return UnreadableValue(box, words[0]);
     if (end == std::string_view::npos || words.size() != 1 || !ReadPrintedNumber(words[0]))
       return "в строке нагрузки \"" + opening + "...\" не читается значение " +
              std::string(NumberBoxes[box].Symbol);
@@ -159,18 +174,86 @@ static ReportComparison NotAReport(std::string reason) {
   return c;
 }
 
-ReportComparison CheckReport(std::string_view bytes) {
-  if (bytes.empty()) return NotAReport("файл пуст");
-  if (bytes.size() > ReportSizeLimit) return NotAReport("файл слишком велик для отчета");
+// Whether a line of the text is one the program writes: a fixed line of the head, or the
+// opening of the student line, of an echo line or of a load line, with a Cyrillic letter in it.
+static bool HoldsReportLine(const std::vector<std::string>& lines) {
+  ReportFile head;
+  WriteReportHead(head, NameMark, GroupMark, MakeInputEcho(MarkedInput()));
+  std::vector<std::string> openings;
+  for (const std::string& ref : LinesOf(head)) {
+    std::string opening = ref.substr(0, ref.find_first_of("0123456789\x01"));
+    opening.erase(opening.find_last_not_of(' ') + 1);
+    openings.push_back(opening);
+  }
+  for (LoadCase c : LoadCasesInRunOrder)
+    openings.push_back(std::get<std::string>(BuildLoadLine(c, MarkedInput()).front()));
+  std::erase_if(openings, [](const std::string& o) {
+    return std::none_of(o.begin(), o.end(), [](char c) { return (c & 0x80) != 0; });
+  });
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return std::any_of(openings.begin(), openings.end(),
+                       [&](const std::string& o) { return line.starts_with(o); });
+  });
+}
+
+// The file with CR LF for every LF, as the program writes its line ends; `change` says in the
+// user's words what the file had instead, or stays empty.
+static std::string WithCrLfEnds(std::string_view bytes, std::string& change) {
+  std::string out;
+  std::size_t bareLf = 0, crLf = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      const bool afterCr = i > 0 && bytes[i - 1] == '\r';
+      ++(afterCr ? crLf : bareLf);
+      if (!afterCr) out += '\r';
+    }
+    out += bytes[i];
+  }
+  if (bareLf > 0)
+    change = crLf == 0 ? "строки кончаются LF, а не CR LF" : "часть строк кончается LF, а не CR LF";
+  return out;
+}
+
+// How many CR LF the report has after the end of the file, when that is all it has more.
+static std::size_t MissingFinalLineEnds(std::string_view file, std::string_view report) {
+  if (report.size() <= file.size() || !report.starts_with(file)) return 0;
+  std::string_view rest = report.substr(file.size());
+  std::size_t count = 0;
+  for (; rest.starts_with("\r\n"); rest.remove_prefix(2)) ++count;
+  return rest.empty() ? count : 0;
+}
+
+// The message for line ends changed in these ways.
+static std::string LineEndsMessage(std::string change, std::size_t missingAtEnd) {
+  if (missingAtEnd > 0) {
+    if (!change.empty()) change += ", ";
+    change += missingAtEnd == 1 ? "в конце файла нет последнего CR LF"
+                                : "в конце файла нет последних " + std::to_string(missingAtEnd) +
+                                      " CR LF";
+  }
+  return change.empty() ? "" : "концы строк изменены: " + change;
+}
+
+RecoveredReport RecoverReport(std::string_view bytes) {
+  RecoveredReport recovered;
+  ReportComparison& result = recovered.Comparison;
+  if (bytes.empty()) return {NotAReport("файл пуст"), {}};
+  if (bytes.size() > ReportSizeLimit) return {NotAReport("файл слишком велик для отчета"), {}};
   if (bytes.find('\0') != std::string_view::npos)
-    return NotAReport("в файле нулевые байты: это не текстовый файл");
+    return {NotAReport("в файле нулевые байты: это не текстовый файл"), {}};
   // A report's Cyrillic in Windows-1251 is never well-formed UTF-8.
   if (IsWellFormedUtf8(bytes) &&
-      std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; }))
-    return NotAReport(
-        "файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его пересохранили в "
-        "другой кодировке");
-  const std::vector<std::string> lines = SplitLines(DecodeWindows1251(bytes));
+      std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; })) {
+    if (!HoldsReportLine(SplitLines(bytes)))
+      return {NotAReport("файл в кодировке UTF-8, и в нем нет ни одной строки отчета"), {}};
+    return {NotAReport(
+                "файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его "
+                "пересохранили в другой кодировке"),
+            {}};
+  }
+  std::string lineEnds;
+  const std::string file = WithCrLfEnds(bytes, lineEnds);
+  const std::vector<std::string> lines = SplitLines(DecodeWindows1251(file));
   Recovered found;
   std::string fault = RecoverHead(lines, found);
   for (LoadCase c : LoadCasesInRunOrder)
@@ -178,11 +261,11 @@ ReportComparison CheckReport(std::string_view bytes) {
   if (fault.empty())
     for (std::size_t k = 0; k < NumberBoxes.size(); ++k)
       if (!found.Found[k]) fault = "нет значения " + std::string(NumberBoxes[k].Symbol);
-  if (!fault.empty()) return NotAReport(fault);
+  if (!fault.empty()) return {NotAReport(fault), {}};
 
   // The joint may also stand inside the name: every place of it is tried, the last first,
   // and the closest of the repeated reports is the one compared.
-  std::optional<ReportComparison> closest;
+  bool compared = false;
   std::size_t closestAt = 0;
   std::string refusal;
   const std::string& rest = found.StudentLineRest;
@@ -193,24 +276,34 @@ ReportComparison CheckReport(std::string_view bytes) {
     form.Text[2] = rest.substr(at + found.NameGroupJoint.size());
     for (std::size_t k = 0; k < NumberBoxes.size(); ++k)
       form.Text[NumberBoxes[k].Box] = found.Numbers[k];
+    const FormTexts typed = form;
     ReportFile report;
     if (RunCalculationInMemory(form, report).End != RunEnd::ReportWritten) {
       refusal = form.Label25;
       continue;
     }
-    if (report.Bytes == bytes) {
-      ReportComparison same;
-      same.Verdict = ReportVerdict::Matches;
-      return same;
+    const std::size_t missingAtEnd = MissingFinalLineEnds(file, report.Bytes);
+    if (report.Bytes == file || missingAtEnd > 0) {
+      result = ReportComparison{};
+      result.LineEnds = LineEndsMessage(lineEnds, missingAtEnd);
+      result.Verdict =
+          result.LineEnds.empty() ? ReportVerdict::Matches : ReportVerdict::LineEndsChanged;
+      recovered.Form = typed;
+      return recovered;
     }
     const std::size_t differsAt =
-        std::mismatch(bytes.begin(), bytes.end(), report.Bytes.begin(), report.Bytes.end())
-            .first - bytes.begin();
-    if (!closest || differsAt > closestAt) {
-      closest = FirstDifference(bytes, report.Bytes, differsAt);
+        std::mismatch(file.begin(), file.end(), report.Bytes.begin(), report.Bytes.end())
+            .first - file.begin();
+    if (!compared || differsAt > closestAt) {
+      result = FirstDifference(file, report.Bytes, differsAt);
+      result.LineEnds = LineEndsMessage(lineEnds, 0);
+      recovered.Form = typed;
       closestAt = differsAt;
+      compared = true;
     }
   }
-  if (closest) return *closest;
-  return NotAReport("программа не записала бы отчет с такими данными: " + refusal);
+  if (compared) return recovered;
+  return {NotAReport("программа не записала бы отчет с такими данными: " + refusal), {}};
 }
+
+ReportComparison CheckReport(std::string_view bytes) { return RecoverReport(bytes).Comparison; }

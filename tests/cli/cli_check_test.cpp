@@ -38,6 +38,12 @@ TEST(CliCheck, OneLinePerFileAndTheGravestStatus) {
   std::string controls = report;
   controls.replace(at, 1, "\x1b]0;x\x07\x1b[2J");
   WriteBytes(work.Path / "controls.txt", controls);
+  std::string inLf;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) inLf += lines[i] + "\n";
+  WriteBytes(work.Path / "lf.txt", inLf);
+  std::string lfDigit;
+  for (const std::string& line : SplitCrLfLines(digit)) lfDigit += line + "\n";
+  WriteBytes(work.Path / "lf-digit.txt", lfDigit.substr(0, lfDigit.size() - 1));
 
   const auto checked = [&](std::vector<std::string> files) {
     files.insert(files.begin(), "--check");
@@ -51,7 +57,8 @@ TEST(CliCheck, OneLinePerFileAndTheGravestStatus) {
   EXPECT_EQ(same.Err, "");
 
   const std::string lineOf20 = DecodeWindows1251(lines[19]);
-  const CliResult r = checked({PetrovFile, "digit.txt", "removed.txt", "utf8.txt", "notes.txt"});
+  const CliResult r = checked(
+      {PetrovFile, "digit.txt", "removed.txt", "utf8.txt", "notes.txt", "lf.txt", "lf-digit.txt"});
   EXPECT_EQ(r.Status, 1);
   const std::vector<std::string> expected = {
       PetrovFile + ": совпадает с расчетом",
@@ -62,8 +69,13 @@ TEST(CliCheck, OneLinePerFileAndTheGravestStatus) {
           DecodeWindows1251(lines[21]) + "», по расчету «" + DecodeWindows1251(lines[20]) + "»",
       "utf8.txt: не отчет этой программы: файл в кодировке UTF-8, а программа пишет отчет в "
       "Windows-1251: его пересохранили в другой кодировке",
-      "notes.txt: не отчет этой программы: файл в кодировке UTF-8, а программа пишет отчет в "
-      "Windows-1251: его пересохранили в другой кодировке"};
+      "notes.txt: не отчет этой программы: файл в кодировке UTF-8, и в нем нет ни одной строки "
+      "отчета",
+      "lf.txt: концы строк изменены: строки кончаются LF, а не CR LF; в остальном совпадает с "
+      "расчетом",
+      "lf-digit.txt: концы строк изменены: строки кончаются LF, а не CR LF; отличается от "
+      "расчета в строке 20, столбце " + std::to_string(at - m + 1) + ": в файле «" +
+          DecodeWindows1251(SplitCrLfLines(digit)[19]) + "», по расчету «" + lineOf20 + "»"};
   EXPECT_EQ(SplitLines(r.Out), expected);
 
   // Terminal controls in a handed-in line are shown as they are written, never obeyed.

@@ -124,16 +124,76 @@ TEST(ReportCheckFindsAChangedByte, LinesRemovedOrAdded) {
   EXPECT_EQ(removed.Line, 22u);
   EXPECT_EQ(removed.Column, 1u);
 
-  const ReportComparison cut = CheckReport(report.substr(0, report.size() - 2));
-  ASSERT_EQ(cut.Verdict, ReportVerdict::Differs);
-  EXPECT_EQ(cut.Line, lines.size() - 1);  // the last blank line is not in the file
-  EXPECT_FALSE(cut.HasFileLine);
-  EXPECT_TRUE(cut.HasExpectedLine);
-
   const ReportComparison longer = CheckReport(report + "\r\n");
   ASSERT_EQ(longer.Verdict, ReportVerdict::Differs);
   EXPECT_EQ(longer.Line, lines.size());
   EXPECT_FALSE(longer.HasExpectedLine);
+}
+
+// A file that is the report but for its line ends says what became of them, and a file that
+// also differs says so before its first difference, found as if the line ends were kept.
+struct LineEndsCase {
+  const char* Title;
+  std::string Bytes;
+  ReportVerdict Verdict;
+  std::string LineEnds;
+};
+
+void PrintTo(const LineEndsCase& c, std::ostream* os) { *os << c.Title; }
+
+class ReportCheckLineEnds : public testing::TestWithParam<LineEndsCase> {};
+
+TEST_P(ReportCheckLineEnds, SaysWhatBecameOfThem) {
+  const ReportComparison r = CheckReport(GetParam().Bytes);
+  EXPECT_EQ(r.Verdict, GetParam().Verdict) << r.Reason;
+  EXPECT_EQ(r.LineEnds, GetParam().LineEnds);
+}
+
+static std::string AllReplaced(std::string s, const std::string& from, const std::string& to) {
+  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+  return s;
+}
+
+static const std::string Example = ReportOf(ExampleFrameTexts());
+static const std::string ExampleInLf = AllReplaced(Example, "\r\n", "\n");
+
+static std::string WithFirstMomentChanged(std::string report) {
+  const std::size_t digit = report.find('.', report.find("\nM ")) - 1;
+  report[digit] = report[digit] == '9' ? '0' : char(report[digit] + 1);
+  return report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReportCheckLineEnds,
+    testing::Values(
+        LineEndsCase{"Kept", Example, ReportVerdict::Matches, ""},
+        LineEndsCase{"ConvertedToLf", ExampleInLf, ReportVerdict::LineEndsChanged,
+                     "концы строк изменены: строки кончаются LF, а не CR LF"},
+        LineEndsCase{"LastCrLfMissing", Example.substr(0, Example.size() - 2),
+                     ReportVerdict::LineEndsChanged,
+                     "концы строк изменены: в конце файла нет последнего CR LF"},
+        LineEndsCase{"InLfWithTheEndTrimmed",
+                     ExampleInLf.substr(0, ExampleInLf.find_last_not_of('\n') + 1),
+                     ReportVerdict::LineEndsChanged,
+                     "концы строк изменены: строки кончаются LF, а не CR LF, в конце файла нет "
+                     "последних 3 CR LF"},
+        LineEndsCase{"OneLineInLf", std::string(Example).replace(Example.find("\r\n"), 2, "\n"),
+                     ReportVerdict::LineEndsChanged,
+                     "концы строк изменены: часть строк кончается LF, а не CR LF"},
+        LineEndsCase{"InLfAndChanged", WithFirstMomentChanged(ExampleInLf),
+                     ReportVerdict::Differs,
+                     "концы строк изменены: строки кончаются LF, а не CR LF"}),
+    [](const auto& info) { return std::string(info.param.Title); });
+
+TEST(ReportCheckLineEnds, FindsTheDifferenceAsIfTheyWereKept) {
+  const ReportComparison r = CheckReport(WithFirstMomentChanged(ExampleInLf));
+  const ReportComparison kept = CheckReport(WithFirstMomentChanged(Example));
+  ASSERT_EQ(kept.Verdict, ReportVerdict::Differs);
+  EXPECT_EQ(r.Line, kept.Line);
+  EXPECT_EQ(r.Column, kept.Column);
+  EXPECT_EQ(r.FileLine, kept.FileLine);
+  EXPECT_EQ(r.ExpectedLine, kept.ExpectedLine);
 }
 
 struct NotReportCase {
@@ -169,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
         NotReportCase{"InUtf8", DecodeWindows1251(Report),
                       "файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его "
                       "пересохранили в другой кодировке"},
+        // UTF-8 without one line the program writes is no report re-saved.
         NotReportCase{"GroupFile", "name,group,Hl\nПетров,3ПГ311,10\n",
-                      "файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его "
-                      "пересохранили в другой кодировке"},
+                      "файл в кодировке UTF-8, и в нем нет ни одной строки отчета"},
         NotReportCase{"PlainText", "hello\r\n", StudentLine},
         NotReportCase{"NoGroup", Replaced(Report, InWindows1251(" группа "), " "),
                       "строка 10 не называет группу студента (\" группа \")"},
@@ -183,6 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
         NotReportCase{"LoadValueUnreadable", Replaced(Report, InWindows1251("(T= 10 "), "(T= ten "),
                       "в строке нагрузки \"Горизонтальная крановая нагрузка (T=...\" не читается "
                       "значение T"},
+        // Printed rounded to 15 digits, a value at the edge of the doubles lands beyond it.
+        NotReportCase{"EchoValueBeyondTheDoubles",
+                      ReportOf(With(ExampleFrameTexts(), 10, "1.7976931348623157e308")),
+                      "значение Ig напечатано как 1.79769313486232E+308 и не читается обратно: "
+                      "это число вне диапазона чисел double"},
+        NotReportCase{"LoadValueBeyondTheDoubles",
+                      Replaced(Report, "(T= 10 ", "(T= 1.8E+308 "),
+                      "значение T напечатано как 1.8E+308 и не читается обратно: это число вне "
+                      "диапазона чисел double"},
         // A zero in the echo: the program never writes a report with one.
         NotReportCase{"ZeroValue", Replaced(Report, " 24 \r\n", " 0 \r\n"),
                       "программа не записала бы отчет с такими данными: Расчет не выполнен, не "
