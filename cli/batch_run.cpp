@@ -7,7 +7,7 @@
 
 #include "cli/batch_summary.h"
 #include "cli/box_fields.h"
-#include "cli/file_read.h"
+#include "files/file_read.h"
 #include "cli/one_run.h"
 #include "cli/run_json.h"
 #include "cli/written_names.h"

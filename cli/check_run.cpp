@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/file_read.h"
+#include "files/file_read.h"
 #include "cli/one_run.h"
 #include "report/visible_text.h"
 #include "report_check/report_check.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/run/form_texts.h"
+
+// A report file dropped onto Form1, to come back to the work it was written from.
+
+// A report of the program fills the seventeen boxes with the texts it was written from
+// (recovered as its check recovers them) and Label25 says so, with how the file compares
+// with their run; any other file leaves the boxes as they were and Label25 says why.
+// `fileName` is the file's name as the user sees it, `bytes` its start (ReadFileStart with
+// ReportSizeLimit).
+void FillFormFromReport(FormTexts& form, std::string_view fileName, std::string_view bytes);
+
+// Label25 for a dropped file that could not be read, `problem` saying why.
+std::string UnreadableDropMessage(std::string_view fileName, std::string_view problem);

@@ -1,0 +1,68 @@
+#include "report_check/report_drop.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/example_frame.h"
+#include "ui/run/run.h"
+
+static std::string ReportOf(FormTexts form) {
+  ReportFile report;
+  EXPECT_EQ(RunCalculationInMemory(form, report).End, RunEnd::ReportWritten) << form.Label25;
+  return report.Bytes;
+}
+
+// A window with other work in it: the drop must replace every box.
+static FormTexts OtherWork() {
+  FormTexts form = InitialFormTexts();
+  for (int box = 3; box <= 17; ++box) form.Text[box] = "7";
+  form.Text[15] = std::string(NoValueMark);
+  form.SurfaceLines = {"нет решения"};
+  return form;
+}
+
+TEST(ReportDrop, FillsTheBoxesThatPressedAgainWriteTheSameReport) {
+  FormTexts typed = ExampleFrameTexts();
+  typed.Text[1] = "Петров группа А";  // the joint of name and group inside the name
+  typed.Text[5] = "0.5";              // the report prints it ".5": the box gets the print form
+  const std::string report = ReportOf(typed);
+  FormTexts form = OtherWork();
+  FillFormFromReport(form, "отчет.txt", report);
+  EXPECT_EQ(form.Label25, "Поля заполнены из отчета «отчет.txt».");
+  EXPECT_EQ(form.Text[1], "Петров группа А");
+  EXPECT_EQ(form.Text[2], typed.Text[2]);
+  EXPECT_EQ(form.Text[5], ".5");
+  EXPECT_EQ(form.SurfaceLines, OtherWork().SurfaceLines);
+  EXPECT_EQ(ReportOf(form), report);
+}
+
+TEST(ReportDrop, FillsFromAChangedReportAndSaysHowItCompares) {
+  const std::string report = ReportOf(ExampleFrameTexts());
+  std::string lf;
+  for (char c : report)
+    if (c != '\r') lf += c;
+  FormTexts form = OtherWork();
+  FillFormFromReport(form, "lf.txt", lf);
+  EXPECT_EQ(form.Label25,
+            "Поля заполнены из отчета «lf.txt». В файле концы строк изменены: строки кончаются "
+            "LF, а не CR LF.");
+  EXPECT_EQ(ReportOf(form), report);
+
+  std::string edited = report;
+  const std::size_t digit = edited.find('.', edited.find("\r\nM ")) - 1;  // line 20
+  edited[digit] = edited[digit] == '9' ? '0' : char(edited[digit] + 1);
+  FillFormFromReport(form, "edited.txt", edited);
+  EXPECT_EQ(form.Label25, "Поля заполнены из отчета «edited.txt». Отчет отличается от расчета по "
+                          "этим данным в строке 20.");
+  EXPECT_EQ(ReportOf(form), report);
+}
+
+TEST(ReportDrop, AnotherFileLeavesTheBoxesWithTheReason) {
+  FormTexts form = OtherWork();
+  FillFormFromReport(form, "group.csv", "name,group,Hl\nПетров,3ПГ311,10\n");
+  EXPECT_EQ(form.Label25,
+            "Файл «group.csv» не отчет этой программы: файл в кодировке UTF-8, и в нем нет ни "
+            "одной строки отчета. Поля не изменены.");
+  EXPECT_EQ(form.Text, OtherWork().Text);
+  EXPECT_EQ(UnreadableDropMessage("x.txt", "файл не найден"),
+            "Файл «x.txt» не прочитан: файл не найден. Поля не изменены.");
+}
