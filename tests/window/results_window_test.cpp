@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +20,6 @@
 #include "tests/window/form1_driver.h"
 #include "ui/run/run.h"
 #include "ui/window/form1.h"
-#include "ui/window/results_placement.h"
 #include "ui/window/results_window.h"
 
 static QPlainTextEdit* ReportText(const ResultsWindow& results) {
@@ -251,42 +251,28 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     QCOMPARE(QApplication::exec(), 0);
   }
 
-  // Frames in screen pixels: owner, preferred and minimum size, screen, and the place taken.
-  void placedBesideItsOwner_data() {
-    QTest::addColumn<QRect>("owner");
-    QTest::addColumn<QSize>("preferred");
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("place");
-    const QSize size(800, 600);
-    QTest::newRow("right of the owner") << QRect(100, 50, 1000, 700) << size
-                                        << QRect(0, 0, 2560, 1400) << QRect(1108, 50, 800, 600);
-    QTest::newRow("left where the right has no room")
-        << QRect(1500, 0, 1000, 700) << size << QRect(0, 0, 2560, 1400)
-        << QRect(692, 0, 800, 600);
-    QTest::newRow("narrowed to the room on the right")
-        << QRect(0, 0, 1330, 780) << size << QRect(0, 0, 1920, 1040) << QRect(1338, 0, 582, 600);
-    QTest::newRow("narrowed to the room on the left")
-        << QRect(590, 0, 1330, 780) << size << QRect(0, 0, 1920, 1040) << QRect(0, 0, 582, 600);
-    QTest::newRow("over the owner on a small screen")
-        << QRect(20, 0, 1330, 780) << size << QRect(0, 0, 1366, 768) << QRect(566, 0, 800, 600);
-    QTest::newRow("lifted to stay on the screen")
-        << QRect(100, 500, 1000, 700) << size << QRect(0, 0, 2560, 1000)
-        << QRect(1108, 400, 800, 600);
-    QTest::newRow("cut to a screen smaller than itself")
-        << QRect(0, 0, 700, 500) << QSize(1200, 900) << QRect(0, 0, 1024, 768)
-        << QRect(0, 0, 1024, 768);
-    QTest::newRow("second screen with a panel on top")
-        << QRect(2000, 40, 900, 700) << size << QRect(1920, 30, 1920, 1050)
-        << QRect(2908, 40, 800, 600);
-  }
-  void placedBesideItsOwner() {
-    QFETCH(QRect, owner);
-    QFETCH(QSize, preferred);
-    QFETCH(QRect, screen);
-    QFETCH(QRect, place);
-    const QRect placed = PlaceBeside(owner, preferred, QSize(420, 300), screen);
-    QCOMPARE(placed, place);
-    QVERIFY(screen.contains(placed));
+  // On the 1920 x 1080 desktop the two stand side by side: Form1 goes to the left edge to
+  // make the room, once; later the student's own places of both are kept.
+  void firstOpensBesideForm1AndThenKeepsTheStudentsPlaces() {
+    Form1 form;
+    QVERIFY(OpenAndPressTheExample(form));
+    ResultsWindow* results = form.Results();
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    LetEventsSettle();
+    const QRect screen = form.screen()->availableGeometry();
+    QCOMPARE(form.frameGeometry().left(), screen.left());
+    QVERIFY(!form.frameGeometry().intersects(results->frameGeometry()));
+    QVERIFY(screen.contains(results->frameGeometry()));
+    QVERIFY(results->width() >= results->minimumWidth());
+
+    form.move(200, 100);
+    results->move(900, 300);
+    QVERIFY(results->close());
+    Click(form);
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    LetEventsSettle();
+    QCOMPARE(form.pos(), QPoint(200, 100));
+    QCOMPARE(results->pos(), QPoint(900, 300));
   }
 
  private:

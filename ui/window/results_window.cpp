@@ -6,11 +6,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/form1_table/results_placement.h"
 #include "ui/window/combinations_page.h"
 #include "ui/window/diagrams_page.h"
 #include "ui/window/file_saving_page.h"
+#include "ui/window/form1_layout.h"
 #include "ui/window/report_page.h"
-#include "ui/window/results_placement.h"
 
 // The smallest window still shows the path, the tabs and a few lines.
 static const QSize MinimumSize(420, 300);
@@ -63,15 +64,34 @@ void ResultsWindow::ShowPress(PressResults press) {
   if (!isVisible()) Open();
 }
 
+static ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// A control of the owner relative to the top-left corner of the owner's frame.
+static ScreenRect InOwnersFrame(const QWidget* control, const QWidget* owner) {
+  return ToScreenRect(QRect(control->mapToGlobal(QPoint(0, 0)) - owner->frameGeometry().topLeft(),
+                            control->size()));
+}
+
 void ResultsWindow::Open() {
   if (!Placed) {
     QWidget* owner = parentWidget();
     // Before it is first shown the window has no frame: the owner's stands for it.
     const QSize frame = owner->frameGeometry().size() - owner->size();
-    const QRect place = PlaceBeside(owner->frameGeometry(), sizeHint() + frame,
-                                    MinimumSize + frame, owner->screen()->availableGeometry());
-    move(place.topLeft());
-    resize(place.size() - frame);
+    ResultsRoom room;
+    room.Screen = ToScreenRect(owner->screen()->availableGeometry());
+    room.Form1 = ToScreenRect(owner->frameGeometry());
+    for (const ControlSpec& entry : Form1Table)
+      if (entry.Kind == ControlKind::TextBox && entry.Box >= 3)
+        if (const QWidget* box = FindControl(owner, entry))
+          room.NumberBoxes.push_back(InOwnersFrame(box, owner));
+    if (const QWidget* focused = owner->focusWidget()) room.Focused = InOwnersFrame(focused, owner);
+    const QSize preferred = sizeHint() + frame, minimum = MinimumSize + frame;
+    room.Preferred = {preferred.width(), preferred.height()};
+    room.Minimum = {minimum.width(), minimum.height()};
+    const ResultsPlace place = PlaceResults(room);
+    if (!(place.Form1 == room.Form1)) owner->move(place.Form1.Left, place.Form1.Top);
+    move(place.Results.Left, place.Results.Top);
+    resize(QSize(place.Results.Width, place.Results.Height) - frame);
     Placed = true;
   }
   JustOpened.start();
