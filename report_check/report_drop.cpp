@@ -1,5 +1,7 @@
 #include "report_check/report_drop.h"
 
+#include "files/file_read.h"
+#include "files/utf8_path.h"
 #include "report_check/report_check.h"
 
 static const std::string Unchanged = " Поля не изменены.";
@@ -30,7 +32,11 @@ void FillFormFromReport(FormTexts& form, std::string_view fileName, std::string_
   form.Label25 = "Поля заполнены из отчета " + file + "." + Comparison(report.Comparison);
 }
 
-std::string UnreadableDropMessage(std::string_view fileName, std::string_view problem) {
-  return "Файл «" + std::string(fileName) + "» не прочитан: " + std::string(problem) + "." +
-         Unchanged;
+void FillFormFromReportFile(FormTexts& form, const std::filesystem::path& file) {
+  const std::string name = Utf8FromPath(file.filename());
+  std::string bytes, problem;
+  if (ReadFileStart(Utf8FromPath(file), ReportSizeLimit, bytes, problem))
+    FillFormFromReport(form, name, bytes);
+  else
+    form.Label25 = "Файл «" + name + "» не прочитан: " + problem + "." + Unchanged;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,6 @@
 // ReportSizeLimit).
 void FillFormFromReport(FormTexts& form, std::string_view fileName, std::string_view bytes);
 
-// Label25 for a dropped file that could not be read, `problem` saying why.
-std::string UnreadableDropMessage(std::string_view fileName, std::string_view problem);
+// The same for the file itself, read first: a file that cannot be read leaves the boxes as
+// they were, and Label25 says why.
+void FillFormFromReportFile(FormTexts& form, const std::filesystem::path& file);

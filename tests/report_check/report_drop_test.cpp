@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "files/utf8_path.h"
 #include "tests/support/example_frame.h"
+#include "tests/support/scratch_directory.h"
 #include "ui/run/run.h"
 
 static std::string ReportOf(FormTexts form) {
@@ -63,6 +65,21 @@ TEST(ReportDrop, AnotherFileLeavesTheBoxesWithTheReason) {
             "Файл «group.csv» не отчет этой программы: файл в кодировке UTF-8, и в нем нет ни "
             "одной строки отчета. Поля не изменены.");
   EXPECT_EQ(form.Text, OtherWork().Text);
-  EXPECT_EQ(UnreadableDropMessage("x.txt", "файл не найден"),
-            "Файл «x.txt» не прочитан: файл не найден. Поля не изменены.");
+}
+
+TEST(ReportDrop, AFileReadFirstAndOneThatCannotBe) {
+  ScratchDirectory work;
+  FormTexts written = ExampleFrameTexts();
+  RunCalculation(written, work.Path);
+  const std::filesystem::path report =
+      work.Path / PathFromUtf8(ReportFileName(written.Text[1], written.Text[2]));
+  FormTexts form = OtherWork();
+  FillFormFromReportFile(form, report);
+  EXPECT_EQ(form.Label25, "Поля заполнены из отчета «" + Utf8FromPath(report.filename()) + "».");
+  EXPECT_EQ(form.Text[1], "Петров ПП");
+
+  FormTexts other = OtherWork();
+  FillFormFromReportFile(other, work.Path / PathFromUtf8("нет.txt"));
+  EXPECT_EQ(other.Label25, "Файл «нет.txt» не прочитан: файл не найден. Поля не изменены.");
+  EXPECT_EQ(other.Text, OtherWork().Text);
 }

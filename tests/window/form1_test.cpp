@@ -4,6 +4,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +20,8 @@
 #include <memory>
 
 #include "report/case_blocks.h"
+#include "report_check/report_drop.h"
+#include "tests/support/example_frame.h"
 #include "tests/window/form1_driver.h"
 #include "ui/run/run.h"
 #include "ui/window/form1.h"
@@ -470,6 +475,98 @@ class Form1Test : public ScratchDirectoryTest {
     QVERIFY(QFile::exists(fileName));
     for (const QLabel* label : form.findChildren<QLabel*>())
       QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+  }
+
+  // A click into a box that is there to be typed over selects it whole, so typing replaces
+  // it; a click into a number puts the caret where it falls. Also a click on a text already
+  // selected, which Qt would otherwise turn into a caret.
+  void clickSelectsATextToTypeOver_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("selectedBefore");
+    QTest::newRow("name placeholder") << 1 << QString::fromUtf8(NamePlaceholder) << true << false;
+    QTest::newRow("group swapped") << 2 << QString::fromUtf8(GroupPlaceholderSwapped) << true
+                                   << false;
+    QTest::newRow("no value") << 15 << QString::fromUtf8(NoValueMark) << true << false;
+    QTest::newRow("no value selected") << 15 << QString::fromUtf8(NoValueMark) << true << true;
+    QTest::newRow("a number") << 9 << QStringLiteral("24") << false << false;
+    QTest::newRow("a name") << 1 << QStringLiteral("Петров ПП") << false << false;
+  }
+  void clickSelectsATextToTypeOver() {
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(bool, selected);
+    QFETCH(bool, selectedBefore);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QLineEdit* edit = Box(form, box);
+    edit->setText(text);
+    if (selectedBefore) {
+      edit->setFocus();
+      edit->selectAll();
+    } else {
+      Box(form, box == 1 ? 2 : 1)->setFocus();
+    }
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTest::qWait(0);
+    QCOMPARE(edit->selectedText(), selected ? text : QString());
+    QTest::keyClicks(edit, "40");
+    QCOMPARE(edit->text() == QStringLiteral("40"), selected);
+  }
+
+  // A report dropped onto the window, onto a box or beside the boxes, fills every box from it
+  // without a press; any other file leaves them as they were.
+  void droppedReportFillsTheBoxes() {
+    FormTexts written = ExampleFrameTexts();
+    RunCalculation(written, QDir::currentPath().toStdString());
+    const QString report = QDir::current().absoluteFilePath(
+        QString::fromStdString(ReportFileName(written.Text[1], written.Text[2])));
+    QFile other(QStringLiteral("notes.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("name,group\nПетров,3ПГ311\n");
+    other.close();
+
+    const auto drop = [](QWidget* target, const QString& file) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(file)});
+      data.setText(file);
+      const QPoint at = target->rect().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &enter);
+      if (!enter.isAccepted()) return false;
+      QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &dropped);
+      return dropped.isAccepted();
+    };
+    for (const bool ontoABox : {true, false}) {
+      Form1 form;
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
+      FormTexts typed = ExampleFrameTexts();
+      typed.Text[1] = "Сидоров СС";
+      typed.Text[12] = "9";
+      typed.Text[15] = std::string(NoValueMark);
+      FillBoxes(form, typed);
+      QWidget* target = ontoABox ? static_cast<QWidget*>(Box(form, 12)) : &form;
+
+      QVERIFY(drop(target, QDir::current().absoluteFilePath(QStringLiteral("notes.txt"))));
+      for (int box = 1; box <= 17; ++box)
+        QCOMPARE(Box(form, box)->text().toStdString(), typed.Text[box]);
+      QVERIFY(Label25(form).startsWith(QStringLiteral("Файл «notes.txt» не отчет этой программы")));
+
+      QVERIFY(drop(target, report));
+      QCOMPARE(Label25(form), QStringLiteral("Поля заполнены из отчета «") +
+                                  QFileInfo(report).fileName() + QStringLiteral("»."));
+      // The texts the report's own recovery gives, which the tests of the drop check.
+      FormTexts recovered;
+      FillFormFromReport(recovered, "", ReadAll(report).toStdString());
+      for (int box = 1; box <= 17; ++box)
+        QCOMPARE(Box(form, box)->text().toStdString(), recovered.Text[box]);
+      QCOMPARE(Box(form, 12)->text().toStdString(), written.Text[12]);
+      QVERIFY(!form.Results());  // nothing was pressed
+    }
   }
 
  private:

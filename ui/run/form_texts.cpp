@@ -6,3 +6,10 @@ FormTexts InitialFormTexts() {
   form.Text[2] = GroupPlaceholder;
   return form;
 }
+
+bool SelectsWholeOnClick(std::string_view text) {
+  for (std::string_view shown : {NamePlaceholder, NamePlaceholderSwapped, GroupPlaceholder,
+                                 GroupPlaceholderSwapped, NoValueMark})
+    if (text == shown) return true;
+  return false;
+}

@@ -27,6 +27,11 @@ inline constexpr std::string_view NoValueMark = "Нет значения";
 // The texts of a freshly opened window.
 FormTexts InitialFormTexts();
 
+// A box showing one of these texts (a placeholder, swapped or not, or «Нет значения») is
+// there to be typed over: a click into it selects it whole, as tabbing into any box does,
+// instead of leaving the caret inside it.
+bool SelectsWholeOnClick(std::string_view text);
+
 // The fifteen number boxes in reading order: the symbol of each value, its box, the field of
 // FrameInput it fills, and the quantity with the unit its label names (none for the moments
 // of inertia, which take any one unit).

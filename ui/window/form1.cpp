@@ -1,12 +1,18 @@
 #include "ui/window/form1.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <array>
 #include <string>
 
+#include "files/utf8_path.h"
+#include "report_check/report_drop.h"
 #include "ui/form1_table/form1_press.h"
 #include "ui/window/focus_mark.h"
 #include "ui/window/form1_screen_fit.h"
@@ -20,6 +26,8 @@ Form1::Form1(QWidget* parent)
   for (int i = 1; i < int(Controls.Text.size()); ++i)
     connect(Controls.Text[i], &QLineEdit::returnPressed, Controls.Command1, &QPushButton::click);
   AddFocusMark(Controls.Command1);
+  setAcceptDrops(true);
+  for (int i = 1; i < int(Controls.Text.size()); ++i) Controls.Text[i]->installEventFilter(this);
   // The cursor starts in the name box with the placeholder selected: typing replaces it.
   // Tabbing into a box selects its text by itself.
   Controls.Text[1]->selectAll();
@@ -37,6 +45,68 @@ void Form1::PressCommand1() {
   if (press.Outcome.End != RunEnd::ReportWritten) return;
   if (!ResultsView) ResultsView = new ResultsWindow(this);
   ResultsView->ShowPress({std::move(press.Outcome), press.Directory});
+}
+
+// Only boxes whose text the report changed are set, so the others keep their cursor and undo
+// history.
+void Form1::DropReport(const QString& file) {
+  for (int i = 1; i < int(Texts.Text.size()); ++i)
+    Texts.Text[i] = Controls.Text[i]->text().toStdString();
+  FillFormFromReportFile(Texts, PathFromUtf8(file.toStdString()));
+  for (int i = 1; i < int(Texts.Text.size()); ++i) {
+    const QString text = QString::fromStdString(Texts.Text[i]);
+    if (text != Controls.Text[i]->text()) Controls.Text[i]->setText(text);
+  }
+  Controls.Label25->setText(QString::fromStdString(Texts.Label25));
+}
+
+// The first local file a drag carries, or "".
+static QString DraggedFile(const QMimeData* data) {
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+  const QString file = DraggedFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  DropReport(file);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = static_cast<QLineEdit*>(watched);
+  switch (event->type()) {
+    // A file dragged over a box is for the window, not the path's text for the box.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (DraggedFile(drop->mimeData()).isEmpty()) break;
+      drop->acceptProposedAction();
+      if (event->type() == QEvent::Drop) DropReport(DraggedFile(drop->mimeData()));
+      return true;
+    }
+    // Once the box has handled the click (placed the caret, or dropped a selection the click
+    // fell on), a click that left nothing selected selects the whole text.
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+              if (!box->hasSelectedText() && SelectsWholeOnClick(box->text().toStdString()))
+                box->selectAll();
+            },
+            Qt::QueuedConnection);
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // The surface lines are painted again on every paint event, so they outlast covering and

@@ -23,9 +23,15 @@ class Form1 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A report file dropped anywhere on the window, its boxes included, fills the boxes from
+  // it; a click into a box that is there to be typed over selects its text.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PressCommand1();
+  void DropReport(const QString& file);
 
   FormTexts Texts;
   Form1Controls Controls;
