@@ -5,15 +5,18 @@
 #include "tests/win32/win32_form.h"
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
+#include "report_check/report_drop.h"
 #include "ui/form1_table/form1_fit.h"
 #include "ui/run/run.h"
 #include "files/utf8_path.h"
@@ -201,6 +204,70 @@ TEST_F(Win32Form, PlaceholdersAndMissingValuesAreShownInTheBoxes) {
   for (int box : {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
     EXPECT_EQ(TextOf(Item(box)), "Нет значения") << box;
   EXPECT_TRUE(std::filesystem::is_empty(Work.Path));
+}
+
+// A click into a box that is there to be typed over selects it whole; into a number it leaves
+// the caret where it fell.
+TEST_F(Win32Form, AClickSelectsATextToTypeOver) {
+  for (const auto& [box, text, selects] :
+       {std::tuple{15, L"Нет значения", true}, std::tuple{1, L"ИИванов ИИ", true},
+        std::tuple{2, L"Вашу группу", true}, std::tuple{9, L"24.5", false}}) {
+    SCOPED_TRACE(box);
+    const HWND edit = Item(box);
+    SetWindowTextW(edit, text);
+    SetFocus(Item(box == 1 ? 2 : 1));
+    RECT client{};
+    GetClientRect(edit, &client);
+    const LPARAM at = MAKELPARAM(client.right / 2, client.bottom / 2);
+    PostMessageW(edit, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(edit, WM_LBUTTONUP, 0, at);
+    Pump();
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (selects) {
+      EXPECT_EQ(start, 0u);
+      EXPECT_EQ(end, DWORD(wcslen(text)));
+    } else {
+      EXPECT_EQ(start, end);
+    }
+  }
+}
+
+// A file dropped onto the window, as Explorer hands it over: a report fills every box.
+static void DropFile(HWND form, const std::wstring& file) {
+  const std::size_t size = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::copy(file.begin(), file.end(), reinterpret_cast<wchar_t*>(drop + 1));
+  GlobalUnlock(memory);
+  SendMessageW(form, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+TEST_F(Win32Form, ADroppedReportFillsTheBoxes) {
+  FormTexts written = ExampleFrameTexts();
+  RunCalculation(written, Work.Path);
+  const std::filesystem::path report =
+      Work.Path / PathFromUtf8(ReportFileName(written.Text[1], written.Text[2]));
+  FormTexts typed = ExampleFrameTexts();
+  typed.Text[1] = "Сидоров СС";
+  typed.Text[15] = "Нет значения";
+  Type(typed);
+  WriteBytes(Work.Path / "notes.txt", "Отчет сдан.\r\n");
+  DropFile(Form, (Work.Path / "notes.txt").wstring());
+  Pump();
+  for (int box = 1; box <= 17; ++box) EXPECT_EQ(TextOf(Item(box)), typed.Text[box]) << box;
+  EXPECT_TRUE(TextOf(Item(Label25Id)).starts_with("Файл «notes.txt» не отчет этой программы"));
+
+  DropFile(Form, report.wstring());
+  Pump();
+  FormTexts recovered;
+  FillFormFromReport(recovered, "", ReadBytes(report));
+  for (int box = 1; box <= 17; ++box) EXPECT_EQ(TextOf(Item(box)), recovered.Text[box]) << box;
+  EXPECT_EQ(TextOf(Item(1)), "Петров ПП");
+  EXPECT_EQ(TextOf(Item(Label25Id)),
+            "Поля заполнены из отчета «" + Utf8FromPath(report.filename()) + "».");
 }
 
 // A case without solution is said on the window's surface, one line for each, from the top-left

@@ -2,10 +2,16 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "files/utf8_path.h"
 #include "files/wide_text.h"
+#include "report_check/report_drop.h"
 #include "ui/form1_table/form1_fit.h"
 #include "ui/form1_table/form1_press.h"
 #include "ui/win32/form1_win32_scrolling.h"
@@ -134,6 +140,19 @@ static const wchar_t* ClassOf(ControlKind kind) {
   return L"STATIC";
 }
 
+// Once the box has handled the click, a click that left nothing selected in a box that is
+// there to be typed over selects its whole text.
+static LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR) {
+  if (message != WM_LBUTTONUP) return DefSubclassProc(box, message, wParam, lParam);
+  const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+  DWORD start = 0, end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (start == end && SelectsWholeOnClick(Utf8FromWide(WindowText(box))))
+    SendMessageW(box, EM_SETSEL, 0, -1);
+  return result;
+}
+
 // Created in the table's order, which is the focus order: the dialog keys follow the order of
 // the children.
 static void CreateControls(HWND form, const Form1State& state) {
@@ -143,11 +162,27 @@ static void CreateControls(HWND form, const Form1State& state) {
         WideFromUtf8(entry.Kind == ControlKind::TextBox ? std::string_view(state.Texts.Text[entry.Box])
                      : entry.Name == "Label25"          ? std::string_view(state.Texts.Label25)
                                                        : entry.Caption);
-    CreateWindowExW(entry.Kind == ControlKind::TextBox ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.Kind),
-                    text.c_str(), StyleOf(entry), 0, 0, 0, 0, form,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(entry))), instance,
-                    nullptr);
+    const HWND control = CreateWindowExW(
+        entry.Kind == ControlKind::TextBox ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.Kind),
+        text.c_str(), StyleOf(entry), 0, 0, 0, 0, form,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(entry))), instance, nullptr);
+    if (entry.Kind == ControlKind::TextBox) SetWindowSubclass(control, BoxProcedure, 0, 0);
   }
+}
+
+static void ReadBoxes(HWND form, FormTexts& texts) {
+  for (int i = 1; i < int(texts.Text.size()); ++i)
+    texts.Text[i] = Utf8FromWide(WindowText(GetDlgItem(form, i)));
+}
+
+// Only boxes whose text a dropped report changed are set, so the others keep their caret and
+// undo.
+static void ShowRecord(HWND form, const FormTexts& texts) {
+  for (int i = 1; i < int(texts.Text.size()); ++i) {
+    const HWND box = GetDlgItem(form, i);
+    if (WideFromUtf8(texts.Text[i]) != WindowText(box)) SetText(box, texts.Text[i]);
+  }
+  SetText(GetDlgItem(form, Label25Id), texts.Label25);
 }
 
 static void PressCommand1(HWND form, Form1State& state) {
@@ -164,6 +199,17 @@ static void PressCommand1(HWND form, Form1State& state) {
   if (!state.Results) state.Results = CreateResultsWindow(form);
   if (state.Results)
     ShowPressResults(state.Results, {std::move(press.Outcome), std::move(press.Directory)});
+}
+
+// The first file dropped onto the window fills the boxes from it when it is a report.
+static void DropReport(HWND form, Form1State& state, HDROP drop) {
+  std::wstring file(DragQueryFileW(drop, 0, nullptr, 0) + 1, L'\0');
+  file.resize(DragQueryFileW(drop, 0, file.data(), UINT(file.size())));
+  DragFinish(drop);
+  if (file.empty()) return;
+  ReadBoxes(form, state.Texts);
+  FillFormFromReportFile(state.Texts, std::filesystem::path(file));
+  ShowRecord(form, state.Texts);
 }
 
 void PaintSurfaceLines(HWND form, HDC dc) {
@@ -204,6 +250,7 @@ static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, L
       // The cursor waits in the name box with the placeholder selected, so typing replaces it.
       state.Focus = GetDlgItem(form, 1);
       SendMessageW(state.Focus, EM_SETSEL, 0, -1);
+      DragAcceptFiles(form, TRUE);
       // The focused control shows its mark from the start, not only after a key was used.
       SendMessageW(form, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL),
                    0);
@@ -250,6 +297,9 @@ static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, L
         return 0;
       }
       break;
+    case WM_DROPFILES:
+      DropReport(form, StateOf(form), reinterpret_cast<HDROP>(wParam));
+      return 0;
     case WM_CTLCOLORSTATIC:
       return ColourLabel(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_PAINT: {
