@@ -4,7 +4,14 @@
 #include "ui/window/diagrams_page.h"
 
 #include <QImage>
+#include <QAbstractButton>
+#include <QDir>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTranslator>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -16,6 +23,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/window/form1_driver.h"
 #include "ui/window/form1.h"
+#include "ui/window/qt_translation.h"
 #include "ui/window/results_window.h"
 
 static DiagramsPage* PageOf(const Form1& form) {
@@ -160,6 +168,38 @@ class DiagramsPageTest : public QObject {
     const std::string pdfBytes = Bytes(pdf);
     QVERIFY(pdfBytes.rfind("%PDF-", 0) == 0);
     QCOMPARE(PageCount(pdfBytes), 1);
+  }
+
+  // The print dialog in Russian where Qt's catalogue is installed, as it is left where it is
+  // not; to print to a file it suggests the sheet's own file beside the report.
+  void printDialogInRussianSuggestsTheSheetsFile() {
+    const auto buttons = [](const QDialog& dialog) {
+      QStringList texts;
+      for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) texts << b->text();
+      return texts;
+    };
+    DiagramsPage* page = PageOf(*Form);
+    page->ChooseCase(2);
+    QPrinter printer;
+    page->SetUpPrinter(printer);
+    const QString name =
+        QString::fromStdString(DiagramFileName(LoadCase::Wind, "Петров ПП", "3ПГ311", "pdf"));
+    QCOMPARE(printer.docName() + QStringLiteral(".pdf"), name);
+    {
+      QTemporaryDir empty;
+      QTranslator none;
+      QVERIFY(!InstallRussianQtTranslation(*qApp, none, empty.path()));
+      QPrintDialog dialog(&printer, page);
+      QVERIFY(buttons(dialog).contains(QStringLiteral("Cancel")));
+    }
+    QTranslator russian;
+    QVERIFY(InstallRussianQtTranslation(*qApp, russian));
+    QPrintDialog dialog(&printer, page);
+    QVERIFY(buttons(dialog).contains(QStringLiteral("Отмена")));
+    QVERIFY(!buttons(dialog).contains(QStringLiteral("Cancel")));
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+      QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text(),
+               QDir::current().absoluteFilePath(name));
   }
 
   void printsOnePage() {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 
 #include "diagrams/diagram_files.h"
 #include "diagrams/sheet_style.h"
+#include "files/utf8_path.h"
 #include "ui/results/diagram_view.h"
 #include "ui/window/diagram_painting.h"
 
@@ -145,10 +147,22 @@ void DiagramsPage::Save() {
                          QString::fromStdString(failure));
 }
 
+void DiagramsPage::SetUpPrinter(QPrinter& printer) const {
+  if (!Press) return;
+  const std::string& sheet = Content->Cases[Cases->currentRow()].SheetFileName;
+  std::filesystem::path file = Press->Directory / PathFromUtf8(sheet);
+  file.replace_extension(".pdf");
+  printer.setDocName(QString::fromStdString(Utf8FromPath(file.stem())));
+  // Where no printer is installed the dialog can only print to a file: it gets the one a save
+  // suggests. A printer, where there is one, stays the dialog's first choice.
+  if (QPrinterInfo::availablePrinterNames().isEmpty())
+    printer.setOutputFileName(QString::fromStdString(Utf8FromPath(file)));
+}
+
 void DiagramsPage::Print() {
   if (!Press) return;
   QPrinter printer;
-  printer.setDocName(QString::fromStdString(Shown.Title));
+  SetUpPrinter(printer);
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("Печать эпюр"));
   if (dialog.exec() == QDialog::Accepted) PrintSheetOn(printer);

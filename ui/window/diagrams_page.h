@@ -51,6 +51,9 @@ class DiagramsPage : public ResultsPage {
   // message (shown in a message box by the button) and leaves no file.
   std::string SaveSheetAs(const std::filesystem::path& file, SheetFormat format) const;
   void PrintSheetOn(QPrinter& printer) const;
+  // The print dialog's printer: named as the chosen case's sheet is saved, and, to print to a
+  // file, that file beside the report.
+  void SetUpPrinter(QPrinter& printer) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
