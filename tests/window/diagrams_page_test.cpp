@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QAbstractButton>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -200,6 +202,29 @@ class DiagramsPageTest : public QObject {
     if (QPrinterInfo::availablePrinterNames().isEmpty())
       QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text(),
                QDir::current().absoluteFilePath(name));
+  }
+
+  // At the results window's smallest size the labels keep 8 pt and the drawing scrolls; at its
+  // usual size it needs no scrolling.
+  void labelsStayReadableAndTheDrawingScrolls() {
+    ResultsWindow* results = Form->Results();
+    DiagramsPage* page = PageOf(*Form);
+    auto* view = page->findChild<DiagramView*>();
+    auto* scroll = page->findChild<QScrollArea*>();
+    const double floor = 8 * view->logicalDpiY() / 72.0;
+    for (DiagramKind kind : DiagramKinds) {
+      page->ChooseDiagram(kind);
+      results->resize(results->sizeHint());
+      QTest::qWait(20);
+      QVERIFY(view->LabelPixels() >= floor);
+      QVERIFY(!scroll->verticalScrollBar()->isVisible());
+      QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+      results->resize(results->minimumSize());
+      QTest::qWait(20);
+      QVERIFY2(view->LabelPixels() >= floor, qPrintable(QString::number(view->LabelPixels())));
+      QVERIFY(scroll->verticalScrollBar()->isVisible() ||
+              scroll->horizontalScrollBar()->isVisible());
+    }
   }
 
   void printsOnePage() {

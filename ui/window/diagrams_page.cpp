@@ -1,6 +1,7 @@
 #include "ui/window/diagrams_page.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -11,9 +12,11 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "diagrams/diagram_files.h"
 #include "diagrams/sheet_style.h"
@@ -21,11 +24,26 @@
 #include "ui/results/diagram_view.h"
 #include "ui/window/diagram_painting.h"
 
+// The drawing's own smallest size, whatever its labels need.
+static const QSize ViewFloor(160, 160);
+
 void DiagramView::Show(const std::optional<CaseSource>& source, DiagramKind kind) {
   Source.reset();
   if (source) Source.emplace(*source);
   Kind = kind;
   update();
+}
+
+QSize DiagramView::ReadableSize(QSize room) const {
+  if (!Source) return room;
+  const ViewSize needed = ReadableViewSize(*Source, Kind, room.width(), room.height());
+  return room.expandedTo(QSize(int(std::ceil(needed.Width)), int(std::ceil(needed.Height))));
+}
+
+double DiagramView::LabelPixels() const {
+  if (!Source) return 0;
+  const DiagramViewLayout view = LayOutDiagramView(*Source, Kind, width(), height());
+  return view.Drawing.Panel.TextHeight * view.Drawing.Mapping.Scale;
 }
 
 void DiagramView::paintEvent(QPaintEvent*) {
@@ -43,6 +61,7 @@ DiagramsPage::DiagramsPage(QWidget* parent)
       Cases(new QListWidget),
       Kinds(new QButtonGroup(this)),
       Side(new QWidget),
+      Scroll(new QScrollArea),
       View(new DiagramView),
       SaveButton(new QPushButton(QStringLiteral("Сохранить…"))),
       PrintButton(new QPushButton(QStringLiteral("Печать…"))) {
@@ -71,10 +90,15 @@ DiagramsPage::DiagramsPage(QWidget* parent)
   side->addStretch(1);
 
   View->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  View->setMinimumSize(160, 160);
+  View->setMinimumSize(ViewFloor);
+  Scroll->setWidget(View);
+  Scroll->setWidgetResizable(true);
+  Scroll->setFrameShape(QFrame::NoFrame);
+  Scroll->setMinimumSize(ViewFloor);
+  Scroll->installEventFilter(this);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(Side);
-  layout->addWidget(View, 1);
+  layout->addWidget(Scroll, 1);
 
   connect(Cases, &QListWidget::currentRowChanged, this, [this] { Redraw(); });
   connect(Kinds, &QButtonGroup::idClicked, this, [this] { Redraw(); });
@@ -90,6 +114,16 @@ QSize DiagramsPage::sizeHint() const { return {900, 620}; }
 void DiagramsPage::resizeEvent(QResizeEvent* event) {
   Side->setMaximumWidth(std::max(120, width() / 3));
   ResultsPage::resizeEvent(event);
+}
+
+// The room for the drawing changes with the scroll area's size, which its layout gives it.
+bool DiagramsPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Scroll && event->type() == QEvent::Resize) KeepLabelsReadable();
+  return ResultsPage::eventFilter(watched, event);
+}
+
+void DiagramsPage::KeepLabelsReadable() {
+  View->setMinimumSize(View->ReadableSize(Scroll->maximumViewportSize()).expandedTo(ViewFloor));
 }
 
 void DiagramsPage::ShowPress(const PressResults& press, const ResultsContent& content) {
@@ -116,6 +150,7 @@ void DiagramsPage::Redraw() {
   const CaseContent& shown = Content->Cases[index];
   Shown = shown.Sheet;
   View->Show(shown.Source, DiagramKinds[Kinds->checkedId()]);
+  KeepLabelsReadable();
 }
 
 std::string DiagramsPage::SaveSheetAs(const std::filesystem::path& file, SheetFormat format) const {

@@ -12,9 +12,10 @@ class QButtonGroup;
 class QListWidget;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 
-// One diagram of a case, fitted into the widget with its caption above it; its labels keep a
-// readable size however small the widget is.
+// One diagram of a case, fitted into the widget with its caption above it; its labels are never
+// drawn smaller than 8 pt of the screen.
 class DiagramView : public QWidget {
   Q_OBJECT
 
@@ -22,6 +23,11 @@ class DiagramView : public QWidget {
   using QWidget::QWidget;
   // `source` must outlive the view's showing of it; nullopt shows nothing.
   void Show(const std::optional<CaseSource>& source, DiagramKind kind);
+
+  // The size the view needs within `room` for its labels to stay readable: `room`, or more.
+  QSize ReadableSize(QSize room) const;
+  // The height its labels are drawn at now, in pixels; 0 when it shows nothing.
+  double LabelPixels() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,15 +63,19 @@ class DiagramsPage : public ResultsPage {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Redraw();
+  // The view at least as large as keeps its labels readable: the page scrolls below that.
+  void KeepLabelsReadable();
   void Save();
   void Print();
 
   QListWidget* Cases;
   QButtonGroup* Kinds;
   QWidget* Side;
+  QScrollArea* Scroll;
   DiagramView* View;
   QPushButton* SaveButton;
   QPushButton* PrintButton;
