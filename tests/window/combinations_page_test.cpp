@@ -78,7 +78,7 @@ class CombinationsPageTest : public ScratchDirectoryTest {
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(QFontInfo(text->font()).fixedPitch());
-    QCOMPARE(Child<QLineEdit>(*results, "CombinationsPath")->text(),
+    QCOMPARE(Child<QLineEdit>(*results, "CombinationsPath")->toolTip(),
              QDir::current().absoluteFilePath(FileName));
     QVERIFY(Child<QLabel>(*results, "CombinationsStatus")->text().isEmpty());
     QVERIFY2(!QFileInfo::exists(FileName), "a press writes the report only");

@@ -14,11 +14,13 @@
 #include <QWindow>
 #include <memory>
 
+#include "files/utf8_path.h"
 #include "tests/report/iconv_1251.h"
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
 #include "tests/window/form1_driver.h"
 #include "ui/run/run.h"
+#include "ui/window/file_text_view.h"
 #include "ui/window/form1.h"
 #include "ui/window/results_window.h"
 
@@ -26,7 +28,7 @@ static QPlainTextEdit* ReportText(const ResultsWindow& results) {
   return results.findChild<QPlainTextEdit*>(QStringLiteral("ReportText"));
 }
 static QString ReportPathShown(const ResultsWindow& results) {
-  return results.findChild<QLineEdit*>(QStringLiteral("ReportPath"))->text();
+  return results.findChild<QLineEdit*>(QStringLiteral("ReportPath"))->toolTip();
 }
 
 // The report file as an independent decoder reads it, with "\n" line ends.
@@ -273,6 +275,35 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     LetEventsSettle();
     QCOMPARE(form.pos(), QPoint(200, 100));
     QCOMPARE(results->pos(), QPoint(900, 300));
+  }
+
+  // A path too long for its line ends with an ellipsis, whole in the tooltip, and whole in
+  // the line while it has the focus, to be selected and copied.
+  void longPathEndsWithAnEllipsis() {
+    QWidget page;
+    page.resize(400, 60);
+    QLineEdit* line = MakePathLine(&page, QStringLiteral("Path"));
+    auto* other = new QLineEdit(&page);
+    other->move(0, 30);
+    line->resize(300, 24);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    other->setFocus();
+    const QString whole = QStringLiteral(
+        "/home/student/Курсовой проект по металлическим конструкциям/"
+        "Статический расчет рамы Петров ПП гр 3ПГ311.txt");
+    ShowPath(line, PathFromUtf8(whole.toStdString()));
+    QCOMPARE(line->toolTip(), whole);
+    QVERIFY(line->text().endsWith(QChar(0x2026)));
+    QVERIFY(whole.startsWith(line->text().chopped(1)));
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+
+    line->setFocus();
+    QTRY_COMPARE(line->text(), whole);
+    other->setFocus();
+    QTRY_VERIFY(line->text().endsWith(QChar(0x2026)));
+    line->resize(1200, 24);
+    QTRY_COMPARE(line->text(), whole);
   }
 
  private:

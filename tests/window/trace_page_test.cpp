@@ -91,7 +91,7 @@ class TracePageTest : public ScratchDirectoryTest {
     auto* save = Child<QPushButton>(results, "SaveTrace");
     QCOMPARE(save->text(), QStringLiteral("Сохранить в файл"));
     const QString file = TraceFileOf(texts);
-    QCOMPARE(Child<QLineEdit>(results, "TracePath")->text(),
+    QCOMPARE(Child<QLineEdit>(results, "TracePath")->toolTip(),
              QDir::current().absoluteFilePath(file));
     save->click();
     QCOMPARE(Child<QLabel>(results, "TraceStatus")->text(), "Сформирован файл " + file);

@@ -1,5 +1,6 @@
 #include "ui/window/file_text_view.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,20 +22,50 @@ QFont ReportTextFont() {
   return font;
 }
 
+// The whole path is the line's tooltip; the line shows it whole while it has the focus, to
+// be selected and copied, and otherwise as much of it as fits, ended by an ellipsis.
+static void ShowPathFitted(QLineEdit* line) {
+  const QString path = line->toolTip();
+  // A line edit keeps two pixels each side of its text, inside its text margins.
+  const QMargins margins = line->textMargins();
+  const int room = line->contentsRect().width() - margins.left() - margins.right() - 4;
+  const QString shown =
+      line->hasFocus() ? path : line->fontMetrics().elidedText(path, Qt::ElideRight, room);
+  if (shown != line->text()) {
+    line->setText(shown);
+    line->setCursorPosition(0);
+  }
+}
+
+namespace {
+// Fits the path again when the line is resized, takes or loses the focus.
+class PathFitting : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::FocusIn || type == QEvent::FocusOut)
+      ShowPathFitted(static_cast<QLineEdit*>(watched));
+    return false;
+  }
+};
+}  // namespace
+
 QLineEdit* MakePathLine(QWidget* parent, const QString& objectName) {
   auto* line = new QLineEdit(parent);
   line->setObjectName(objectName);
   line->setReadOnly(true);
   line->setFrame(false);
   line->setFocusPolicy(Qt::ClickFocus);
+  line->installEventFilter(new PathFitting(line));
   return line;
 }
 
 void ShowPath(QLineEdit* line, const std::filesystem::path& file) {
   const std::u8string path = file.u8string();
-  line->setText(QString::fromUtf8(reinterpret_cast<const char*>(path.data()),
-                                  qsizetype(path.size())));
-  line->setCursorPosition(0);
+  line->setToolTip(QString::fromUtf8(reinterpret_cast<const char*>(path.data()),
+                                     qsizetype(path.size())));
+  ShowPathFitted(line);
 }
 
 QPlainTextEdit* MakeFileText(QWidget* parent, const QString& objectName) {

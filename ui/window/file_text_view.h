@@ -11,8 +11,9 @@ class QWidget;
 
 // The pieces of a results page that shows a text file as written: its full path and its text.
 
-// A read-only line rather than a label: a long path scrolls in it instead of widening the
-// window, and it can be selected and copied whole.
+// A read-only line rather than a label: a long path never widens the window, and it can be
+// selected and copied whole. A path longer than the line ends with an ellipsis and is shown
+// whole as the line's tooltip, and in the line while it has the focus.
 QLineEdit* MakePathLine(QWidget* parent, const QString& objectName);
 void ShowPath(QLineEdit* line, const std::filesystem::path& file);
 
