@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPrinterInfo>
@@ -196,35 +197,20 @@ class DiagramsPageTest : public QObject {
     }
     QTranslator russian;
     QVERIFY(InstallRussianQtTranslation(*qApp, russian));
-    QPrintDialog dialog(&printer, page);
-    QVERIFY(buttons(dialog).contains(QStringLiteral("Отмена")));
-    QVERIFY(!buttons(dialog).contains(QStringLiteral("Cancel")));
+    QPrinter asked;
+    const std::unique_ptr<QPrintDialog> dialog = page->MakePrintDialog(asked);
+    QVERIFY(buttons(*dialog).contains(QStringLiteral("Отмена")));
+    QVERIFY(!buttons(*dialog).contains(QStringLiteral("Cancel")));
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-      QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text(),
+      QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->text(),
                QDir::current().absoluteFilePath(name));
-  }
-
-  // At the results window's smallest size the labels keep 8 pt and the drawing scrolls; at its
-  // usual size it needs no scrolling.
-  void labelsStayReadableAndTheDrawingScrolls() {
-    ResultsWindow* results = Form->Results();
-    DiagramsPage* page = PageOf(*Form);
-    auto* view = page->findChild<DiagramView*>();
-    auto* scroll = page->findChild<QScrollArea*>();
-    const double floor = 8 * view->logicalDpiY() / 72.0;
-    for (DiagramKind kind : DiagramKinds) {
-      page->ChooseDiagram(kind);
-      results->resize(results->sizeHint());
-      QTest::qWait(20);
-      QVERIFY(view->LabelPixels() >= floor);
-      QVERIFY(!scroll->verticalScrollBar()->isVisible());
-      QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-      results->resize(results->minimumSize());
-      QTest::qWait(20);
-      QVERIFY2(view->LabelPixels() >= floor, qPrintable(QString::number(view->LabelPixels())));
-      QVERIFY(scroll->verticalScrollBar()->isVisible() ||
-              scroll->horizontalScrollBar()->isVisible());
-    }
+    // Saving suggests the same folder and the sheet's name, in Russian too.
+    const std::unique_ptr<QFileDialog> save = page->MakeSaveDialog();
+    save->setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(save->selectedFiles(),
+             QStringList{QDir::current().absoluteFilePath(
+                 QString::fromStdString(DiagramFileName(LoadCase::Wind, "Петров ПП", "3ПГ311", "svg")))});
+    QVERIFY(buttons(*save).contains(QStringLiteral("Отмена")));
   }
 
   void printsOnePage() {

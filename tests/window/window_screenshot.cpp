@@ -5,19 +5,27 @@
 // outlined. With --diagrams FILE, FILE gets the results window at its opening size on its page
 // «Эпюры» with the moments of the roof's self-weight; --wind FILE the same page with the wind's;
 // --unsolved FILE the page after a second press, of a frame so stiff that no case has a
-// solution. The presses write their reports into the current directory: run it in a scratch one.
+// solution. With --dialogs SAVE PRINT, those files get the page's dialogs «Сохранить…» and
+// «Печать…» open, in Russian. The presses write their reports into the current directory: run
+// it in a scratch one.
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "ui/window/diagrams_page.h"
 #include "ui/window/form1.h"
+#include "ui/window/qt_translation.h"
 #include "ui/window/results_window.h"
 
 static bool Save(const QImage& shot, const char* file) {
@@ -57,8 +65,25 @@ static void Type(Form1& form, int box, const char* text) {
   form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box))->setText(QString::fromUtf8(text));
 }
 
+// The page's two dialogs as they open, each grabbed once shown.
+static bool SaveDialogs(ResultsWindow& results, const char* saveFile, const char* printFile) {
+  auto* page = results.findChild<DiagramsPage*>();
+  const std::unique_ptr<QFileDialog> save = page->MakeSaveDialog();
+  save->show();
+  QApplication::processEvents();
+  if (!Save(*save, saveFile)) return false;
+  save->hide();
+  QPrinter printer;
+  const std::unique_ptr<QPrintDialog> print = page->MakePrintDialog(printer);
+  print->show();
+  QApplication::processEvents();
+  return Save(*print, printFile);
+}
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QTranslator qtInRussian;
+  InstallRussianQtTranslation(app, qtInRussian);
   const bool wholeScreen = argc > 1 && std::strcmp(argv[1], "--screen") == 0;
   if (wholeScreen) {
     --argc;
@@ -75,20 +100,28 @@ int main(int argc, char* argv[]) {
       argv += 2;
     }
   }
+  const char* dialogs[2] = {};
+  if (argc > 3 && std::strcmp(argv[1], "--dialogs") == 0) {
+    dialogs[0] = argv[2];
+    dialogs[1] = argv[3];
+    argc -= 3;
+    argv += 3;
+  }
   if (argc < 2 || argc > 4) {
     std::fputs("usage: window_screenshot [--screen] [--diagrams DIAGRAMS.png] [--wind WIND.png]\n"
-               "                         [--unsolved UNSOLVED.png] FORM1.png\n"
+               "                         [--unsolved UNSOLVED.png] [--dialogs SAVE.png PRINT.png]\n"
+               "                         FORM1.png\n"
                "                         [RESULTS.png [RESULTS_SMALLEST.png]]\n",
                stderr);
     return 2;
   }
   Form1 form;
-  // Box number and text: name, group, then Text3 .. Text17.
+  // The README's example frame. Box number and text: name, group, then Text3 .. Text17.
   const std::pair<int, const char*> texts[] = {
-      {1, "Петров ПП"}, {2, "ПГС-31"}, {3, "4.5"},  {4, "1"},    {5, "0.5"},
-      {6, "10.5"},      {7, "8"},      {8, "1"},    {9, "24"},   {10, "4"},
-      {11, "18"},       {12, "14"},    {13, "12"},  {14, "3.2"}, {15, "900"},
-      {16, "250"},      {17, "30"},
+      {1, "Петров ПП"}, {2, "3ПГ311"}, {3, "4"},    {4, "2"},    {5, "0.5"},
+      {6, "10"},        {7, "8"},      {8, "1"},    {9, "24"},   {10, "5"},
+      {11, "10"},       {12, "7"},     {13, "10"},  {14, "2.5"}, {15, "100"},
+      {16, "40"},       {17, "10"},
   };
   for (const auto& [box, text] : texts) Type(form, box, text);
   form.show();
@@ -96,13 +129,14 @@ int main(int argc, char* argv[]) {
   if (!(wholeScreen ? Save(ScreenWith(form), argv[1]) : Save(form, argv[1]))) return 1;
 
   ResultsWindow* results = form.Results();
-  if (argc < 3 && !diagrams && !wind && !unsolved) return 0;
+  if (argc < 3 && !diagrams && !wind && !unsolved && !dialogs[0]) return 0;
   if (!results) {
     std::fputs("window_screenshot: the sample press opened no results window\n", stderr);
     return 1;
   }
   if (diagrams && !SaveDiagrams(*results, 0, diagrams)) return 1;
   if (wind && !SaveDiagrams(*results, 2, wind)) return 1;
+  if (dialogs[0] && !SaveDialogs(*results, dialogs[0], dialogs[1])) return 1;
   if (argc >= 3) {
     results->findChild<QTabWidget*>()->setCurrentIndex(0);
     // The offscreen screen is smaller than a desktop's: show the size the window asks for.

@@ -55,10 +55,11 @@ type_text() {
   done
 }
 
-# The sample of the Linux window's screenshot, in focus order: Text1, Text2, then Text3..Text17.
+# The example frame of the README and of the Linux window's screenshot, in focus order: Text1,
+# Text2, then Text3..Text17.
 name="Петров ПП"
-group="ПГС-31"
-numbers=(4.5 1 0.5 10.5 8 1 24 4 18 14 12 3.2 900 250 30)
+group="3ПГ311"
+numbers=(4 2 0.5 10 8 1 24 5 10 7 10 2.5 100 40 10)
 
 mkdir "$work/run"
 (cd "$work/run" && WINEPREFIX=$prefix KARKAS_WINE_DISPLAY=x11 "$here/scripts/wine-run" "$exe" \

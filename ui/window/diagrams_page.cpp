@@ -159,23 +159,41 @@ std::string DiagramsPage::SaveSheetAs(const std::filesystem::path& file, SheetFo
 
 void DiagramsPage::PrintSheetOn(QPrinter& printer) const { PrintSheet(Shown, printer); }
 
+static const std::array<std::pair<SheetFormat, QString>, 3> SaveFilters = {{
+    {SheetFormat::Svg, QStringLiteral("Рисунок SVG (*.svg)")},
+    {SheetFormat::Png, QStringLiteral("Изображение PNG (*.png)")},
+    {SheetFormat::Pdf, QStringLiteral("Документ PDF (*.pdf)")},
+}};
+
+// Case `index`'s sheet as a file of `extension` beside the report.
+static std::filesystem::path SheetFileBeside(const PressResults& press,
+                                             const ResultsContent& content, int index,
+                                             std::string_view extension) {
+  std::filesystem::path file = press.Directory / PathFromUtf8(content.Cases[index].SheetFileName);
+  return file.replace_extension(extension);
+}
+
+std::unique_ptr<QFileDialog> DiagramsPage::MakeSaveDialog() {
+  QStringList names;
+  for (const auto& f : SaveFilters) names << f.second;
+  const std::filesystem::path file = SheetFileBeside(*Press, *Content, Cases->currentRow(), ".svg");
+  auto dialog = std::make_unique<QFileDialog>(this, QStringLiteral("Сохранить эпюры"),
+                                              QString::fromStdString(Utf8FromPath(file)),
+                                              names.join(QStringLiteral(";;")));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->selectFile(QString::fromStdString(Utf8FromPath(file)));
+  return dialog;
+}
+
 void DiagramsPage::Save() {
   if (!Press) return;
-  const std::array<std::pair<SheetFormat, QString>, 3> filters = {{
-      {SheetFormat::Svg, QStringLiteral("Рисунок SVG (*.svg)")},
-      {SheetFormat::Png, QStringLiteral("Изображение PNG (*.png)")},
-      {SheetFormat::Pdf, QStringLiteral("Документ PDF (*.pdf)")},
-  }};
-  QStringList names;
-  for (const auto& f : filters) names << f.second;
-  const std::string& name = Content->Cases[Cases->currentRow()].SheetFileName;
-  QString filter = names[0];
-  const QString chosen = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Сохранить эпюры"),
-      QString::fromStdString((Press->Directory / name).string()), names.join(";;"), &filter);
-  if (chosen.isEmpty()) return;
-  const SheetFile file = ChooseSheetFile(
-      chosen.toStdString(), filters[std::max<qsizetype>(0, names.indexOf(filter))].first);
+  const std::unique_ptr<QFileDialog> dialog = MakeSaveDialog();
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  qsizetype filter = 0;
+  for (std::size_t i = 0; i < SaveFilters.size(); ++i)
+    if (SaveFilters[i].second == dialog->selectedNameFilter()) filter = qsizetype(i);
+  const SheetFile file =
+      ChooseSheetFile(dialog->selectedFiles().front().toStdString(), SaveFilters[filter].first);
   const std::string failure = SaveSheetAs(file.File, file.Format);
   if (!failure.empty())
     QMessageBox::warning(this, QStringLiteral("Эпюры не сохранены"),
@@ -184,9 +202,7 @@ void DiagramsPage::Save() {
 
 void DiagramsPage::SetUpPrinter(QPrinter& printer) const {
   if (!Press) return;
-  const std::string& sheet = Content->Cases[Cases->currentRow()].SheetFileName;
-  std::filesystem::path file = Press->Directory / PathFromUtf8(sheet);
-  file.replace_extension(".pdf");
+  const std::filesystem::path file = SheetFileBeside(*Press, *Content, Cases->currentRow(), ".pdf");
   printer.setDocName(QString::fromStdString(Utf8FromPath(file.stem())));
   // Where no printer is installed the dialog can only print to a file: it gets the one a save
   // suggests. A printer, where there is one, stays the dialog's first choice.
@@ -194,11 +210,15 @@ void DiagramsPage::SetUpPrinter(QPrinter& printer) const {
     printer.setOutputFileName(QString::fromStdString(Utf8FromPath(file)));
 }
 
+std::unique_ptr<QPrintDialog> DiagramsPage::MakePrintDialog(QPrinter& printer) {
+  SetUpPrinter(printer);
+  auto dialog = std::make_unique<QPrintDialog>(&printer, this);
+  dialog->setWindowTitle(QStringLiteral("Печать эпюр"));
+  return dialog;
+}
+
 void DiagramsPage::Print() {
   if (!Press) return;
   QPrinter printer;
-  SetUpPrinter(printer);
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("Печать эпюр"));
-  if (dialog.exec() == QDialog::Accepted) PrintSheetOn(printer);
+  if (MakePrintDialog(printer)->exec() == QDialog::Accepted) PrintSheetOn(printer);
 }

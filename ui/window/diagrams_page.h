@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "ui/window/results_page.h"
 
 class QButtonGroup;
+class QFileDialog;
+class QPrintDialog;
 class QListWidget;
 class QPrinter;
 class QPushButton;
@@ -60,6 +63,10 @@ class DiagramsPage : public ResultsPage {
   // The print dialog's printer: named as the chosen case's sheet is saved, and, to print to a
   // file, that file beside the report.
   void SetUpPrinter(QPrinter& printer) const;
+  // The dialogs «Сохранить…» and «Печать…» open after a press, not yet shown; the printer's
+  // is set up as above.
+  std::unique_ptr<QFileDialog> MakeSaveDialog();
+  std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
