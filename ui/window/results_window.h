@@ -10,8 +10,9 @@ class QLabel;
 class QTabWidget;
 
 // The window "Результаты расчета": the results of the last press that wrote its report, one
-// tab per page. Form1 owns it and hands it every such press; it opens beside Form1 the first
-// time and after it was closed, and never takes the keyboard focus from Form1.
+// tab per page. Form1 owns it and hands it every such press; it first opens where PlaceResults
+// puts it, beside Form1 or over as few of its boxes as the screen allows, later where the
+// student left it, and never takes the keyboard focus from Form1.
 //
 // What every page shows comes from one Qt-free description, ResultsContent
 // (ui/results/results_content.h), made once per press. Adding a page is one local step:
