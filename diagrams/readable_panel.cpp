@@ -4,11 +4,17 @@
 
 double PointsToPixels(double points, double dpi) { return points * dpi / 72; }
 
+static double LabelHeight(const CaseSource& source, DiagramKind kind, const PageRect& room,
+                          double smallest) {
+  const FittedPanel fitted = FitPanel(source, kind, room, smallest);
+  return fitted.Panel.TextHeight * fitted.Mapping.Scale;
+}
+
 PageRect ReadablePanelRoom(const CaseSource& source, DiagramKind kind, const PageRect& room,
                            double smallest) {
   PageRect grown = room;
-  // The labels are at their largest: from here they grow with the scale alone, so a few
-  // rounds of growing by their shortfall settle it.
+  // Once the labels are at their largest they grow with the scale alone: a few rounds of
+  // growing by their shortfall reach a room that holds them.
   for (int round = 0; round < 8; ++round) {
     const FittedPanel fitted = FitPanel(source, kind, grown, smallest);
     const double shown = fitted.Panel.TextHeight * fitted.Mapping.Scale;
@@ -18,5 +24,19 @@ PageRect ReadablePanelRoom(const CaseSource& source, DiagramKind kind, const Pag
     grown.Width = std::max(grown.Width, (view.Right - view.Left) * fitted.Mapping.Scale * factor);
     grown.Height = std::max(grown.Height, (view.Top - view.Bottom) * fitted.Mapping.Scale * factor);
   }
-  return grown;
+  if (grown.Width == room.Width && grown.Height == room.Height) return room;
+  // The labels on the frame also widen the drawing, so that room may hold more than they need:
+  // the least part of the growth that still holds them is found by halving.
+  const auto part = [&](double t) {
+    PageRect r = room;
+    r.Width += t * (grown.Width - room.Width);
+    r.Height += t * (grown.Height - room.Height);
+    return r;
+  };
+  double enough = 1, tooLittle = 0;
+  for (int step = 0; step < 12; ++step) {
+    const double t = (enough + tooLittle) / 2;
+    (LabelHeight(source, kind, part(t), smallest) < smallest ? tooLittle : enough) = t;
+  }
+  return part(enough);
 }
