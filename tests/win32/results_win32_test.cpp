@@ -95,12 +95,15 @@ TEST_F(Win32Results, APressOpensItAndTheKeyboardStaysInForm1) {
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"Отчет", "Эпюры", "Сочетания", "Ход расчета"}));
 
-  // Form1 fills this small screen: the results window stands over it at the screen's right
-  // edge, within the work area.
+  // Form1 fills this small screen: the results window stands over it within the work area,
+  // clear of the box with the focus.
   RECT work;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const RECT place = PlaceOf(Results());
-  EXPECT_EQ(place.right, work.right);
+  RECT focused, common;
+  GetWindowRect(Item(17), &focused);
+  EXPECT_FALSE(IntersectRect(&common, &place, &focused));
+  EXPECT_LE(place.right, work.right);
   EXPECT_GE(place.left, work.left);
   EXPECT_GE(place.top, work.top);
   EXPECT_LE(place.bottom, work.bottom);

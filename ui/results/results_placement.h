@@ -1,6 +1,11 @@
 #pragma once
 
-// Where the results window opens beside its owner, for every view of it; no Qt.
+#include <optional>
+#include <vector>
+
+
+// Where the results window opens the first time, beside Form1 or over as little of it as the
+// screen allows, for every view of it; no Qt.
 
 // A rectangle of the screen in pixels: its left top corner and its size.
 struct ScreenRect {
@@ -8,6 +13,8 @@ struct ScreenRect {
   int Top = 0;
   int Width = 0;
   int Height = 0;
+  int Right() const { return Left + Width; }
+  int Bottom() const { return Top + Height; }
   bool operator==(const ScreenRect&) const = default;
 };
 
@@ -16,9 +23,27 @@ struct ScreenSize {
   int Height = 0;
 };
 
-// The frame of a window that opens beside its owner's frame on a screen's available area:
-// at its preferred size to the right of the owner where that fits, else to its left; else
-// narrowed to the wider of the two rooms if that leaves at least its minimum width; else at
-// the right edge of the screen, over the owner. It stays on the screen where it fits on it.
-ScreenRect PlaceBeside(const ScreenRect& owner, ScreenSize preferred, ScreenSize minimum,
-                       const ScreenRect& screen);
+bool Overlap(const ScreenRect& a, const ScreenRect& b);
+
+struct ResultsRoom {
+  ScreenRect Screen;  // the screen's available area
+  ScreenRect Form1;   // Form1's frame
+  // Form1's number boxes and the control with the keyboard focus, relative to the top-left
+  // corner of Form1's frame.
+  std::vector<ScreenRect> NumberBoxes;
+  std::optional<ScreenRect> Focused;
+  ScreenSize Preferred, Minimum;  // the results window's frame
+};
+
+struct ResultsPlace {
+  ScreenRect Form1;    // Form1's frame: where it was, or moved toward the left edge
+  ScreenRect Results;  // the results window's frame
+};
+
+// Where the screen holds both side by side (the results window narrowed down to its minimum
+// width if need be), it goes beside Form1: to the right where that has room, else to the
+// left, else Form1 moves toward the left edge as far as makes the room to its right. Where it
+// does not, Form1 stays and the results window, at its preferred or its minimum size, covers
+// as few number boxes as it can, never the control with the focus where any place avoids it;
+// at equal boxes the larger size, then the least of Form1 covered.
+ResultsPlace PlaceResults(const ResultsRoom& room);

@@ -148,7 +148,7 @@ static LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPAR
   const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
   DWORD start = 0, end = 0;
   SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  if (start == end && SelectsWholeOnClick(Utf8FromWide(WindowText(box))))
+  if (start == end && SelectsWholeOnClick(TextOf(box)))
     SendMessageW(box, EM_SETSEL, 0, -1);
   return result;
 }
@@ -172,7 +172,7 @@ static void CreateControls(HWND form, const Form1State& state) {
 
 static void ReadBoxes(HWND form, FormTexts& texts) {
   for (int i = 1; i < int(texts.Text.size()); ++i)
-    texts.Text[i] = Utf8FromWide(WindowText(GetDlgItem(form, i)));
+    texts.Text[i] = TextOf(GetDlgItem(form, i));
 }
 
 // Only boxes whose text a dropped report changed are set, so the others keep their caret and
@@ -180,7 +180,7 @@ static void ReadBoxes(HWND form, FormTexts& texts) {
 static void ShowRecord(HWND form, const FormTexts& texts) {
   for (int i = 1; i < int(texts.Text.size()); ++i) {
     const HWND box = GetDlgItem(form, i);
-    if (WideFromUtf8(texts.Text[i]) != WindowText(box)) SetText(box, texts.Text[i]);
+    if (texts.Text[i] != TextOf(box)) SetText(box, texts.Text[i]);
   }
   SetText(GetDlgItem(form, Label25Id), texts.Label25);
 }

@@ -242,22 +242,45 @@ static SIZE PreferredFrame(HWND results, const ResultsState& state) {
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-// Beside Form1 on its monitor's work area, by the rule the Qt window follows.
+static ScreenRect FromRect(const RECT& r) {
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// A control of Form1 relative to the top-left corner of Form1's frame.
+static ScreenRect InOwnersFrame(HWND control, const RECT& owner) {
+  RECT place;
+  GetWindowRect(control, &place);
+  ScreenRect r = FromRect(place);
+  r.Left -= owner.left;
+  r.Top -= owner.top;
+  return r;
+}
+
+// On Form1's monitor's work area, by the rule the Qt window follows: beside Form1, which moves
+// toward the left edge to make the room, or over as few of its number boxes as can be.
 static void PlaceBesideOwner(HWND results, const ResultsState& state) {
   RECT owner;
   GetWindowRect(state.Owner, &owner);
   MONITORINFO info{};
   info.cbSize = sizeof info;
   GetMonitorInfoW(MonitorFromWindow(state.Owner, MONITOR_DEFAULTTONEAREST), &info);
-  const RECT& work = info.rcWork;
   const SIZE preferred = PreferredFrame(results, state);
-  const ScreenRect place =
-      PlaceBeside({owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top},
-                  {preferred.cx, preferred.cy},
-                  {ScaledPixels(state, MinimumSize.cx), ScaledPixels(state, MinimumSize.cy)},
-                  {work.left, work.top, work.right - work.left, work.bottom - work.top});
-  SetWindowPos(results, nullptr, place.Left, place.Top, place.Width, place.Height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  ResultsRoom room;
+  room.Screen = FromRect(info.rcWork);
+  room.Form1 = FromRect(owner);
+  for (int box = 3; box <= 17; ++box)
+    if (const HWND control = GetDlgItem(state.Owner, box))
+      room.NumberBoxes.push_back(InOwnersFrame(control, owner));
+  if (const HWND focus = GetFocus(); focus && IsChild(state.Owner, focus))
+    room.Focused = InOwnersFrame(focus, owner);
+  room.Preferred = {preferred.cx, preferred.cy};
+  room.Minimum = {ScaledPixels(state, MinimumSize.cx), ScaledPixels(state, MinimumSize.cy)};
+  const ResultsPlace place = PlaceResults(room);
+  if (!(place.Form1 == room.Form1))
+    SetWindowPos(state.Owner, nullptr, place.Form1.Left, place.Form1.Top, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  SetWindowPos(results, nullptr, place.Results.Left, place.Results.Top, place.Results.Width,
+               place.Results.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 static void CreatePages(HWND results, ResultsState& state) {

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/form1_table/results_placement.h"
+#include "ui/results/results_placement.h"
 #include "ui/window/combinations_page.h"
 #include "ui/window/diagrams_page.h"
 #include "ui/window/file_saving_page.h"

@@ -1,6 +1,8 @@
-#include "ui/form1_table/results_placement.h"
+#include "ui/results/results_placement.h"
 
 #include <gtest/gtest.h>
+
+#include "ui/form1_table/form1_fit.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +11,7 @@
 constexpr PixelSize Frame{8, 38};
 constexpr int Border = 4, TitleBar = 30;
 // The results window's frame: its size hint and its minimum, each with the frame.
-constexpr PixelSize Preferred{908, 700}, Minimum{428, 338};
+constexpr ScreenSize Preferred{908, 700}, Minimum{428, 338};
 
 // Form1 fitted to a screen and placed as the fit places it, with its number boxes.
 static ResultsRoom RoomOn(int width, int height) {
@@ -97,7 +99,7 @@ TEST(ResultsPlacement, FullHdMovesForm1ToTheLeftEdgeAndNarrowsTheResults) {
 TEST(ResultsPlacement, OnASmallScreenCoversTheFewestBoxesAndNeverTheFocusedOne) {
   for (const auto& [width, height, minimum] :
        {std::tuple{1366, 728, Minimum}, std::tuple{1280, 680, Minimum},
-        std::tuple{1366, 728, PixelSize{560, 400}}, std::tuple{1280, 680, PixelSize{560, 400}}}) {
+        std::tuple{1366, 728, ScreenSize{560, 400}}, std::tuple{1280, 680, ScreenSize{560, 400}}}) {
     ResultsRoom room = RoomOn(width, height);
     room.Minimum = minimum;
     for (int focused = -1; focused < int(room.NumberBoxes.size()); ++focused) {
@@ -117,7 +119,7 @@ TEST(ResultsPlacement, OnASmallScreenCoversTheFewestBoxesAndNeverTheFocusedOne) 
       EXPECT_TRUE(Inside(place.Results, room.Screen));
       const int none = int(room.NumberBoxes.size()) + 1;
       int fewest = none, fewestOverTheFocus = none;
-      for (const PixelSize size : {Preferred, minimum})
+      for (const ScreenSize size : {Preferred, minimum})
         for (int x = 0; x + size.Width <= width; x += 2)
           for (int y = 0; y + size.Height <= height; y += 2) {
             const ScreenRect r{x, y, size.Width, size.Height};
@@ -141,7 +143,7 @@ TEST(ResultsPlacement, OnASmallScreenCoversTheFewestBoxesAndNeverTheFocusedOne) 
 struct BesideCase {
   const char* Title;
   ScreenRect Owner;
-  PixelSize Preferred;
+  ScreenSize Preferred;
   ScreenRect Screen;
   ScreenRect Place;
 };
