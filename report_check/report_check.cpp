@@ -48,7 +48,7 @@ static std::optional<double> ReadPrintedNumber(std::string_view text) {
 // digits, a value at the edge of their range lands beyond it (1.79769313486232E+308).
 static bool IsUnreadableNumber(std::string_view text) {
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = ReadDouble(text.data(), text.data() + text.size(), value);
   return error == std::errc::result_out_of_range && end == text.data() + text.size();
 }
 
