@@ -138,8 +138,8 @@ std::to_chars_result WriteDoubleByPrintf(char* first, char* last, double x) {
 std::to_chars_result WriteDoubleByPrintf(char* first, char* last, double x,
                                          std::chars_format format, int precision) {
   if (!std::isfinite(x)) return CopyOut(first, last, NonFinite(x));
-  const char* spec = format == std::chars_format::fixed ? "%.*f" : "%.*e";
-  return CopyOut(first, last, Printed(spec, precision, x));
+  const char* conversion = format == std::chars_format::fixed ? "%.*f" : "%.*e";
+  return CopyOut(first, last, Printed(conversion, precision, x));
 }
 
 static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
