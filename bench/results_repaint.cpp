@@ -13,9 +13,9 @@
 
 #include "tests/support/example_frame.h"
 #include "ui/run/run.h"
-#include "ui/window/diagrams_page.h"
-#include "ui/window/form1.h"
-#include "ui/window/results_window.h"
+#include "ui/qt/diagrams_page.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/results_window.h"
 
 namespace {
 

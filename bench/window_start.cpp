@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "bench/quit_when_idle.h"
-#include "ui/window/form1.h"
+#include "ui/qt/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

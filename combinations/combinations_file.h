@@ -6,7 +6,7 @@
 
 #include "combinations/combination_table.h"
 #include "files/saved_file.h"
-#include "report/combinations_sheet.h"
+#include "combinations/combinations_sheet.h"
 #include "report/report_file.h"
 #include "model/frame_input.h"
 #include "solver/frame_solution.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/frame_input.h"
-#include "report/trace_layout.h"
+#include "method_checks/trace_layout.h"
 #include "solver/frame_solution.h"
 
 // The standard checks of the force method over what a run computed. They read the states, the

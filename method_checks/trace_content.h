@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/frame_input.h"
-#include "report/trace_layout.h"
+#include "method_checks/trace_layout.h"
 #include "solver/frame_solution.h"
 
 // What the trace shows of a computed run: the model, every case as formed and solved, and the

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "cli/box_fields.h"
+#include "ui/cli/box_fields.h"
 #include "ui/run/run.h"
 #include "files/utf8_path.h"
 

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "ui/run/run.h"
-#include "ui/window/form1.h"
+#include "ui/qt/form1.h"
 
 // Box number and text of a valid frame; Hl (Text6) is "12.5", bu (Text5) prints as ".5".
 static const std::pair<int, const char*> FrameTexts[] = {

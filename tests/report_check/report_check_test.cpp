@@ -1,4 +1,4 @@
-#include "report_check/report_check.h"
+#include "ui/report_check/report_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "report_check/report_drop.h"
+#include "ui/report_check/report_drop.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/form1_table/form1_fit.h"
+#include "ui/form1/form1_fit.h"
 
 #include <algorithm>
 #include <string>

@@ -11,9 +11,9 @@
 
 #include "files/utf8_path.h"
 #include "files/wide_text.h"
-#include "report_check/report_drop.h"
-#include "ui/form1_table/form1_fit.h"
-#include "ui/form1_table/form1_press.h"
+#include "ui/report_check/report_drop.h"
+#include "ui/form1/form1_fit.h"
+#include "ui/form1/form1_press.h"
 #include "ui/win32/form1_win32_scrolling.h"
 #include "ui/win32/results_win32.h"
 #include "ui/win32/win32_common.h"

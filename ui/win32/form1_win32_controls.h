@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/form1_table/form1_fit.h"
-#include "ui/form1_table/form1_table.h"
+#include "ui/form1/form1_fit.h"
+#include "ui/form1/form1_table.h"
 #include "ui/run/form_texts.h"
 
 // The Win32 Form1's controls and what the window keeps of them; its scrolling and its message

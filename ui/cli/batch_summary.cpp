@@ -1,0 +1,60 @@
+#include "ui/cli/batch_summary.h"
+
+#include <array>
+#include <string_view>
+
+static constexpr std::array<std::string_view, 5> CaseTitles = {
+    "Собственный вес", "Снег", "Ветер", "Крановая вертикальная", "Крановая горизонтальная"};
+
+static std::string_view RowEndWord(RowEnd end) {
+  switch (end) {
+    case RowEnd::Written:
+      return "записан";
+    case RowEnd::StoppedOnInput:
+      return "остановлен на исходных данных";
+    case RowEnd::NotWritten:
+      return "не записан";
+    case RowEnd::Clash:
+      return "совпадение имен";
+    case RowEnd::Unreadable:
+      break;
+  }
+  return "строка не прочитана";
+}
+
+SheetRow SummaryHeader() {
+  SheetRow row;
+  for (const char* title : {"Строка файла", "Фамилия", "Группа", "Итог", "Сообщение", "Файл отчета"})
+    row.emplace_back(std::string(title));
+  for (std::string_view title : CaseTitles) {
+    for (int i = 1; i <= 3; ++i) row.push_back(std::string(title) + " X" + std::to_string(i));
+    for (int k = 1; k <= 8; ++k) row.push_back(std::string(title) + " M" + std::to_string(k));
+  }
+  return row;
+}
+
+// The message, and the boxes found empty as the terminal names them.
+static std::string MessageCell(const std::string& message,
+                               const std::vector<std::string_view>& emptyBoxes) {
+  std::string cell = message;
+  for (std::size_t i = 0; i < emptyBoxes.size(); ++i)
+    cell += (i == 0 ? " " + std::string(NoValueMark) + ": " : ", ") + std::string(emptyBoxes[i]);
+  return cell;
+}
+
+SheetRow SummaryRow(unsigned line, const std::string& name, const std::string& group, RowEnd end,
+                    const std::string& message, const std::vector<std::string_view>& emptyBoxes,
+                    const RunOutcome& outcome) {
+  SheetRow row;
+  row.emplace_back(static_cast<double>(line));
+  const std::string file = end == RowEnd::Clash ? "" : outcome.FileName;
+  for (const std::string& text :
+       {name, group, std::string(RowEndWord(end)), MessageCell(message, emptyBoxes), file})
+    row.emplace_back(text);
+  if (end != RowEnd::Written) return row;
+  for (const CaseSolution& r : outcome.Solution.Cases) {
+    for (int i = 1; i <= 3; ++i) row.emplace_back(std::in_place_type<double>, r.Used.X[i]);
+    for (int k = 1; k <= 8; ++k) row.emplace_back(std::in_place_type<double>, r.Forces.M[k]);
+  }
+  return row;
+}

@@ -1,0 +1,214 @@
+// karkas-cli: the window's run from a command line, for one student or a whole group, and the
+// check of a report a student handed in.
+
+#include <ext/stdio_sync_filebuf.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/cli/batch_run.h"
+#include "ui/cli/box_fields.h"
+#include "ui/cli/check_run.h"
+#include "ui/cli/checked_output.h"
+#include "ui/cli/command_line.h"
+#include "ui/cli/one_run.h"
+#include "ui/cli/utf8_command_line.h"
+#include "combinations/combination_choice.h"
+#include "files/error_text.h"
+#include "files/utf8_path.h"
+
+static constexpr std::string_view Description =
+    "Статический расчет поперечной рамы одноэтажного однопролетного промышленного здания с\n"
+    "мостовыми кранами, точно так же, как его выполняет окно программы karkas: для одного\n"
+    "студента, для всей группы из файла CSV, и проверка сданного студентом отчета.\n\n"
+    "ТЕКСТ - текст поля окна в точности так, как его набрали бы (\"12.5 м\" читается как 12.5);\n"
+    "пропущенное поле пусто, пропущенные --name и --group оставляют подсказки окна. Отчет\n"
+    "записывается в ПАПКУ (по умолчанию текущая) под тем же именем, что дает окно. Выводятся\n"
+    "надпись окна о результате, каждое поле, которое расчет изменил (\"Символ: текст\", для\n"
+    "фамилии и группы \"name:\" и \"group:\"), и каждое \"нет решения\".\n"
+    "Ветровые нагрузки --Fw и --qw вводятся с коэффициентом с=1, как в окне.\n"
+    "Код выхода: 0 - отчет записан, 1 - расчет остановлен на исходных данных, 2 - ошибка в\n"
+    "командной строке, 3 - отчет не записан (или не записан сам вывод программы).\n\n"
+    "--batch ФАЙЛ: файл CSV группы в UTF-8 (с BOM или без), в Windows-1251 или в UTF-16\n"
+    "(\"текст Юникод\"), с запятой, точкой с запятой или табуляцией между полями. Первая\n"
+    "строка называет столбцы name, group и пятнадцать символов (в любом порядке; недостающий\n"
+    "столбец - пустое поле), дальше по студенту в строке. В файле с точкой с запятой или\n"
+    "табуляцией десятичная запятая в числах читается как точка. На каждую строку выводится ее\n"
+    "номер в файле и имя файла отчета или причина остановки; строка, чей отчет заменил бы\n"
+    "отчет более ранней строки, не записывается (совпадение имен). В конце - итоговая строка.\n"
+    "Код выхода 0, только если записаны отчеты всех строк.\n"
+    "--summary ФАЙЛ: сводка группы в CSV для табличного редактора (UTF-8 с BOM, точка с\n"
+    "запятой, десятичная запятая): строка файла, фамилия, группа, итог, имя файла отчета,\n"
+    "а для записанного отчета X1, X2, X3 и M в сечениях 1-8 каждого загружения.\n"
+    "--json с --batch: по объекту JSON на строку (JSON Lines).\n\n"
+    "--check ФАЙЛ...: для каждого отчета восстанавливает фамилию, группу и пятнадцать чисел,\n"
+    "повторяет расчет в памяти и сравнивает с файлом байт в байт. Ничего не записывает. Код\n"
+    "выхода: 0 - все отчеты совпали, 1 - какой-то отличается или не является отчетом\n"
+    "программы, 3 - какой-то файл не прочитан.\n";
+
+static constexpr std::string_view Example =
+    "Пример:\n"
+    "  karkas-cli --name \"Петров ПП\" --group 3ПГ311 --Hl 10 --Il 8 --bl 1 --Hu 4 --Iu 2 \\\n"
+    "    --bu 0.5 --L 24 --Ig 5 --qr 10 --qs 5 --Fw 3 --qw 2 --Dmax 100 --Dmin 40 --T 10\n"
+    "  karkas-cli --batch group.csv --dir reports --summary summary.csv\n"
+    "  karkas-cli --check \"Статический расчет рамы Петров ПП гр 3ПГ311.txt\"\n";
+
+// What a box holds: the quantity with its unit for a number box.
+static std::string HelpFor(std::string_view key) {
+  if (key == "name") return "Фамилия и инициалы";
+  if (key == "group") return "Группа";
+  for (const NumberBox& box : NumberBoxes)
+    if (box.Symbol == key)
+      return std::string(box.Quantity) + (box.Unit.empty() ? "" : ", " + std::string(box.Unit));
+  return "";
+}
+
+static std::string Synopsis(const CommandLine& line) {
+  const std::string start = "  karkas-cli ";
+  const std::size_t indent = start.size();
+  return "Использование:\n" + start + SynopsisOf(line, OneStudentForm, {}, indent) + "\n" +
+         start + SynopsisOf(line, BatchForm, {"--batch"}, indent) + "\n" + start +
+         SynopsisOf(line, CheckForm, {"--check"}, indent) + " ФАЙЛ...\n" + start +
+         "--help | --version\n";
+}
+
+// Standard output and error are written through stdio, not <iostream>: std::cout and its
+// locale are set up at every start of the program, and that set-up alone made a one-student
+// run measurably slower. Streams are made only for the commands that print as they go.
+static void Print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// `command(out, err)` with standard output and error as streams that behave as std::cout and
+// std::cerr: written through to stdio, and standard output flushed before each message on
+// standard error, so the two keep their order in one terminal or file.
+template <class Command>
+static int WithStandardStreams(CheckedOutput& output, Command command) {
+  __gnu_cxx::stdio_sync_filebuf<char> errBuffer(stderr);
+  std::ostream out(&output), err(&errBuffer);
+  err.tie(&out);
+  err.setf(std::ios::unitbuf);
+  return command(out, err);
+}
+
+static int ReportUsageError(const CommandLine& line, const std::string& message) {
+  Print(stderr, "karkas-cli: " + message + "\n" + Synopsis(line) +
+                    "Подробнее: karkas-cli --help\n");
+  return ExitUsage;
+}
+
+static int Run(int argc, char** argv, CheckedOutput& output) {
+  FormTexts form = InitialFormTexts();
+  std::string directory = ".", diagramsDir, batchFile, summaryFile, code, roofLoadFactor;
+  bool json = false, combinations = false, trace = false, check = false, help = false,
+       version = false;
+
+  CommandLine line;
+  for (const BoxField& f : BoxFields)
+    AddOption(line, "--" + std::string(f.Key), "ТЕКСТ", OneStudentForm, HelpFor(f.Key),
+              form.Text[f.Box]);
+  AddOption(line, "--dir", "ПАПКА", OneStudentForm | BatchForm,
+            "Папка для отчетов (по умолчанию текущая)", directory);
+  AddFlag(line, "--json", OneStudentForm | BatchForm,
+          "Вывести весь расчет в JSON (с --batch - по объекту на строку)", json);
+  AddOption(line, "--diagrams", "ПАПКА", OneStudentForm,
+            "Записать в ПАПКУ эпюры M, N и Q (SVG, файл на загружение)", diagramsDir);
+  AddFlag(line, "--combinations", OneStudentForm,
+          "Записать рядом с отчетом таблицу расчетных сочетаний усилий левой колонны, файл "
+          "\"Расчетные сочетания <фамилия> гр <группа>.txt\"; если он не записан, код выхода 3",
+          combinations);
+  AddOption(line, "--code", "НОРМЫ", OneStudentForm | BatchForm,
+            "Нормы сочетаний нагрузок таблицы расчетных сочетаний: snip - СНиП 2.01.07-85 (по "
+            "умолчанию), sp20 - СП 20.13330.2016",
+            code);
+  AddOption(line, "--roof-load-factor", "ЧИСЛО", OneStudentForm | BatchForm,
+            "Коэффициент надежности по нагрузке gamma_f, с которым введена нагрузка qr; в строках "
+            "анкерных болтов таблицы сочетаний она берется с 0.9/gamma_f (по умолчанию 1.1)",
+            roofLoadFactor);
+  AddFlag(line, "--trace", OneStudentForm, "Записать рядом с отчетом и ход расчета с проверками",
+          trace);
+  AddOption(line, "--batch", "ФАЙЛ", BatchForm, "Рассчитать всех студентов файла CSV", batchFile);
+  AddOption(line, "--summary", "ФАЙЛ", BatchForm, "Записать сводку группы в CSV", summaryFile);
+  AddFlag(line, "--check", CheckForm, "Проверить сданные отчеты: их файлы называются после параметров", check);
+  AddFlag(line, "--help", AnyForm, "Вывести эту справку", help);
+  AddFlag(line, "--version", AnyForm, "Вывести номер версии", version);
+
+  std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  arguments.erase(arguments.begin());  // the program's own name
+  const std::string fault = ParseCommandLine(line, arguments);
+  if (!fault.empty()) return ReportUsageError(line, fault);
+  if (help) {
+    output.Write(Synopsis(line) + "\n" + std::string(Description) + "\nПараметры:\n" +
+                 OptionTable(line) + "\n" + std::string(Example));
+    return ExitReportWritten;
+  }
+  if (version) {
+    output.Write(KARKAS_VERSION "\n");
+    return ExitReportWritten;
+  }
+  const bool batch = FindOption(line, "--batch")->Given;
+  if (batch && check) return ReportUsageError(line, "--batch и --check не указываются вместе");
+  const CommandForm chosen = check ? CheckForm : batch ? BatchForm : OneStudentForm;
+  if (const CommandOption* o = OptionOutsideForm(line, chosen))
+    return ReportUsageError(line, chosen == OneStudentForm
+                                      ? "параметр " + o->Name + " указывается только с --batch"
+                                      : "параметр " + o->Name + " не указывается с " +
+                                            (check ? "--check" : "--batch"));
+  CombinationRules rules;
+  if (FindOption(line, "--code")->Given) {
+    const std::optional<LoadCode> read = ReadLoadCode(code);
+    if (!read)
+      return ReportUsageError(line, "нормы \"" + code + "\" не известны: snip или sp20");
+    rules.Code = *read;
+  }
+  if (FindOption(line, "--roof-load-factor")->Given) {
+    const std::optional<double> read = ReadRoofLoadFactor(roofLoadFactor);
+    if (!read) return ReportUsageError(line, RoofLoadFactorRefusal(roofLoadFactor));
+    rules.RoofLoadFactor = *read;
+  }
+  if (chosen != CheckForm && !line.Operands.empty())
+    return ReportUsageError(line, "лишний аргумент \"" + line.Operands.front() + "\"");
+  if (chosen == CheckForm) {
+    if (line.Operands.empty()) return ReportUsageError(line, "после --check не названо ни одного файла");
+    return WithStandardStreams(
+        output, [&](std::ostream& out, std::ostream&) { return RunCheck(line.Operands, out); });
+  }
+  if (chosen == BatchForm)
+    return WithStandardStreams(output, [&](std::ostream& out, std::ostream& err) {
+      return RunBatch({batchFile, PathFromUtf8(directory), summaryFile, json, rules}, out, err);
+    });
+  OneRunOptions options;
+  options.Json = json;
+  options.Trace = trace;
+  options.Combinations = combinations;
+  options.Rules = rules;
+  if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(diagramsDir);
+  std::string printed, warnings;
+  const int status = RunOneStudent(form, PathFromUtf8(directory), options, printed, warnings);
+  output.Write(printed);
+  if (!warnings.empty()) {
+    output.Flush();  // after what the run printed, also where both streams go to one file
+    Print(stderr, warnings);
+  }
+  return status;
+}
+
+int main(int argc, char** argv) {
+  UseUtf8Output();
+#ifdef SIGPIPE
+  // A reader that has gone (`| head`) and a file-size limit (`ulimit -f`) are failed writes to
+  // report, not a silent end: the reports go on being written, and the end says what failed.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+  CheckedOutput output(stdout);
+  const int status = Run(argc, argv, output);
+  if (output.Flush()) return status;
+  Print(stderr, "karkas-cli: стандартный вывод не записан: " + ErrnoText(output.Error()) + "\n");
+  return std::max(status, int(ExitFileNotWritten));
+}

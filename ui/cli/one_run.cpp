@@ -1,0 +1,71 @@
+#include "ui/cli/one_run.h"
+
+#include "method_checks/trace_file.h"
+#include "ui/cli/box_fields.h"
+#include "ui/cli/run_json.h"
+#include "combinations/combinations_file.h"
+#include "diagrams/diagram_files.h"
+#include "rigid_links/link_stiffness.h"
+
+int ExitStatusFor(RunEnd end) {
+  switch (end) {
+    case RunEnd::ReportWritten:
+      return ExitReportWritten;
+    case RunEnd::FileNotWritten:
+      return ExitFileNotWritten;
+    case RunEnd::StoppedOnInput:
+      break;
+  }
+  return ExitStoppedOnInput;
+}
+
+// The caption of Label25, the replaced box texts, then the lines drawn on the window.
+static void PrintWindowState(const FormTexts& before, const FormTexts& after, std::string& out) {
+  out.append(after.Label25) += '\n';
+  for (const ChangedBox& box : ListChangedBoxes(before, after))
+    out.append(box.Key).append(": ").append(box.Text) += '\n';
+  for (const std::string& line : after.SurfaceLines) out.append(line) += '\n';
+}
+
+int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
+                  const OneRunOptions& options, std::string& out, std::string& warnings) {
+  const FormTexts before = form;
+  const RunOutcome outcome = RunCalculation(form, directory);
+  if (!outcome.Solution.Cases.empty()) {
+    const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
+    if (links.Warns) warnings.append(links.Warning) += '\n';
+  }
+  // The files beside the report go with a report that was written, never in place of one.
+  const bool written = outcome.End == RunEnd::ReportWritten;
+  int status = ExitStatusFor(outcome.End);
+  const bool combined = options.Combinations && written;
+  const SavedFile combinations =
+      combined ? SaveCombinationsFile(outcome.Input, outcome.Solution, options.Rules, directory)
+               : SavedFile{};
+  if (combined && !combinations.Written) status = ExitFileNotWritten;
+  const bool traced = options.Trace && written;
+  const SavedFile trace =
+      traced ? SaveTrace(outcome.Input, outcome.Solution, directory) : SavedFile{};
+  if (traced && !trace.Written) status = ExitFileNotWritten;
+  if (options.Json) {
+    nlohmann::ordered_json run = BuildRunJson(before, form, outcome, options.Rules);
+    if (combined)
+      run["combinations_file"] = {{"written", combinations.Written},
+                                  {"caption", combinations.Message}};
+    if (traced)
+      run["trace_file"] = {
+          {"file", trace.FileName}, {"written", trace.Written}, {"caption", trace.Message}};
+    out.append(DumpRunJson(run)) += '\n';
+  } else {
+    PrintWindowState(before, form, out);
+    if (combined) out.append(combinations.Message) += '\n';
+    if (traced) out.append(trace.Message) += '\n';
+  }
+  if (!options.Diagrams || !written) return status;
+  const DiagramFiles files = WriteDiagramFiles(outcome.Input, outcome.Solution, *options.Diagrams);
+  if (!options.Json) {
+    for (const std::string& name : files.Written) out.append("Эпюры: ").append(name) += '\n';
+    if (!files.Failure.empty()) out.append(files.Failure) += '\n';
+  }
+  return files.Failure.empty() ? status : ExitFileNotWritten;
+}

@@ -1,0 +1,37 @@
+#include "ui/qt/report_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "ui/qt/file_text_view.h"
+
+// The report's widest line has 99 columns; a printed page holds about this many lines.
+static constexpr int ReportColumns = 102;
+static constexpr int ReportLines = 44;
+
+ReportPage::ReportPage(QWidget* parent) : ResultsPage(parent) {
+  auto* caption = new QLabel(QStringLiteral("Файл отчета:"), this);
+  caption->setTextFormat(Qt::PlainText);
+  Path = MakePathLine(this, QStringLiteral("ReportPath"));
+  caption->setBuddy(Path);
+  Text = MakeFileText(this, QStringLiteral("ReportText"));
+
+  auto* pathRow = new QHBoxLayout;
+  pathRow->addWidget(caption);
+  pathRow->addWidget(Path, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(pathRow);
+  layout->addWidget(Text, 1);
+}
+
+void ReportPage::ShowPress(const PressResults&, const ResultsContent& content) {
+  ShowPath(Path, content.Report.Path);
+  Text->setPlainText(QString::fromStdString(content.Report.Text));
+}
+
+QSize ReportPage::sizeHint() const {
+  return FileTextPageHint(*this, *Text, ResultsPage::sizeHint(), ReportColumns, ReportLines);
+}

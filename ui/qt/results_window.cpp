@@ -1,0 +1,108 @@
+#include "ui/qt/results_window.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ui/results/results_placement.h"
+#include "ui/qt/combinations_page.h"
+#include "ui/qt/diagrams_page.h"
+#include "ui/qt/file_saving_page.h"
+#include "ui/qt/form1_layout.h"
+#include "ui/qt/report_page.h"
+
+// The smallest window still shows the path, the tabs and a few lines.
+static const QSize MinimumSize(420, 300);
+
+// A platform that activates every window it maps (the offscreen one does, some window
+// managers ignore the request not to) hands the focus back to the owner within this time;
+// an activation later than that is the user's own click.
+static constexpr qint64 ActivationGraceMs = 500;
+
+ResultsWindow::ResultsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName(QStringLiteral("ResultsWindow"));
+  setWindowTitle(QStringLiteral("Результаты расчета"));
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setMinimumSize(MinimumSize);
+
+  LinkWarning = new QLabel(this);
+  LinkWarning->setObjectName(QStringLiteral("LinkWarning"));
+  LinkWarning->setTextFormat(Qt::PlainText);
+  LinkWarning->setWordWrap(true);
+  LinkWarning->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LinkWarning->setStyleSheet(QStringLiteral(
+      "QLabel { color: #8a1c00; background: #fff4d6; border: 1px solid #e0b050; padding: 4px; }"));
+  LinkWarning->hide();
+  Tabs = new QTabWidget(this);
+  Tabs->setFocusPolicy(Qt::ClickFocus);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(LinkWarning);
+  layout->addWidget(Tabs);
+
+  AddPage(new ReportPage, QStringLiteral("Отчет"));
+  AddPage(new DiagramsPage, QStringLiteral("Эпюры"));
+  AddPage(new CombinationsPage, QStringLiteral("Сочетания"));
+  // The trace's widest lines (its equations) have about 100 columns.
+  AddPage(new FileSavingPage(QStringLiteral("Файл хода расчета:"), QStringLiteral("Trace"), 102,
+                             &ResultsContent::Trace, SaveTraceOf),
+          QStringLiteral("Ход расчета"));
+}
+
+void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
+  Tabs->addTab(page, title);
+  Pages.push_back(page);
+}
+
+void ResultsWindow::ShowPress(PressResults press) {
+  Shown = std::move(press);
+  Described = DescribeResults(Shown);
+  LinkWarning->setText(QString::fromStdString(Described.LinkWarning));
+  LinkWarning->setVisible(!Described.LinkWarning.empty());
+  for (ResultsPage* page : Pages) page->ShowPress(Shown, Described);
+  if (!isVisible()) Open();
+}
+
+static ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// A control of the owner relative to the top-left corner of the owner's frame.
+static ScreenRect InOwnersFrame(const QWidget* control, const QWidget* owner) {
+  return ToScreenRect(QRect(control->mapToGlobal(QPoint(0, 0)) - owner->frameGeometry().topLeft(),
+                            control->size()));
+}
+
+void ResultsWindow::Open() {
+  if (!Placed) {
+    QWidget* owner = parentWidget();
+    // Before it is first shown the window has no frame: the owner's stands for it.
+    const QSize frame = owner->frameGeometry().size() - owner->size();
+    ResultsRoom room;
+    room.Screen = ToScreenRect(owner->screen()->availableGeometry());
+    room.Form1 = ToScreenRect(owner->frameGeometry());
+    for (const ControlSpec& entry : Form1Table)
+      if (entry.Kind == ControlKind::TextBox && entry.Box >= 3)
+        if (const QWidget* box = FindControl(owner, entry))
+          room.NumberBoxes.push_back(InOwnersFrame(box, owner));
+    if (const QWidget* focused = owner->focusWidget()) room.Focused = InOwnersFrame(focused, owner);
+    const QSize preferred = sizeHint() + frame, minimum = MinimumSize + frame;
+    room.Preferred = {preferred.width(), preferred.height()};
+    room.Minimum = {minimum.width(), minimum.height()};
+    const ResultsPlace place = PlaceResults(room);
+    if (!(place.Form1 == room.Form1)) owner->move(place.Form1.Left, place.Form1.Top);
+    move(place.Results.Left, place.Results.Top);
+    resize(QSize(place.Results.Width, place.Results.Height) - frame);
+    Placed = true;
+  }
+  JustOpened.start();
+  show();
+}
+
+bool ResultsWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && JustOpened.isValid()) {
+    const bool ours = JustOpened.elapsed() < ActivationGraceMs;
+    JustOpened.invalidate();
+    if (ours) parentWidget()->activateWindow();
+  }
+  return QWidget::event(event);
+}

@@ -1,0 +1,42 @@
+#include "ui/report_check/report_drop.h"
+
+#include "files/file_read.h"
+#include "files/utf8_path.h"
+#include "ui/report_check/report_check.h"
+
+static const std::string Unchanged = " Поля не изменены.";
+
+// How the file compares with the run of the texts it filled in.
+static std::string Comparison(const ReportComparison& c) {
+  switch (c.Verdict) {
+    case ReportVerdict::Matches:
+      return "";
+    case ReportVerdict::LineEndsChanged:
+      return " В файле " + c.LineEnds + ".";
+    case ReportVerdict::Differs:
+    case ReportVerdict::NotAReport:
+      break;
+  }
+  return " Отчет отличается от расчета по этим данным в строке " + std::to_string(c.Line) + ".";
+}
+
+void FillFormFromReport(FormTexts& form, std::string_view fileName, std::string_view bytes) {
+  const std::string file = "«" + std::string(fileName) + "»";
+  const RecoveredReport report = RecoverReport(bytes);
+  if (report.Comparison.Verdict == ReportVerdict::NotAReport) {
+    form.Label25 = "Файл " + file + " не отчет этой программы: " + report.Comparison.Reason + "." +
+                   Unchanged;
+    return;
+  }
+  for (int box = 1; box < int(form.Text.size()); ++box) form.Text[box] = report.Form.Text[box];
+  form.Label25 = "Поля заполнены из отчета " + file + "." + Comparison(report.Comparison);
+}
+
+void FillFormFromReportFile(FormTexts& form, const std::filesystem::path& file) {
+  const std::string name = Utf8FromPath(file.filename());
+  std::string bytes, problem;
+  if (ReadFileStart(Utf8FromPath(file), ReportSizeLimit, bytes, problem))
+    FillFormFromReport(form, name, bytes);
+  else
+    form.Label25 = "Файл «" + name + "» не прочитан: " + problem + "." + Unchanged;
+}
