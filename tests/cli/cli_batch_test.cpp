@@ -92,7 +92,8 @@ TEST(CliBatch, RunsEveryRowAndKeepsTheFirstOfTwoReportsWithOneName) {
   const CliResult r = RunCli({"--batch", "group.csv", "--dir", "reports"}, work.Path,
                              {temporaryVariable + Utf8FromPath(temporary.Path)});
   EXPECT_EQ(r.Status, 1);
-  EXPECT_EQ(r.Err, "");
+  // A unit in quotes is not the unit the reading leaves unread: noted, and the row still runs.
+  EXPECT_EQ(r.Err, "3: В поле qw прочитано 2, остальное («\"кН/м\"») отброшено\n");
   EXPECT_TRUE(ListNames(temporary.Path).empty());
   const std::vector<std::string> expected = {
       "2: " + FileOf("Петров ПП", "3ПГ311"),
@@ -465,7 +466,8 @@ static double SheetNumber(std::string cell) {
 
 TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenReport) {
   const Boxes petrov = Student("Петров ПП", "3ПГ311");
-  const Boxes formula = Student("=1+1", "3ПГ311");  // a spreadsheet must not compute a name
+  // A spreadsheet must not compute a name; this student's slips are noted.
+  const Boxes formula = With(With(Student("=1+1", "3ПГ311"), "bu", "2"), "L", "24 4");
   ScratchDirectory work;
   std::filesystem::create_directory(work.Path / "reports");
   WriteBytes(work.Path / "group.csv",
@@ -473,7 +475,9 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
   const CliResult r = RunCli(
       {"--batch", "group.csv", "--dir", "reports", "--summary", "summary.csv"}, work.Path);
   EXPECT_EQ(r.Status, 1) << r.Err;
-  EXPECT_EQ(r.Err, "");
+  const std::string unread = "В поле L прочитано 24, остальное («4») отброшено";
+  const std::string wider = "Верхняя часть колонны шире нижней: bu = 2 м, bl = 1 м";
+  EXPECT_EQ(r.Err, "5: " + unread + "\n5: " + wider + "\n");
 
   const std::string sheet = ReadBytes(work.Path / "summary.csv");
   ASSERT_TRUE(sheet.starts_with("\xEF\xBB\xBF")) << "UTF-8 with a byte order mark";
@@ -481,12 +485,12 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines.back(), "");
   const std::vector<std::string> header = SheetCells(lines[0]);
-  ASSERT_EQ(header.size(), 6u + 5 * 11);
-  EXPECT_EQ(std::vector<std::string>(header.begin(), header.begin() + 6),
+  ASSERT_EQ(header.size(), 7u + 5 * 11);
+  EXPECT_EQ(std::vector<std::string>(header.begin(), header.begin() + 7),
             (std::vector<std::string>{"Строка файла", "Фамилия", "Группа", "Итог", "Сообщение",
-                                      "Файл отчета"}));
-  EXPECT_EQ(header[6], "Собственный вес X1");
-  EXPECT_EQ(header[9], "Собственный вес M1");
+                                      "Файл отчета", "Замечания"}));
+  EXPECT_EQ(header[7], "Собственный вес X1");
+  EXPECT_EQ(header[10], "Собственный вес M1");
   EXPECT_EQ(header.back(), "Крановая горизонтальная M8");
 
   FormTexts form = FormFor(petrov);
@@ -495,10 +499,10 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
   const std::vector<std::string> written = SheetCells(lines[1]);
   ASSERT_EQ(written.size(), header.size());
   EXPECT_EQ(written[0], "2");
-  EXPECT_EQ(std::vector<std::string>(written.begin() + 1, written.begin() + 6),
+  EXPECT_EQ(std::vector<std::string>(written.begin() + 1, written.begin() + 7),
             (std::vector<std::string>{"Петров ПП", "3ПГ311", "записан", "",
-                                      FileOf("Петров ПП", "3ПГ311")}));
-  std::size_t cell = 6;
+                                      FileOf("Петров ПП", "3ПГ311"), ""}));
+  std::size_t cell = 7;
   for (const CaseSolution& c : outcome.Solution.Cases) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(SheetNumber(written[cell++]), c.Used.X[i]);
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(SheetNumber(written[cell++]), c.Forces.M[k]);
@@ -506,15 +510,19 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
   EXPECT_EQ(SheetCells(lines[2]), (std::vector<std::string>{"3", "Петров ПП", "3ПГ311",
                                                             "остановлен на исходных данных",
                                                             MissingData + " Нет значения: qs, T",
-                                                            ""}));
+                                                            "", ""}));
   // A clash wrote nothing: its message names the report it would have been, no file column.
   const std::vector<std::string> clash = SheetCells(lines[3]);
-  ASSERT_EQ(clash.size(), 6u);
+  ASSERT_EQ(clash.size(), 7u);
   EXPECT_EQ(clash[3], "совпадение имен");
   EXPECT_EQ(clash[4], "совпадает с именем отчета строки 2, не записан: " +
                           FileOf("Петров ПП", "3ПГ311"));
   EXPECT_EQ(clash[5], "");
-  EXPECT_EQ(SheetCells(lines[4])[1], "'=1+1");
+  const std::vector<std::string> noted = SheetCells(lines[4]);
+  ASSERT_EQ(noted.size(), header.size());
+  EXPECT_EQ(noted[1], "'=1+1");
+  EXPECT_EQ(noted[3], "записан");
+  EXPECT_EQ(noted[6], unread + "; " + wider);
 }
 
 TEST(CliBatchSummary, NotWrittenOverTheGroupFileNorIntoAMissingFolder) {
@@ -550,4 +558,20 @@ TEST(CliBatchSummary, MessageComesAfterTheRowsInOneLogOfBothStreams) {
                 "имен 0.",
                 "karkas-cli: Файл сводки absent/summary.csv не записан: папка сводки не "
                 "найдена."}));
+}
+
+// The group file of the examples is a group of the course: every report written, no note.
+TEST(CliBatchNotes, NoneOnTheExampleGroup) {
+  ScratchDirectory work;
+  WriteBytes(work.Path / "group.csv", ReadBytes(PathFromUtf8(KARKAS_GROUP_EXAMPLE)));
+  const CliResult r = RunCli({"--batch", "group.csv", "--json"}, work.Path);
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Err, "");
+  const std::vector<std::string> lines = SplitLines(r.Out);
+  ASSERT_GE(lines.size(), 2u);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const nlohmann::json row = nlohmann::json::parse(lines[i]);
+    EXPECT_EQ(row.at("outcome"), "written") << lines[i];
+    EXPECT_EQ(row.at("notes"), nlohmann::json::array()) << lines[i];
+  }
 }

@@ -461,3 +461,30 @@ TEST(CliRigidLinks, WarnsOnAFrameInCentimetresOnly) {
   EXPECT_TRUE(none.at("warning").is_null());
   EXPECT_LT(none.at("largest_difference_percent").get<double>(), 0.5);
 }
+
+// A student's slips are noted on standard error and in the JSON and change nothing else: the
+// caption and the report are those of the frame typed without them.
+TEST(CliNotes, ListTheSlipsAndLeaveTheRunAsItWas) {
+  Boxes slipped = Frame(), clean = Frame();
+  for (Boxes* boxes : {&slipped, &clean})
+    for (auto& [key, text] : *boxes)
+      if (key == "Dmin") text = "140";
+  for (auto& [key, text] : slipped)
+    if (key == "L") text = "24O";
+  const std::vector<std::string> notes = {
+      "В поле L прочитано 24, остальное («O») отброшено",
+      "Минимальная вертикальная крановая нагрузка больше максимальной: Dmin = 140 кН, "
+      "Dmax = 100 кН"};
+  ScratchDirectory work;
+  const CliResult r = RunCli(OptionsFor(Student(slipped)), work.Path);
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out, Success + PetrovFile + "\n");
+  EXPECT_EQ(SplitLines(r.Err), notes);
+  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(PetrovFile)), ReportOfRun(Student(clean)));
+
+  const CliResult json = RunCli(Join(OptionsFor(Student(slipped)), {"--json"}), work.Path);
+  EXPECT_EQ(nlohmann::json::parse(json.Out).at("notes"), notes);
+  EXPECT_EQ(json.Err, r.Err);
+  const CliResult example = RunCli(Join(OptionsFor(Student(Frame())), {"--json"}), work.Path);
+  EXPECT_EQ(nlohmann::json::parse(example.Out).at("notes"), nlohmann::json::array());
+}

@@ -223,3 +223,40 @@ TEST(RunCalculation, ResultsBeyondTheRangeOfDoublesWriteNoFile) {
     EXPECT_EQ(form.SurfaceLines, std::vector<std::string>{"нет решения"});
   }
 }
+
+struct SlipCase {
+  int Box;
+  std::string Text;
+  std::string Note;
+};
+
+// A note changes nothing of a press: the boxes, Label25 and the report are what the frame as
+// read gives, with or without a slip; the example frame has none.
+TEST(RunCalculation, NotesTheSlipsAndChangesNothingForThem) {
+  const SlipCase cases[] = {
+      {9, "24O", "В поле L прочитано 24, остальное («O») отброшено"},
+      {15, "100 0", "В поле Dmax прочитано 100, остальное («0») отброшено"},
+      {5, "1.5 м", "Верхняя часть колонны шире нижней: bu = 1.5 м, bl = 1 м"},
+      {4, "9", "Момент инерции нижней части колонны меньше, чем верхней: Il = 8, Iu = 9"},
+      {17, "101 кН", "Горизонтальная крановая нагрузка больше максимальной вертикальной: "
+                     "T = 101 кН, Dmax = 100 кН"},
+  };
+  for (const SlipCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    ScratchDirectory dir;
+    FormTexts form = ExampleFrameTexts();
+    form.Text[c.Box] = c.Text;
+    const FormTexts typed = form;
+    const RunOutcome outcome = RunCalculation(form, dir.Path);
+    EXPECT_EQ(outcome.Notes, std::vector<std::string>{c.Note});
+    EXPECT_EQ(outcome.End, RunEnd::ReportWritten);
+    EXPECT_EQ(form.Label25, "Расчет успешно выполнен. Сформирован файл " + ValidFileName);
+    EXPECT_EQ(form.Text, typed.Text);
+    EXPECT_TRUE(form.SurfaceLines.empty());
+    EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)),
+              AssembleReport(outcome.Input, outcome.Solution.Cases));
+  }
+  ScratchDirectory dir;
+  FormTexts example = ExampleFrameTexts();
+  EXPECT_TRUE(RunCalculation(example, dir.Path).Notes.empty());
+}

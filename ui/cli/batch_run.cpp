@@ -189,6 +189,7 @@ static void RunGroupRow(const GroupFile& file, GroupRow& row, const BatchRequest
   unsigned earlierRow = 0;
   const RowEnd end = RunRow(form, row.Line, request.Directory, state, outcome, message, earlierRow);
   CountRow(state, end);
+  for (const std::string& note : outcome.Notes) err << row.Line << ": " << note << '\n';
   if (!outcome.Solution.Cases.empty()) {
     const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
     if (links.Warns) err << row.Line << ": " << links.Warning << '\n';

@@ -24,7 +24,8 @@ static std::string_view RowEndWord(RowEnd end) {
 
 SheetRow SummaryHeader() {
   SheetRow row;
-  for (const char* title : {"Строка файла", "Фамилия", "Группа", "Итог", "Сообщение", "Файл отчета"})
+  for (const char* title : {"Строка файла", "Фамилия", "Группа", "Итог", "Сообщение", "Файл отчета",
+                            "Замечания"})
     row.emplace_back(std::string(title));
   for (std::string_view title : CaseTitles) {
     for (int i = 1; i <= 3; ++i) row.push_back(std::string(title) + " X" + std::to_string(i));
@@ -42,14 +43,24 @@ static std::string MessageCell(const std::string& message,
   return cell;
 }
 
+// The notes on the student's slips, one after another.
+static std::string NotesCell(const RunOutcome& outcome) {
+  std::string cell;
+  for (const std::string& note : outcome.Notes) {
+    if (!cell.empty()) cell += "; ";
+    cell += note;
+  }
+  return cell;
+}
+
 SheetRow SummaryRow(unsigned line, const std::string& name, const std::string& group, RowEnd end,
                     const std::string& message, const std::vector<std::string_view>& emptyBoxes,
                     const RunOutcome& outcome) {
   SheetRow row;
   row.emplace_back(static_cast<double>(line));
   const std::string file = end == RowEnd::Clash ? "" : outcome.FileName;
-  for (const std::string& text :
-       {name, group, std::string(RowEndWord(end)), MessageCell(message, emptyBoxes), file})
+  for (const std::string& text : {name, group, std::string(RowEndWord(end)),
+                                  MessageCell(message, emptyBoxes), file, NotesCell(outcome)})
     row.emplace_back(text);
   if (end != RowEnd::Written) return row;
   for (const CaseSolution& r : outcome.Solution.Cases) {

@@ -31,6 +31,7 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
                   const OneRunOptions& options, std::string& out, std::string& warnings) {
   const FormTexts before = form;
   const RunOutcome outcome = RunCalculation(form, directory);
+  for (const std::string& note : outcome.Notes) warnings.append(note) += '\n';
   if (!outcome.Solution.Cases.empty()) {
     const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
     if (links.Warns) warnings.append(links.Warning) += '\n';

@@ -7,7 +7,8 @@
 #include "ui/run/form_texts.h"
 #include "ui/run/run.h"
 
-// The whole run as one JSON object: caption, replaced boxes, surface lines, file name and, per
+// The whole run as one JSON object: caption, replaced boxes, surface lines, the notes on the
+// student's slips, file name and, per
 // load case, the canonical system as formed, the redundants used, M, N, Q at sections 1..8 and
 // the checks of the force method; then the left column's design combinations by `rules` (see
 // BuildCombinationsJson).

@@ -2,7 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "input_notes/leading_number.h"
+#include "input_notes/slip_notes.h"
 #include "model/frame_input.h"
 #include "ui/run/form_texts.h"
 
@@ -11,14 +14,6 @@
 // The name and the group: a placeholder is swapped for its other form and stops the run.
 bool CheckName(FormTexts& form);
 bool CheckGroup(FormTexts& form);
-
-// The decimal number a text begins with ("." as the point, optional sign and exponent);
-// 0 when the text does not begin with one or the number is beyond the range of doubles.
-double ReadLeadingNumber(std::string_view text);
-
-// Whether the number a text begins with goes on with a comma and a digit ("12,5", "0,5 м"):
-// a decimal comma where the point belongs. So does a text that begins with one (",5").
-bool HasDecimalComma(std::string_view text);
 
 // The fifteen number boxes in reading order; each box that reads as zero is marked, unless
 // it holds a decimal comma.
@@ -29,3 +24,7 @@ FrameInput ReadInputs(FormTexts& form);
 // its text.
 bool CheckDecimalCommas(FormTexts& form);
 std::string DecimalCommaMessage(const NumberBox& box);
+
+// The notes on the student's slips in the boxes' texts, in the window's order, then on the
+// frame `in` read from them.
+std::vector<std::string> NoteFormSlips(const FormTexts& form, const FrameInput& in);

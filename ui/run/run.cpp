@@ -76,6 +76,7 @@ static bool AcceptInputs(FormTexts& form, RunOutcome& outcome) {
   }
   outcome.FileName = ReportFileName(in.StudentName, in.GroupName);
   outcome.Input = in;
+  outcome.Notes = NoteFormSlips(form, in);
   return true;
 }
 

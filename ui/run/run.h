@@ -22,6 +22,9 @@ struct RunOutcome {
   std::string FileName;  // the report's file name (UTF-8), once the inputs passed
   FrameInput Input;      // the inputs as read, once they passed
   FrameSolution Solution;  // once the computation ran
+  // The notes on the student's slips, once the inputs passed: shown beside the results, they
+  // change nothing of the run.
+  std::vector<std::string> Notes;
 };
 
 // One press of Command1: reads and updates `form`, writes the report into `directory`.
