@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   for (long n = 0; n < frames; ++n) {
     const FrameInput in = DrawFrame(random, mm4);
     const FrameSolution run = SolveFrame(in);
-    for (const CaseCheckFigures& c : CheckRun(in, run)) {
+    for (const CaseCheckFigures& c : CheckForceMethod(in, run)) {
       const CheckFigures* figures[] = {&c.Universal, &c.Column,
                                        c.Deformation ? &*c.Deformation : nullptr, &c.Horizontal,
                                        &c.Vertical};

@@ -181,7 +181,8 @@ CaseCheckFigures CheckCase(const FrameInput& in, const FrameSolution& run, const
   return checks;
 }
 
-std::vector<CaseCheckFigures> CheckRun(const FrameInput& in, const FrameSolution& run) {
+std::vector<CaseCheckFigures> CheckForceMethod(const FrameInput& in,
+                                               const FrameSolution& run) {
   std::vector<CaseCheckFigures> checks;
   for (const CaseSolution& r : run.Cases) checks.push_back(CheckCase(in, run, r));
   return checks;

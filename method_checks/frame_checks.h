@@ -30,5 +30,6 @@ ElementDiagrams BuildSummaryDiagram(const UnitStates& units);
 // redundants cancel from the static checks: only the deformation check sees a wrong X.
 CaseCheckFigures CheckCase(const FrameInput& in, const FrameSolution& run, const CaseSolution& r);
 
-// CheckCase for every case of the run, in run order.
-std::vector<CaseCheckFigures> CheckRun(const FrameInput& in, const FrameSolution& run);
+// The force method's checks of a run: CheckCase for every case, in run order.
+std::vector<CaseCheckFigures> CheckForceMethod(const FrameInput& in,
+                                               const FrameSolution& run);

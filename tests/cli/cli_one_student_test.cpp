@@ -248,7 +248,8 @@ static void ExpectRunAsJson(const json& j, const RunOutcome& outcome, const Form
   EXPECT_EQ(j.at("written"), outcome.End == RunEnd::ReportWritten);
   ASSERT_EQ(j.at("cases").size(), outcome.Solution.Cases.size());
   const char* names[] = {"SelfWeight", "Snow", "Wind", "CraneVertical", "CraneHorizontal"};
-  const std::vector<CaseCheckFigures> checks = CheckRun(outcome.Input, outcome.Solution);
+  const std::vector<CaseCheckFigures> checks =
+      CheckForceMethod(outcome.Input, outcome.Solution);
   for (std::size_t c = 0; c < outcome.Solution.Cases.size(); ++c) {
     const json& jc = j["cases"][c];
     const CaseSolution& rc = outcome.Solution.Cases[c];

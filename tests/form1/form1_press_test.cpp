@@ -27,7 +27,7 @@ class Form1PressTest : public testing::Test {
 };
 
 TEST_F(Form1PressTest, AWrittenReportRewritesNoBoxAndDrawsNothing) {
-  const Form1Press press = RunPress(Texts, Typed());
+  const Form1Press press = RunForm1Press(Texts, Typed());
   EXPECT_EQ(press.Outcome.End, RunEnd::ReportWritten);
   EXPECT_TRUE(press.RewrittenBoxes.empty());
   EXPECT_FALSE(press.SurfaceChanged);
@@ -38,11 +38,11 @@ TEST_F(Form1PressTest, AWrittenReportRewritesNoBoxAndDrawsNothing) {
 
 // The boxes the run changed are named, and only those: the view sets no other.
 TEST_F(Form1PressTest, NamesOnlyTheBoxesTheRunRewrote) {
-  Form1Press press = RunPress(Texts, Typed(1, std::string(NamePlaceholder)));
+  Form1Press press = RunForm1Press(Texts, Typed(1, std::string(NamePlaceholder)));
   EXPECT_EQ(press.RewrittenBoxes, std::vector<int>{1});
   EXPECT_EQ(Texts.Text[1], NamePlaceholderSwapped);
 
-  press = RunPress(Texts, Typed(15, "0"));
+  press = RunForm1Press(Texts, Typed(15, "0"));
   EXPECT_EQ(press.RewrittenBoxes, std::vector<int>{15});
   EXPECT_EQ(Texts.Text[15], NoValueMark);
   EXPECT_EQ(press.Outcome.End, RunEnd::StoppedOnInput);
@@ -55,7 +55,7 @@ TEST_F(Form1PressTest, ACaseWithoutSolutionChangesTheSurface) {
   std::array<std::string, 18> stiff = Typed();
   for (int box : {4, 7, 10}) stiff[box] = "1e12";
   stiff[5] = "0.999";
-  EXPECT_TRUE(RunPress(Texts, stiff).SurfaceChanged);
+  EXPECT_TRUE(RunForm1Press(Texts, stiff).SurfaceChanged);
   EXPECT_FALSE(Texts.SurfaceLines.empty());
-  EXPECT_FALSE(RunPress(Texts, Typed()).SurfaceChanged);
+  EXPECT_FALSE(RunForm1Press(Texts, Typed()).SurfaceChanged);
 }

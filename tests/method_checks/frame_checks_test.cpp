@@ -103,7 +103,7 @@ static std::vector<FrameCase> Frames() {
 TEST(FrameChecks, EveryCheckHoldsOnEveryCaseOfSoundFrames) {
   for (const FrameCase& frame : Frames()) {
     const FrameSolution run = ComputedRun(frame.Input).Solution;
-    const std::vector<CaseCheckFigures> checks = CheckRun(frame.Input, run);
+    const std::vector<CaseCheckFigures> checks = CheckForceMethod(frame.Input, run);
     ASSERT_EQ(checks.size(), 5u);
     for (std::size_t c = 0; c < checks.size(); ++c) {
       SCOPED_TRACE(std::string(frame.Title) + ", " + CaseNames[c]);
@@ -119,7 +119,7 @@ TEST(FrameChecks, EveryCheckHoldsOnEveryCaseOfSoundFrames) {
 TEST(FrameChecks, SidesOfTheExampleFrame) {
   const FrameInput in = ExampleFrame();
   const FrameSolution run = ComputedRun(in).Solution;
-  const std::vector<CaseCheckFigures> checks = CheckRun(in, run);
+  const std::vector<CaseCheckFigures> checks = CheckForceMethod(in, run);
   const auto& G = run.Cases[0].Formed.G;
   EXPECT_EQ(
       checks[0].Universal.Right,
@@ -147,7 +147,7 @@ TEST(FrameChecks, EachCheckFailsWhenItsQuantityIsSpoiled) {
       SCOPED_TRACE(std::string(frame.Title) + ": " + spoil.Title);
       FrameSolution run = ComputedRun(frame.Input).Solution;
       spoil.Apply(frame.Input, run, spoil.Case);
-      const std::vector<CaseCheckFigures> checks = CheckRun(frame.Input, run);
+      const std::vector<CaseCheckFigures> checks = CheckForceMethod(frame.Input, run);
       for (std::size_t c = 0; c < checks.size(); ++c) {
         if (c != spoil.Case) {
           ExpectEveryCheckHolds(checks[c]);
@@ -175,7 +175,7 @@ TEST(FrameChecks, IllConditionedFramesHoldAndStillCatchASpoil) {
   const std::vector<FrameInput> frames = IllConditionedFrames(1000);
   for (std::size_t n = 0; n < frames.size(); ++n) {
     const FrameSolution run = ComputedRun(frames[n]).Solution;
-    const std::vector<CaseCheckFigures> checks = CheckRun(frames[n], run);
+    const std::vector<CaseCheckFigures> checks = CheckForceMethod(frames[n], run);
     for (std::size_t c = 0; c < checks.size(); ++c) {
       if (!run.Cases[c].Solved) continue;
       ++solved;
@@ -200,7 +200,7 @@ TEST(FrameChecks, IllConditionedFramesHoldAndStillCatchASpoil) {
 TEST(FrameChecks, NoDeformationCheckWithoutASolution) {
   const FrameInput in = StiffFrame();
   const FrameSolution run = ComputedRun(in).Solution;
-  for (const CaseCheckFigures& c : CheckRun(in, run)) {
+  for (const CaseCheckFigures& c : CheckForceMethod(in, run)) {
     EXPECT_FALSE(c.Deformation.has_value());
     EXPECT_TRUE(c.Universal.Holds);
     EXPECT_TRUE(c.Column.Holds);

@@ -28,7 +28,7 @@ class ResultsContentTest : public testing::Test {
   }
 
   ScratchDirectory Dir;
-  PressResults Press;
+  ResultsInput Press;
 };
 
 // Each page shows the file under the path it is at or goes to, as a reader of that file sees it.

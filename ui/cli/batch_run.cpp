@@ -43,7 +43,7 @@ struct BatchState {
   SummaryOnDisk Summary;
   bool EncodingSaid = false;
   bool DecimalCommaSaid = false;
-  int Status = ExitReportWritten;
+  int Status = ExitSuccess;
 };
 
 // A column the file lacks leaves its box as a new window has it.
@@ -58,7 +58,7 @@ static FormTexts FillForm(const GroupFile& file, GroupRow& row) {
 static int ExitStatusOf(RowEnd end) {
   switch (end) {
     case RowEnd::Written:
-      return ExitReportWritten;
+      return ExitSuccess;
     case RowEnd::NotWritten:
       return ExitFileNotWritten;
     case RowEnd::StoppedOnInput:

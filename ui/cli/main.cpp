@@ -13,7 +13,7 @@
 
 #include "ui/cli/batch_run.h"
 #include "ui/cli/box_fields.h"
-#include "ui/cli/check_run.h"
+#include "ui/cli/check_command.h"
 #include "ui/cli/checked_output.h"
 #include "ui/cli/command_line.h"
 #include "ui/cli/one_run.h"
@@ -102,100 +102,136 @@ static int ReportUsageError(const CommandLine& line, const std::string& message)
   return ExitUsage;
 }
 
-static int Run(int argc, char** argv, CheckedOutput& output) {
-  FormTexts form = InitialFormTexts();
-  std::string directory = ".", diagramsDir, batchFile, summaryFile, code, roofLoadFactor;
-  bool json = false, combinations = false, trace = false, check = false, help = false,
-       version = false;
+// What the command line names, each option's value where its parse puts it.
+struct Arguments {
+  FormTexts Form = InitialFormTexts();
+  std::string Directory = ".", DiagramsDir, BatchFile, SummaryFile, Code, RoofLoadFactor;
+  bool Json = false, Combinations = false, Trace = false, Check = false, Help = false,
+       Version = false;
+};
 
+// Every option with its forms and help, bound to its place in `a`.
+static CommandLine DeclareOptions(Arguments& a) {
   CommandLine line;
   for (const BoxField& f : BoxFields)
     AddOption(line, "--" + std::string(f.Key), "ТЕКСТ", OneStudentForm, HelpFor(f.Key),
-              form.Text[f.Box]);
+              a.Form.Text[f.Box]);
   AddOption(line, "--dir", "ПАПКА", OneStudentForm | BatchForm,
-            "Папка для отчетов (по умолчанию текущая)", directory);
+            "Папка для отчетов (по умолчанию текущая)", a.Directory);
   AddFlag(line, "--json", OneStudentForm | BatchForm,
-          "Вывести весь расчет в JSON (с --batch - по объекту на строку)", json);
+          "Вывести весь расчет в JSON (с --batch - по объекту на строку)", a.Json);
   AddOption(line, "--diagrams", "ПАПКА", OneStudentForm,
-            "Записать в ПАПКУ эпюры M, N и Q (SVG, файл на загружение)", diagramsDir);
+            "Записать в ПАПКУ эпюры M, N и Q (SVG, файл на загружение)", a.DiagramsDir);
   AddFlag(line, "--combinations", OneStudentForm,
           "Записать рядом с отчетом таблицу расчетных сочетаний усилий левой колонны, файл "
           "\"Расчетные сочетания <фамилия> гр <группа>.txt\"; если он не записан, код выхода 3",
-          combinations);
+          a.Combinations);
   AddOption(line, "--code", "НОРМЫ", OneStudentForm | BatchForm,
             "Нормы сочетаний нагрузок таблицы расчетных сочетаний: snip - СНиП 2.01.07-85 (по "
             "умолчанию), sp20 - СП 20.13330.2016",
-            code);
+            a.Code);
   AddOption(line, "--roof-load-factor", "ЧИСЛО", OneStudentForm | BatchForm,
             "Коэффициент надежности по нагрузке gamma_f, с которым введена нагрузка qr; в строках "
             "анкерных болтов таблицы сочетаний она берется с 0.9/gamma_f (по умолчанию 1.1)",
-            roofLoadFactor);
+            a.RoofLoadFactor);
   AddFlag(line, "--trace", OneStudentForm, "Записать рядом с отчетом и ход расчета с проверками",
-          trace);
-  AddOption(line, "--batch", "ФАЙЛ", BatchForm, "Рассчитать всех студентов файла CSV", batchFile);
-  AddOption(line, "--summary", "ФАЙЛ", BatchForm, "Записать сводку группы в CSV", summaryFile);
-  AddFlag(line, "--check", CheckForm, "Проверить сданные отчеты: их файлы называются после параметров", check);
-  AddFlag(line, "--help", AnyForm, "Вывести эту справку", help);
-  AddFlag(line, "--version", AnyForm, "Вывести номер версии", version);
+          a.Trace);
+  AddOption(line, "--batch", "ФАЙЛ", BatchForm, "Рассчитать всех студентов файла CSV",
+            a.BatchFile);
+  AddOption(line, "--summary", "ФАЙЛ", BatchForm, "Записать сводку группы в CSV", a.SummaryFile);
+  AddFlag(line, "--check", CheckForm,
+          "Проверить сданные отчеты: их файлы называются после параметров", a.Check);
+  AddFlag(line, "--help", AnyForm, "Вывести эту справку", a.Help);
+  AddFlag(line, "--version", AnyForm, "Вывести номер версии", a.Version);
+  return line;
+}
 
-  std::vector<std::string> arguments = Utf8Arguments(argc, argv);
-  arguments.erase(arguments.begin());  // the program's own name
-  const std::string fault = ParseCommandLine(line, arguments);
-  if (!fault.empty()) return ReportUsageError(line, fault);
-  if (help) {
-    output.Write(Synopsis(line) + "\n" + std::string(Description) + "\nПараметры:\n" +
-                 OptionTable(line) + "\n" + std::string(Example));
-    return ExitReportWritten;
-  }
-  if (version) {
-    output.Write(KARKAS_VERSION "\n");
-    return ExitReportWritten;
-  }
+// The form the options given choose, or the fault of a mix that belongs to no form.
+static std::string ChooseForm(const CommandLine& line, const Arguments& a, CommandForm& chosen) {
   const bool batch = FindOption(line, "--batch")->Given;
-  if (batch && check) return ReportUsageError(line, "--batch и --check не указываются вместе");
-  const CommandForm chosen = check ? CheckForm : batch ? BatchForm : OneStudentForm;
+  if (batch && a.Check) return "--batch и --check не указываются вместе";
+  chosen = a.Check ? CheckForm : batch ? BatchForm : OneStudentForm;
   if (const CommandOption* o = OptionOutsideForm(line, chosen))
-    return ReportUsageError(line, chosen == OneStudentForm
-                                      ? "параметр " + o->Name + " указывается только с --batch"
-                                      : "параметр " + o->Name + " не указывается с " +
-                                            (check ? "--check" : "--batch"));
-  CombinationRules rules;
+    return chosen == OneStudentForm ? "параметр " + o->Name + " указывается только с --batch"
+                                    : "параметр " + o->Name + " не указывается с " +
+                                          (a.Check ? "--check" : "--batch");
+  return {};
+}
+
+// The combinations' rules --code and --roof-load-factor choose, or the fault of one refused.
+static std::string ReadRules(const CommandLine& line, const Arguments& a,
+                             CombinationRules& rules) {
   if (FindOption(line, "--code")->Given) {
-    const std::optional<LoadCode> read = ReadLoadCode(code);
-    if (!read)
-      return ReportUsageError(line, "нормы \"" + code + "\" не известны: snip или sp20");
+    const std::optional<LoadCode> read = ReadLoadCode(a.Code);
+    if (!read) return "нормы \"" + a.Code + "\" не известны: snip или sp20";
     rules.Code = *read;
   }
   if (FindOption(line, "--roof-load-factor")->Given) {
-    const std::optional<double> read = ReadRoofLoadFactor(roofLoadFactor);
-    if (!read) return ReportUsageError(line, RoofLoadFactorRefusal(roofLoadFactor));
+    const std::optional<double> read = ReadRoofLoadFactor(a.RoofLoadFactor);
+    if (!read) return RoofLoadFactorRefusal(a.RoofLoadFactor);
     rules.RoofLoadFactor = *read;
   }
-  if (chosen != CheckForm && !line.Operands.empty())
-    return ReportUsageError(line, "лишний аргумент \"" + line.Operands.front() + "\"");
-  if (chosen == CheckForm) {
-    if (line.Operands.empty()) return ReportUsageError(line, "после --check не названо ни одного файла");
-    return WithStandardStreams(
-        output, [&](std::ostream& out, std::ostream&) { return RunCheck(line.Operands, out); });
-  }
-  if (chosen == BatchForm)
-    return WithStandardStreams(output, [&](std::ostream& out, std::ostream& err) {
-      return RunBatch({batchFile, PathFromUtf8(directory), summaryFile, json, rules}, out, err);
-    });
+  return {};
+}
+
+// One student's run: what the window would show on standard output, the warning of links
+// that are not rigid on standard error after it.
+static int RunForOneStudent(const CommandLine& line, const Arguments& a,
+                            const CombinationRules& rules, CheckedOutput& output) {
   OneRunOptions options;
-  options.Json = json;
-  options.Trace = trace;
-  options.Combinations = combinations;
+  options.Json = a.Json;
+  options.Trace = a.Trace;
+  options.Combinations = a.Combinations;
   options.Rules = rules;
-  if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(diagramsDir);
+  if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(a.DiagramsDir);
   std::string printed, warnings;
-  const int status = RunOneStudent(form, PathFromUtf8(directory), options, printed, warnings);
+  const int status =
+      RunOneStudent(a.Form, PathFromUtf8(a.Directory), options, printed, warnings);
   output.Write(printed);
   if (!warnings.empty()) {
     output.Flush();  // after what the run printed, also where both streams go to one file
     Print(stderr, warnings);
   }
   return status;
+}
+
+static int Run(int argc, char** argv, CheckedOutput& output) {
+  Arguments a;  // the options of `line` write into it: it stays where it is
+  CommandLine line = DeclareOptions(a);
+  std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  arguments.erase(arguments.begin());  // the program's own name
+  if (const std::string fault = ParseCommandLine(line, arguments); !fault.empty())
+    return ReportUsageError(line, fault);
+  if (a.Help) {
+    output.Write(Synopsis(line) + "\n" + std::string(Description) + "\nПараметры:\n" +
+                 OptionTable(line) + "\n" + std::string(Example));
+    return ExitSuccess;
+  }
+  if (a.Version) {
+    output.Write(KARKAS_VERSION "\n");
+    return ExitSuccess;
+  }
+  CommandForm chosen = OneStudentForm;
+  if (const std::string fault = ChooseForm(line, a, chosen); !fault.empty())
+    return ReportUsageError(line, fault);
+  CombinationRules rules;
+  if (const std::string fault = ReadRules(line, a, rules); !fault.empty())
+    return ReportUsageError(line, fault);
+  if (chosen != CheckForm && !line.Operands.empty())
+    return ReportUsageError(line, "лишний аргумент \"" + line.Operands.front() + "\"");
+  if (chosen == CheckForm) {
+    if (line.Operands.empty())
+      return ReportUsageError(line, "после --check не названо ни одного файла");
+    return WithStandardStreams(output, [&](std::ostream& out, std::ostream&) {
+      return CheckHandedInReports(line.Operands, out);
+    });
+  }
+  if (chosen == BatchForm)
+    return WithStandardStreams(output, [&](std::ostream& out, std::ostream& err) {
+      return RunBatch({a.BatchFile, PathFromUtf8(a.Directory), a.SummaryFile, a.Json, rules}, out,
+                      err);
+    });
+  return RunForOneStudent(line, a, rules, output);
 }
 
 int main(int argc, char** argv) {

@@ -10,7 +10,7 @@
 int ExitStatusFor(RunEnd end) {
   switch (end) {
     case RunEnd::ReportWritten:
-      return ExitReportWritten;
+      return ExitSuccess;
     case RunEnd::FileNotWritten:
       return ExitFileNotWritten;
     case RunEnd::StoppedOnInput:

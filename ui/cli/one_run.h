@@ -8,8 +8,9 @@
 #include "ui/run/form_texts.h"
 #include "ui/run/run.h"
 
-// Exit statuses of karkas-cli.
-inline constexpr int ExitReportWritten = 0;
+// Exit statuses of karkas-cli. ExitSuccess: the report was written (every row's, in a group
+// run), every report checked matched, or the help or the version was printed.
+inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitStoppedOnInput = 1;
 inline constexpr int ExitUsage = 2;
 inline constexpr int ExitFileNotWritten = 3;

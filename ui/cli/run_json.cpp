@@ -70,7 +70,8 @@ ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
   for (const ChangedBox& box : ListChangedBoxes(before, after))
     changed[std::string(box.Key)] = box.Text;
   ordered_json cases = ordered_json::array();
-  const std::vector<CaseCheckFigures> checks = CheckRun(outcome.Input, outcome.Solution);
+  const std::vector<CaseCheckFigures> checks =
+      CheckForceMethod(outcome.Input, outcome.Solution);
   for (std::size_t c = 0; c < checks.size(); ++c)
     cases.push_back(BuildCaseJson(outcome.Solution.Cases[c], checks[c]));
   ordered_json links;  // null where nothing was computed

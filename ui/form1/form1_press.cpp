@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-Form1Press RunPress(FormTexts& texts, const std::array<std::string, 18>& typed) {
+Form1Press RunForm1Press(FormTexts& texts, const std::array<std::string, 18>& typed) {
   for (int i = 1; i < int(texts.Text.size()); ++i) texts.Text[i] = typed[i];
   const std::size_t drawn = texts.SurfaceLines.size();
   Form1Press press;

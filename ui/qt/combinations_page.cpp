@@ -25,7 +25,7 @@ CombinationsPage::CombinationsPage(QWidget* parent)
     : FileSavingPage(
           QStringLiteral("Файл сочетаний:"), QStringLiteral("Combinations"), TableColumns,
           &ResultsContent::Combinations,
-          [this](const PressResults& press) { return SaveChosen(press); }, parent) {
+          [this](const ResultsInput& press) { return SaveChosen(press); }, parent) {
   Code = new QComboBox(this);
   Code->setObjectName(QStringLiteral("CombinationsCode"));
   for (LoadCode code : {LoadCode::Snip1985, LoadCode::Sp2016})
@@ -49,7 +49,7 @@ CombinationsPage::CombinationsPage(QWidget* parent)
 
 // The description holds the table by the default rules; a choice made on an earlier press
 // holds for this one.
-void CombinationsPage::ShowPress(const PressResults& press, const ResultsContent& content) {
+void CombinationsPage::ShowPress(const ResultsInput& press, const ResultsContent& content) {
   FileSavingPage::ShowPress(press, content);
   if (!(Chosen == CombinationRules{})) ShowFile(DescribeCombinations(press, Chosen));
 }
@@ -63,6 +63,6 @@ void CombinationsPage::ChoiceChanged() {
   if (!status.empty()) ShowStatus(status);
 }
 
-SavedFile CombinationsPage::SaveChosen(const PressResults& press) const {
+SavedFile CombinationsPage::SaveChosen(const ResultsInput& press) const {
   return SaveChosenCombinations(press, Chosen, RoofLoadFactor->text().toStdString());
 }

@@ -14,11 +14,11 @@ class CombinationsPage : public FileSavingPage {
 
  public:
   explicit CombinationsPage(QWidget* parent = nullptr);
-  void ShowPress(const PressResults& press, const ResultsContent& content) override;
+  void ShowPress(const ResultsInput& press, const ResultsContent& content) override;
 
  private:
   void ChoiceChanged();
-  SavedFile SaveChosen(const PressResults& press) const;
+  SavedFile SaveChosen(const ResultsInput& press) const;
 
   QComboBox* Code;
   QLineEdit* RoofLoadFactor;

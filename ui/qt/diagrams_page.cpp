@@ -40,12 +40,6 @@ QSize DiagramView::ReadableSize(QSize room) const {
   return room.expandedTo(QSize(int(std::ceil(needed.Width)), int(std::ceil(needed.Height))));
 }
 
-double DiagramView::LabelPixels() const {
-  if (!Source) return 0;
-  const DiagramViewLayout view = LayOutDiagramView(*Source, Kind, width(), height());
-  return view.Drawing.Panel.TextHeight * view.Drawing.Mapping.Scale;
-}
-
 void DiagramView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
@@ -126,7 +120,7 @@ void DiagramsPage::KeepLabelsReadable() {
   View->setMinimumSize(View->ReadableSize(Scroll->maximumViewportSize()).expandedTo(ViewFloor));
 }
 
-void DiagramsPage::ShowPress(const PressResults& press, const ResultsContent& content) {
+void DiagramsPage::ShowPress(const ResultsInput& press, const ResultsContent& content) {
   Press = &press;
   Content = &content;
   SaveButton->setEnabled(true);
@@ -166,7 +160,7 @@ static const std::array<std::pair<SheetFormat, QString>, 3> SaveFilters = {{
 }};
 
 // Case `index`'s sheet as a file of `extension` beside the report.
-static std::filesystem::path SheetFileBeside(const PressResults& press,
+static std::filesystem::path SheetFileBeside(const ResultsInput& press,
                                              const ResultsContent& content, int index,
                                              std::string_view extension) {
   std::filesystem::path file = press.Directory / PathFromUtf8(content.Cases[index].SheetFileName);

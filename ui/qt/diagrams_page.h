@@ -29,8 +29,6 @@ class DiagramView : public QWidget {
 
   // The size the view needs within `room` for its labels to stay readable: `room`, or more.
   QSize ReadableSize(QSize room) const;
-  // The height its labels are drawn at now, in pixels; 0 when it shows nothing.
-  double LabelPixels() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,7 +46,7 @@ class DiagramsPage : public ResultsPage {
 
  public:
   explicit DiagramsPage(QWidget* parent = nullptr);
-  void ShowPress(const PressResults& press, const ResultsContent& content) override;
+  void ShowPress(const ResultsInput& press, const ResultsContent& content) override;
   QSize sizeHint() const override;
 
   // 0-based, in run order; the choice stays from press to press.
@@ -86,7 +84,7 @@ class DiagramsPage : public ResultsPage {
   DiagramView* View;
   QPushButton* SaveButton;
   QPushButton* PrintButton;
-  const PressResults* Press = nullptr;
+  const ResultsInput* Press = nullptr;
   const ResultsContent* Content = nullptr;
   CaseSheet Shown;
 };

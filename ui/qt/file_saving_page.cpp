@@ -42,7 +42,7 @@ FileSavingPage::FileSavingPage(const QString& caption, const QString& name, int 
   Layout->addWidget(Text, 1);
 }
 
-void FileSavingPage::ShowPress(const PressResults& press, const ResultsContent& content) {
+void FileSavingPage::ShowPress(const ResultsInput& press, const ResultsContent& content) {
   Press = &press;
   ShowFile(content.*File);
 }

@@ -22,14 +22,14 @@ class FileSavingPage : public ResultsPage {
  public:
   // What the page shows of the description, and how the button writes it beside the report.
   using FileOfResults = FileContent ResultsContent::*;
-  using SaveOfResults = std::function<SavedFile(const PressResults& press)>;
+  using SaveOfResults = std::function<SavedFile(const ResultsInput& press)>;
 
   // `caption` stands before the path; `name` names the page's controls: <name>Path,
   // Save<name>, <name>Status, <name>Text. The page asks for room for `columns` characters
   // of the text's lines and about a printed page of them.
   FileSavingPage(const QString& caption, const QString& name, int columns, FileOfResults file,
                  SaveOfResults save, QWidget* parent = nullptr);
-  void ShowPress(const PressResults& press, const ResultsContent& content) override;
+  void ShowPress(const ResultsInput& press, const ResultsContent& content) override;
   QSize sizeHint() const override;
 
  protected:
@@ -39,14 +39,14 @@ class FileSavingPage : public ResultsPage {
   // save said: a choice on the page changed it.
   void ShowFile(const FileContent& file);
   void ShowStatus(const std::string& message);
-  const PressResults* ShownPress() const { return Press; }
+  const ResultsInput* ShownPress() const { return Press; }
 
  private:
   void Save();
 
   const FileOfResults File;
   const SaveOfResults SaveFile;
-  const PressResults* Press = nullptr;
+  const ResultsInput* Press = nullptr;
   int Columns;
   QLineEdit* Path;
   QPushButton* SaveButton;

@@ -20,7 +20,7 @@
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent), Texts(InitialFormTexts()), Controls(BuildForm1(this, Texts)) {
-  connect(Controls.Command1, &QPushButton::clicked, this, &Form1::PressCommand1);
+  connect(Controls.Command1, &QPushButton::clicked, this, &Form1::Command1Clicked);
   // Enter in any box presses the button, as a dialog's default button does; the cursor stays
   // in the box.
   for (int i = 1; i < int(Controls.Text.size()); ++i)
@@ -33,10 +33,10 @@ Form1::Form1(QWidget* parent)
   Controls.Text[1]->selectAll();
 }
 
-void Form1::PressCommand1() {
+void Form1::Command1Clicked() {
   std::array<std::string, 18> typed;
   for (int i = 1; i < int(typed.size()); ++i) typed[i] = Controls.Text[i]->text().toStdString();
-  Form1Press press = RunPress(Texts, typed);
+  Form1Press press = RunForm1Press(Texts, typed);
   for (int i : press.RewrittenBoxes) Controls.Text[i]->setText(QString::fromStdString(Texts.Text[i]));
   Controls.Label25->setText(QString::fromStdString(Texts.Label25));
   if (press.SurfaceChanged) update();

@@ -30,7 +30,7 @@ class Form1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void PressCommand1();
+  void Command1Clicked();
   void DropReport(const QString& file);
 
   FormTexts Texts;

@@ -27,7 +27,7 @@ ReportPage::ReportPage(QWidget* parent) : ResultsPage(parent) {
   layout->addWidget(Text, 1);
 }
 
-void ReportPage::ShowPress(const PressResults&, const ResultsContent& content) {
+void ReportPage::ShowPress(const ResultsInput&, const ResultsContent& content) {
   ShowPath(Path, content.Report.Path);
   Text->setPlainText(QString::fromStdString(content.Report.Text));
 }

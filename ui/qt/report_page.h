@@ -12,7 +12,7 @@ class ReportPage : public ResultsPage {
 
  public:
   explicit ReportPage(QWidget* parent = nullptr);
-  void ShowPress(const PressResults& press, const ResultsContent& content) override;
+  void ShowPress(const ResultsInput& press, const ResultsContent& content) override;
   // Room for whole report lines and about a printed page of them.
   QSize sizeHint() const override;
 

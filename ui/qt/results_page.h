@@ -15,5 +15,5 @@ class ResultsPage : public QWidget {
   // Called after every press that wrote its report, whether the page is in view or not. The
   // window keeps `press` and `content` unchanged until the next call, so the page may keep
   // pointers to them.
-  virtual void ShowPress(const PressResults& press, const ResultsContent& content) = 0;
+  virtual void ShowPress(const ResultsInput& press, const ResultsContent& content) = 0;
 };

@@ -13,8 +13,7 @@
 #include "ui/qt/form1_layout.h"
 #include "ui/qt/report_page.h"
 
-// The smallest window still shows the path, the tabs and a few lines.
-static const QSize MinimumSize(420, 300);
+static const QSize MinimumSize(ResultsMinimumSize.Width, ResultsMinimumSize.Height);
 
 // A platform that activates every window it maps (the offscreen one does, some window
 // managers ignore the request not to) hands the focus back to the owner within this time;
@@ -55,7 +54,7 @@ void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
   Pages.push_back(page);
 }
 
-void ResultsWindow::ShowPress(PressResults press) {
+void ResultsWindow::ShowPress(ResultsInput press) {
   Shown = std::move(press);
   Described = DescribeResults(Shown);
   LinkWarning->setText(QString::fromStdString(Described.LinkWarning));

@@ -30,10 +30,10 @@ class ResultsWindow : public QWidget {
   explicit ResultsWindow(QWidget* owner);
 
   // Shows `press` on every page, and opens the window if it is closed.
-  void ShowPress(PressResults press);
+  void ShowPress(ResultsInput press);
 
   // The press on show and its description; every page was given these.
-  const PressResults& Press() const { return Shown; }
+  const ResultsInput& Press() const { return Shown; }
   const ResultsContent& Content() const { return Described; }
 
  protected:
@@ -46,7 +46,7 @@ class ResultsWindow : public QWidget {
   QLabel* LinkWarning;  // above the tabs: on every page, where the links are not rigid
   QTabWidget* Tabs;
   std::vector<ResultsPage*> Pages;
-  PressResults Shown;
+  ResultsInput Shown;
   ResultsContent Described;  // refers into Shown
   bool Placed = false;         // it opened once: later openings keep the place the user left
   QElapsedTimer JustOpened;    // since the program opened it, for a platform that activates it

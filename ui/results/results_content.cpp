@@ -11,18 +11,18 @@
 #include "files/report_text.h"
 #include "rigid_links/link_stiffness.h"
 
-std::filesystem::path ReportPath(const PressResults& press) {
+std::filesystem::path ReportPath(const ResultsInput& press) {
   return FilePathIn(press.Directory, press.Outcome.FileName);
 }
 
-static FileContent DescribeFile(const PressResults& press, std::string fileName,
+static FileContent DescribeFile(const ResultsInput& press, std::string fileName,
                                 std::string text) {
   FileContent file{.FileName = std::move(fileName), .Path = {}, .Text = std::move(text)};
   file.Path = FilePathIn(press.Directory, file.FileName);
   return file;
 }
 
-ResultsContent DescribeResults(const PressResults& press) {
+ResultsContent DescribeResults(const ResultsInput& press) {
   const FrameInput& in = press.Outcome.Input;
   const FrameSolution& solution = press.Outcome.Solution;
   ResultsContent content;
@@ -45,13 +45,13 @@ ResultsContent DescribeResults(const PressResults& press) {
   return content;
 }
 
-FileContent DescribeCombinations(const PressResults& press, const CombinationRules& rules) {
+FileContent DescribeCombinations(const ResultsInput& press, const CombinationRules& rules) {
   const FrameInput& in = press.Outcome.Input;
   return DescribeFile(press, CombinationsFileName(in.StudentName, in.GroupName),
                       CombinationsText(in, press.Outcome.Solution, rules));
 }
 
-SavedFile SaveCombinationsOf(const PressResults& press, const CombinationRules& rules) {
+SavedFile SaveCombinationsOf(const ResultsInput& press, const CombinationRules& rules) {
   return SaveCombinationsFile(press.Outcome.Input, press.Outcome.Solution, rules,
                               press.Directory);
 }
@@ -65,7 +65,7 @@ std::string ChooseCombinationRules(CombinationRules& rules, LoadCode code,
   return {};
 }
 
-SavedFile SaveChosenCombinations(const PressResults& press, const CombinationRules& rules,
+SavedFile SaveChosenCombinations(const ResultsInput& press, const CombinationRules& rules,
                                  std::string_view typedFactor) {
   if (!ReadRoofLoadFactor(typedFactor))
     return {.Written = false,
@@ -74,6 +74,6 @@ SavedFile SaveChosenCombinations(const PressResults& press, const CombinationRul
   return SaveCombinationsOf(press, rules);
 }
 
-SavedFile SaveTraceOf(const PressResults& press) {
+SavedFile SaveTraceOf(const ResultsInput& press) {
   return SaveTrace(press.Outcome.Input, press.Outcome.Solution, press.Directory);
 }

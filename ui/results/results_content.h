@@ -15,14 +15,14 @@
 // What the window «Результаты расчета» shows of one press, page by page, without Qt: every view
 // of the window shows this description and computes nothing itself.
 
-// One press that wrote its report, as the results window receives it.
-struct PressResults {
+// The results window's input: a press that wrote its report.
+struct ResultsInput {
   RunOutcome Outcome;               // End is ReportWritten: inputs as read, the whole solution
   std::filesystem::path Directory;  // where the report was written
 };
 
 // The report file of the press: its directory joined with its file name.
-std::filesystem::path ReportPath(const PressResults& press);
+std::filesystem::path ReportPath(const ResultsInput& press);
 
 // A page that shows a file: its name, the full path it is at or goes to, and its text as a
 // reader sees it (UTF-8, one "\n" per line).
@@ -52,10 +52,10 @@ struct ResultsContent {
 };
 
 // `press` must outlive the description: its cases refer into it.
-ResultsContent DescribeResults(const PressResults& press);
+ResultsContent DescribeResults(const ResultsInput& press);
 
 // «Сочетания» by the rules the student chose on the page; DescribeResults takes the default.
-FileContent DescribeCombinations(const PressResults& press, const CombinationRules& rules);
+FileContent DescribeCombinations(const ResultsInput& press, const CombinationRules& rules);
 
 // The student's choice on «Сочетания»: the load code, and gamma_f of load 1 as typed. A gamma_f
 // refused keeps the last one accepted in `rules` and returns the status the page shows
@@ -65,7 +65,7 @@ std::string ChooseCombinationRules(CombinationRules& rules, LoadCode code,
 
 // «Сохранить в файл» of the pages «Сочетания» and «Ход расчета»: the file beside the report.
 // The combinations are not written while the gamma_f typed on the page is refused.
-SavedFile SaveCombinationsOf(const PressResults& press, const CombinationRules& rules);
-SavedFile SaveChosenCombinations(const PressResults& press, const CombinationRules& rules,
+SavedFile SaveCombinationsOf(const ResultsInput& press, const CombinationRules& rules);
+SavedFile SaveChosenCombinations(const ResultsInput& press, const CombinationRules& rules,
                                  std::string_view typedFactor);
-SavedFile SaveTraceOf(const PressResults& press);
+SavedFile SaveTraceOf(const ResultsInput& press);

@@ -23,6 +23,10 @@ struct ScreenSize {
   int Height = 0;
 };
 
+// The smallest results window that still shows the path, the tabs and a few lines, in pixels
+// at 96 DPI: the Qt window's client area, the Win32 window's frame.
+inline constexpr ScreenSize ResultsMinimumSize{420, 300};
+
 bool Overlap(const ScreenRect& a, const ScreenRect& b);
 
 struct ResultsRoom {

@@ -27,10 +27,11 @@ struct RunOutcome {
   std::vector<std::string> Notes;
 };
 
-// One press of Command1: reads and updates `form`, writes the report into `directory`.
+// The calculation behind Command1, the same for every front end: reads and updates `form`
+// (boxes, Label25, the surface lines), writes the report into `directory`.
 RunOutcome RunCalculation(FormTexts& form, const std::filesystem::path& directory);
 
-// The same press with the report kept in `report` and no file anywhere: End is ReportWritten
+// The same calculation with the report kept in `report` and no file anywhere: End is ReportWritten
 // when the report is complete, and Label25 then stays empty, since no file was made.
 RunOutcome RunCalculationInMemory(FormTexts& form, ReportFile& report);
 

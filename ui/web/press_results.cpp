@@ -15,7 +15,8 @@ static const std::filesystem::path PressFolder = "/press";
 void EnterPressFolder() {
   std::error_code ignored;
   std::filesystem::create_directories(PressFolder, ignored);
-  chdir(PressFolder.c_str());  // RunPress writes into the working directory, as the windows do
+  // RunForm1Press writes into the working directory, as the windows do.
+  chdir(PressFolder.c_str());
 }
 
 // C stdio rather than a stream: the module does without the C++ streams' code.
@@ -29,11 +30,11 @@ static std::string ReadBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-void PressCommand1(FormTexts& form, const std::array<std::string, 18>& typed, WebPress& press) {
+void RunPagePress(FormTexts& form, const std::array<std::string, 18>& typed, WebPress& press) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(PressFolder, ignored))
     std::filesystem::remove_all(entry.path(), ignored);
-  press.Press = RunPress(form, typed);
+  press.Press = RunForm1Press(form, typed);
   if (press.Press.Outcome.End != RunEnd::ReportWritten) return;
   press.Results = {press.Press.Outcome, press.Press.Directory};
   press.ReportBytes = ReadBytes(ReportPath(press.Results));
@@ -59,7 +60,7 @@ static const std::string& SavedBytes(WebPress& press, std::optional<std::string>
 const std::string& FileBytesOf(WebPress& press, int file) {
   // The combinations by the default rules, as karkas-cli's without --code.
   if (file == 1)
-    return SavedBytes(press, press.CombinationsBytes, [](const PressResults& results) {
+    return SavedBytes(press, press.CombinationsBytes, [](const ResultsInput& results) {
       return SaveCombinationsOf(results, CombinationRules{});
     });
   if (file == 2) return SavedBytes(press, press.TraceBytes, SaveTraceOf);

@@ -7,11 +7,11 @@
 #include "ui/form1/form1_press.h"
 #include "ui/results/results_content.h"
 
-// One press of the page's button, as every view of Form1 makes it (RunPress), into a folder of
+// The page's press of its button, as every window makes it (RunForm1Press), into a folder of
 // the module's memory file system; and what the page shows and offers of it.
 struct WebPress {
   Form1Press Press;
-  PressResults Results;      // of a press that wrote its report
+  ResultsInput Results;      // of a press that wrote its report
   std::string ReportBytes;   // the report as written
   // Made when the page first shows more than the report, or offers another file: a press
   // itself is the run and its report.
@@ -24,7 +24,7 @@ void EnterPressFolder();
 
 // Runs the press of the texts typed into the boxes (typed[1..17]) on the page's `form`.
 // `press` must stay where it is while its content is used: the content refers into it.
-void PressCommand1(FormTexts& form, const std::array<std::string, 18>& typed, WebPress& press);
+void RunPagePress(FormTexts& form, const std::array<std::string, 18>& typed, WebPress& press);
 
 // The page «Эпюры», «Сочетания» and «Ход расчета» of a press that wrote its report.
 const ResultsContent& ContentOf(WebPress& press);

@@ -47,7 +47,7 @@ EMSCRIPTEN_KEEPALIVE const char* karkas_press(const char* texts, int size) {
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   auto press = std::make_unique<WebPress>();
-  PressCommand1(Form, typed, *press);
+  RunPagePress(Form, typed, *press);
   const std::string json = PressJson(Form, *press);
   if (press->Press.Outcome.End == RunEnd::ReportWritten) Shown = std::move(press);
   return Kept(answer, json);

@@ -185,12 +185,12 @@ static void ShowRecord(HWND form, const FormTexts& texts) {
   SetText(GetDlgItem(form, Label25Id), texts.Label25);
 }
 
-static void PressCommand1(HWND form, Form1State& state) {
+static void Command1Clicked(HWND form, Form1State& state) {
   FormTexts& texts = state.Texts;
   std::array<std::string, 18> typed;
   for (int i = 1; i < int(typed.size()); ++i)
     typed[i] = TextOf(GetDlgItem(form, i));
-  Form1Press press = RunPress(texts, typed);
+  Form1Press press = RunForm1Press(texts, typed);
   for (int i : press.RewrittenBoxes) SetText(GetDlgItem(form, i), texts.Text[i]);
   SetText(GetDlgItem(form, Label25Id), texts.Label25);
   if (press.SurfaceChanged) InvalidateRect(form, nullptr, TRUE);
@@ -198,7 +198,7 @@ static void PressCommand1(HWND form, Form1State& state) {
   if (press.Outcome.End != RunEnd::ReportWritten) return;
   if (!state.Results) state.Results = CreateResultsWindow(form);
   if (state.Results)
-    ShowPressResults(state.Results, {std::move(press.Outcome), std::move(press.Directory)});
+    ShowResults(state.Results, {std::move(press.Outcome), std::move(press.Directory)});
 }
 
 // The first file dropped onto the window fills the boxes from it when it is a report.
@@ -289,7 +289,7 @@ static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, L
     case WM_COMMAND:
       // Enter in a box arrives as the default button's id, a click or Space as BN_CLICKED.
       if (LOWORD(wParam) == Command1Id && HIWORD(wParam) == BN_CLICKED) {
-        PressCommand1(form, StateOf(form));
+        Command1Clicked(form, StateOf(form));
         return 0;
       }
       if (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == BN_SETFOCUS) {

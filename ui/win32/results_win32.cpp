@@ -40,8 +40,7 @@ static constexpr const char* TabTitles[] = {"Отчет", "Эпюры", "Соч�
 // 44 lines. The window opens to show them whole across.
 static constexpr int ShownColumns = 102;
 static constexpr int ShownLines = 44;
-// The smallest window still shows the path, the tabs and a few lines (pixels at 96 DPI).
-static constexpr SIZE MinimumSize{420, 300};
+static constexpr SIZE MinimumSize{ResultsMinimumSize.Width, ResultsMinimumSize.Height};
 static constexpr int Margin = 8;
 static constexpr int RowHeight = 24;
 static constexpr int SaveWidth = 150;
@@ -406,7 +405,7 @@ HWND CreateResultsWindow(HWND owner) {
                          owner);
 }
 
-void ShowPressResults(HWND results, PressResults press) {
+void ShowResults(HWND results, ResultsInput press) {
   ResultsState& state = ResultsStateOf(results);
   state.Shown = std::move(press);
   state.Described = DescribeResults(state.Shown);

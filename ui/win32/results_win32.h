@@ -33,7 +33,7 @@ enum class ResultsTab { Report, Diagrams, Combinations, Trace };
 HWND CreateResultsWindow(HWND owner);
 
 // Shows `press` on every page, and opens the window without activating it if it is closed.
-void ShowPressResults(HWND results, PressResults press);
+void ShowResults(HWND results, ResultsInput press);
 
 // The press on show and its description; nullptr before the first press.
 const ResultsContent* ShownResults(HWND results);

@@ -17,7 +17,7 @@ struct ResultsState {
   HWND Tabs = nullptr;
   std::array<std::vector<HWND>, 4> Pages;  // each tab's controls, in ResultsTab order
   bool HasPress = false;
-  PressResults Shown;
+  ResultsInput Shown;
   ResultsContent Described;         // refers into Shown; «Сочетания» by the rules chosen
   CombinationRules Rules;           // the rules of the combinations shown: the last choice accepted
   std::string TypedFactor = "1.1";  // gamma_f as the page's box holds it

@@ -1,4 +1,4 @@
-#include "ui/cli/check_run.h"
+#include "ui/cli/check_command.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ static int CheckOneFile(const std::string& file, std::string& verdict) {
   switch (c.Verdict) {
     case ReportVerdict::Matches:
       verdict = file + ": совпадает с расчетом";
-      return ExitReportWritten;
+      return ExitSuccess;
     case ReportVerdict::LineEndsChanged:
       verdict = file + ": " + c.LineEnds + "; в остальном совпадает с расчетом";
       return ExitStoppedOnInput;
@@ -39,8 +39,8 @@ static int CheckOneFile(const std::string& file, std::string& verdict) {
   return ExitStoppedOnInput;
 }
 
-int RunCheck(const std::vector<std::string>& files, std::ostream& out) {
-  int status = ExitReportWritten;
+int CheckHandedInReports(const std::vector<std::string>& files, std::ostream& out) {
+  int status = ExitSuccess;
   for (const std::string& file : files) {
     std::string verdict;
     status = std::max(status, CheckOneFile(file, verdict));
