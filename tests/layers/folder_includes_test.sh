@@ -24,5 +24,7 @@ expect_refused ui/web ui/qt/form1.h "одна оболочка не включа
 expect_refused ui/cli ui/win32/form1_win32.h "одна оболочка не включает другую"
 expect_refused report model/frame_input.h "стоит не ниже"
 expect_refused ui/run ui/results/results_content.h "стоит не ниже"
+expect_refused ui/form1_state ui/qt/form1.h "стоит не ниже"
+expect_refused ui/results ui/form1_state/form1_state.h "стоит не ниже"
 expect_refused newfolder model/frame_input.h "папка без этажа"
 exit $fail

@@ -33,26 +33,46 @@ class ResultsContentTest : public testing::Test {
 
 // Each page shows the file under the path it is at or goes to, as a reader of that file sees it.
 TEST_F(ResultsContentTest, EveryFilePageShowsWhatItsFileHolds) {
-  const ResultsContent content = DescribeResults(Press);
-  EXPECT_EQ(content.Report.Path, Dir.Path / PathFromUtf8(Press.Outcome.FileName));
-  EXPECT_EQ(content.Report.Text, ReadBack(content.Report.Path));
+  const ResultsContent content = DescribeResults(Press, {});
+  const FileContent& report = content.Files[ReportOutput];
+  EXPECT_EQ(report.Path, Dir.Path / PathFromUtf8(Press.Outcome.FileName));
+  EXPECT_EQ(report.Text, ReadBack(report.Path));
 
-  EXPECT_EQ(SaveCombinationsOf(Press, {}).FileName, content.Combinations.FileName);
-  EXPECT_EQ(ReadBack(content.Combinations.Path), content.Combinations.Text);
+  const FileContent& combinations = content.Files[CombinationsOutput];
+  EXPECT_EQ(SaveOutput(Press, CombinationsOutput, {}, "1.1").FileName, combinations.FileName);
+  EXPECT_EQ(ReadBack(combinations.Path), combinations.Text);
   // By other rules the page's text and the file it saves change together.
   const CombinationRules ranked = {.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.2};
-  const FileContent other = DescribeCombinations(Press, ranked);
-  EXPECT_NE(other.Text, content.Combinations.Text);
-  EXPECT_EQ(other.Path, content.Combinations.Path);
-  EXPECT_TRUE(SaveCombinationsOf(Press, ranked).Written);
+  const FileContent other = DescribeOutput(Press, CombinationsOutput, ranked);
+  EXPECT_NE(other.Text, combinations.Text);
+  EXPECT_EQ(other.Path, combinations.Path);
+  EXPECT_TRUE(SaveOutput(Press, CombinationsOutput, ranked, "1.2").Written);
   EXPECT_EQ(ReadBack(other.Path), other.Text);
-  EXPECT_EQ(SaveTraceOf(Press).FileName, content.Trace.FileName);
-  EXPECT_EQ(ReadBack(content.Trace.Path), content.Trace.Text);
-  EXPECT_EQ(content.Trace.Path.parent_path(), Dir.Path);
+  const FileContent& trace = content.Files[TraceOutput];
+  EXPECT_EQ(SaveOutput(Press, TraceOutput, {}, "1.1").FileName, trace.FileName);
+  EXPECT_EQ(ReadBack(trace.Path), trace.Text);
+  EXPECT_EQ(trace.Path.parent_path(), Dir.Path);
+  EXPECT_TRUE(content.Files[DiagramsOutput].FileName.empty());
+}
+
+// Every page of the table is either the report's, the sheets' or a file's written beside the
+// report by its writer under its row's name; a gamma_f refused keeps the file that takes it
+// from being written and leaves the trace's, which does not, alone.
+TEST_F(ResultsContentTest, ARefusedFactorWritesNoFileThatTakesTheRules) {
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row) {
+    const OutputFile& file = OutputFiles[row];
+    SCOPED_TRACE(file.Name);
+    if (file.Shows != OutputPage::FileText) continue;
+    const SavedFile saved = SaveOutput(Press, row, {}, "0");
+    EXPECT_EQ(saved.Written, !file.TakesRules);
+    EXPECT_EQ(std::filesystem::exists(
+                  Dir.Path / PathFromUtf8(file.FileName("Петров ПП", "3ПГ311"))),
+              !file.TakesRules);
+  }
 }
 
 TEST_F(ResultsContentTest, EveryCaseInRunOrderWithItsSheetAndItsFileName) {
-  const ResultsContent content = DescribeResults(Press);
+  const ResultsContent content = DescribeResults(Press, {});
   ASSERT_EQ(content.Cases.size(), LoadCasesInRunOrder.size());
   for (std::size_t i = 0; i < content.Cases.size(); ++i) {
     const CaseContent& c = content.Cases[i];
@@ -68,5 +88,5 @@ TEST_F(ResultsContentTest, EveryCaseInRunOrderWithItsSheetAndItsFileName) {
 // A report removed after the press: the page says so instead of showing an empty text.
 TEST_F(ResultsContentTest, AReportGoneSaysSo) {
   std::filesystem::remove(ReportPath(Press));
-  EXPECT_EQ(DescribeResults(Press).Report.Text, ReportUnreadableMessage);
+  EXPECT_EQ(DescribeResults(Press, {}).Files[ReportOutput].Text, ReportUnreadableMessage);
 }

@@ -116,7 +116,7 @@ TEST_F(Win32Results, EachPageShowsItsFileAsWritten) {
   Press(ExampleFrameTexts());
   ASSERT_NE(Results(), nullptr);
   const ResultsContent& content = *ShownResults(Results());
-  const std::filesystem::path report = File(content.Report.FileName);
+  const std::filesystem::path report = File(content.Files[ReportOutput].FileName);
   EXPECT_EQ(PageText(Page(ReportPageId + FileTextPart)), DecodedByWindows(report));
   EXPECT_EQ(TextOf(Page(ReportPageId + FilePathPart)), Utf8FromPath(report));
   EXPECT_EQ(GetWindowLongW(Page(ReportPageId + FileTextPart), GWL_STYLE) & ES_READONLY,
@@ -127,8 +127,9 @@ TEST_F(Win32Results, EachPageShowsItsFileAsWritten) {
       sizeof font, &font);
   EXPECT_EQ(Utf8FromWide(font.lfFaceName), "Courier New");
 
-  for (const auto& [base, file] : {std::pair{CombinationsPageId, &content.Combinations},
-                                   std::pair{TracePageId, &content.Trace}}) {
+  for (const auto& [base, file] :
+       {std::pair{CombinationsPageId, &content.Files[CombinationsOutput]},
+        std::pair{TracePageId, &content.Files[TraceOutput]}}) {
     SCOPED_TRACE(file->FileName);
     const std::filesystem::path path = File(file->FileName);
     EXPECT_EQ(TextOf(Page(base + FilePathPart)), Utf8FromPath(path));
@@ -393,7 +394,8 @@ TEST_F(Win32Results, ARefusedPressLeavesItAsItWasAndClosedItOpensWhereItWas) {
   EXPECT_TRUE(IsWindowVisible(Results()));
   EXPECT_EQ(TextOf(Page(ReportPageId + FileTextPart)), report);
   EXPECT_EQ(TextOf(Page(ReportPageId + FilePathPart)), path);
-  EXPECT_EQ(ShownResults(Results())->Report.Path, File(ShownResults(Results())->Report.FileName));
+  const FileContent& shown = ShownResults(Results())->Files[ReportOutput];
+  EXPECT_EQ(shown.Path, File(shown.FileName));
 
   SetWindowPos(Results(), nullptr, 40, 30, 500, 400, SWP_NOZORDER | SWP_NOACTIVATE);
   const RECT left = PlaceOf(Results());
@@ -478,7 +480,8 @@ TEST_F(Win32Results, TheRulesChosenOnTheCombinationsPageChangeItsTextAndFile) {
   Pump();
   EXPECT_EQ(TextOf(status).rfind("Файл сочетаний не записан: коэффициент", 0), 0u)
       << TextOf(status);
-  const std::filesystem::path file = File(ShownResults(Results())->Combinations.FileName);
+  const std::filesystem::path file =
+      File(ShownResults(Results())->Files[CombinationsOutput].FileName);
   EXPECT_FALSE(std::filesystem::exists(file));
 
   SetWindowTextW(factor, L"1.2");

@@ -4,6 +4,7 @@
 #include <ext/stdio_sync_filebuf.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <ostream>
@@ -106,8 +107,8 @@ static int ReportUsageError(const CommandLine& line, const std::string& message)
 struct Arguments {
   FormTexts Form = InitialFormTexts();
   std::string Directory = ".", DiagramsDir, BatchFile, SummaryFile, Code, RoofLoadFactor;
-  bool Json = false, Combinations = false, Trace = false, Check = false, Help = false,
-       Version = false;
+  std::array<bool, OutputFiles.size()> Beside{};  // the files asked for beside the report
+  bool Json = false, Check = false, Help = false, Version = false;
 };
 
 // Every option with its forms and help, bound to its place in `a`.
@@ -125,7 +126,7 @@ static CommandLine DeclareOptions(Arguments& a) {
   AddFlag(line, "--combinations", OneStudentForm,
           "Записать рядом с отчетом таблицу расчетных сочетаний усилий левой колонны, файл "
           "\"Расчетные сочетания <фамилия> гр <группа>.txt\"; если он не записан, код выхода 3",
-          a.Combinations);
+          a.Beside[CombinationsOutput]);
   AddOption(line, "--code", "НОРМЫ", OneStudentForm | BatchForm,
             "Нормы сочетаний нагрузок таблицы расчетных сочетаний: snip - СНиП 2.01.07-85 (по "
             "умолчанию), sp20 - СП 20.13330.2016",
@@ -135,7 +136,7 @@ static CommandLine DeclareOptions(Arguments& a) {
             "анкерных болтов таблицы сочетаний она берется с 0.9/gamma_f (по умолчанию 1.1)",
             a.RoofLoadFactor);
   AddFlag(line, "--trace", OneStudentForm, "Записать рядом с отчетом и ход расчета с проверками",
-          a.Trace);
+          a.Beside[TraceOutput]);
   AddOption(line, "--batch", "ФАЙЛ", BatchForm, "Рассчитать всех студентов файла CSV",
             a.BatchFile);
   AddOption(line, "--summary", "ФАЙЛ", BatchForm, "Записать сводку группы в CSV", a.SummaryFile);
@@ -180,8 +181,7 @@ static int RunForOneStudent(const CommandLine& line, const Arguments& a,
                             const CombinationRules& rules, CheckedOutput& output) {
   OneRunOptions options;
   options.Json = a.Json;
-  options.Trace = a.Trace;
-  options.Combinations = a.Combinations;
+  options.Beside = a.Beside;
   options.Rules = rules;
   if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(a.DiagramsDir);
   std::string printed, warnings;

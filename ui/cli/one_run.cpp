@@ -1,9 +1,7 @@
 #include "ui/cli/one_run.h"
 
-#include "method_checks/trace_file.h"
 #include "ui/cli/box_fields.h"
 #include "ui/cli/run_json.h"
-#include "combinations/combinations_file.h"
 #include "diagrams/diagram_files.h"
 #include "rigid_links/link_stiffness.h"
 
@@ -39,28 +37,28 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
   // The files beside the report go with a report that was written, never in place of one.
   const bool written = outcome.End == RunEnd::ReportWritten;
   int status = ExitStatusFor(outcome.End);
-  const bool combined = options.Combinations && written;
-  const SavedFile combinations =
-      combined ? SaveCombinationsFile(outcome.Input, outcome.Solution, options.Rules, directory)
-               : SavedFile{};
-  if (combined && !combinations.Written) status = ExitFileNotWritten;
-  const bool traced = options.Trace && written;
-  const SavedFile trace =
-      traced ? SaveTrace(outcome.Input, outcome.Solution, directory) : SavedFile{};
-  if (traced && !trace.Written) status = ExitFileNotWritten;
+  std::array<SavedFile, OutputFiles.size()> beside;
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row)
+    if (options.Beside[row] && written) {
+      beside[row] = OutputFiles[row].Write(outcome.Input, outcome.Solution, options.Rules,
+                                           directory);
+      if (!beside[row].Written) status = ExitFileNotWritten;
+    }
   if (options.Json) {
     nlohmann::ordered_json run = BuildRunJson(before, form, outcome, options.Rules);
-    if (combined)
-      run["combinations_file"] = {{"written", combinations.Written},
-                                  {"caption", combinations.Message}};
-    if (traced)
-      run["trace_file"] = {
-          {"file", trace.FileName}, {"written", trace.Written}, {"caption", trace.Message}};
+    for (std::size_t row = 0; row < OutputFiles.size(); ++row) {
+      if (!options.Beside[row] || !written) continue;
+      const SavedFile& saved = beside[row];
+      nlohmann::ordered_json& file = run[OutputKey(OutputFiles[row]) + "_file"];
+      if (OutputFiles[row].JsonNamesFile) file["file"] = saved.FileName;
+      file["written"] = saved.Written;
+      file["caption"] = saved.Message;
+    }
     out.append(DumpRunJson(run)) += '\n';
   } else {
     PrintWindowState(before, form, out);
-    if (combined) out.append(combinations.Message) += '\n';
-    if (traced) out.append(trace.Message) += '\n';
+    for (std::size_t row = 0; row < OutputFiles.size(); ++row)
+      if (options.Beside[row] && written) out.append(beside[row].Message) += '\n';
   }
   if (!options.Diagrams || !written) return status;
   const DiagramFiles files = WriteDiagramFiles(outcome.Input, outcome.Solution, *options.Diagrams);

@@ -13,14 +13,13 @@ class CombinationsPage : public FileSavingPage {
   Q_OBJECT
 
  public:
-  explicit CombinationsPage(QWidget* parent = nullptr);
-  void ShowPress(const ResultsInput& press, const ResultsContent& content) override;
+  // The page of row `row`; the rules chosen go into `state`, which keeps them from press to
+  // press.
+  CombinationsPage(std::size_t row, Form1State& state, QWidget* parent = nullptr);
 
  private:
   void ChoiceChanged();
-  SavedFile SaveChosen(const ResultsInput& press) const;
 
   QComboBox* Code;
   QLineEdit* RoofLoadFactor;
-  CombinationRules Chosen;  // the rules of the text shown: the last choice that was accepted
 };

@@ -9,14 +9,14 @@
 
 #include "ui/qt/file_text_view.h"
 
-static QString FromUtf8(const std::string& text) {
+static QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-FileSavingPage::FileSavingPage(const QString& caption, const QString& name, int columns,
-                               FileOfResults file, SaveOfResults save, QWidget* parent)
-    : ResultsPage(parent), File(file), SaveFile(save), Columns(columns) {
-  auto* label = new QLabel(caption, this);
+FileSavingPage::FileSavingPage(std::size_t row, Form1State& state, QWidget* parent)
+    : ResultsPage(parent), Row(row), State(state) {
+  const QString name = FromUtf8(OutputFiles[row].Name);
+  auto* label = new QLabel(FromUtf8(OutputFiles[row].PathCaption), this);
   label->setTextFormat(Qt::PlainText);
   Path = MakePathLine(this, name + QStringLiteral("Path"));
   label->setBuddy(Path);
@@ -42,9 +42,8 @@ FileSavingPage::FileSavingPage(const QString& caption, const QString& name, int 
   Layout->addWidget(Text, 1);
 }
 
-void FileSavingPage::ShowPress(const ResultsInput& press, const ResultsContent& content) {
-  Press = &press;
-  ShowFile(content.*File);
+void FileSavingPage::ShowPress(const ResultsInput&, const ResultsContent& content) {
+  ShowFile(content.Files[Row]);
 }
 
 void FileSavingPage::InsertChoices(QLayout* row) { Layout->insertLayout(2, row); }
@@ -58,13 +57,15 @@ void FileSavingPage::ShowFile(const FileContent& file) {
 void FileSavingPage::ShowStatus(const std::string& message) { Status->setText(FromUtf8(message)); }
 
 void FileSavingPage::Save() {
-  if (Press == nullptr) return;
-  ShowStatus(SaveFile(*Press).Message);
+  if (!State.Shown) return;
+  ShowStatus(SaveOutputOf(State, Row).Message);
 }
 
-// A printed page holds about this many lines.
+// The widest lines of the files beside the report (the combinations' table, the trace's
+// equations) have about 100 columns; a printed page holds about 44 lines.
+static constexpr int PageColumns = 102;
 static constexpr int PageLines = 44;
 
 QSize FileSavingPage::sizeHint() const {
-  return FileTextPageHint(*this, *Text, ResultsPage::sizeHint(), Columns, PageLines);
+  return FileTextPageHint(*this, *Text, ResultsPage::sizeHint(), PageColumns, PageLines);
 }

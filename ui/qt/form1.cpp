@@ -13,13 +13,13 @@
 
 #include "files/utf8_path.h"
 #include "ui/report_check/report_drop.h"
-#include "ui/form1/form1_press.h"
+#include "ui/form1_state/form1_state.h"
 #include "ui/qt/focus_mark.h"
 #include "ui/qt/form1_screen_fit.h"
 #include "ui/qt/results_window.h"
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), Texts(InitialFormTexts()), Controls(BuildForm1(this, Texts)) {
+    : QWidget(parent), Controls(BuildForm1(this, State.Texts)) {
   connect(Controls.Command1, &QPushButton::clicked, this, &Form1::Command1Clicked);
   // Enter in any box presses the button, as a dialog's default button does; the cursor stays
   // in the box.
@@ -36,28 +36,29 @@ Form1::Form1(QWidget* parent)
 void Form1::Command1Clicked() {
   std::array<std::string, 18> typed;
   for (int i = 1; i < int(typed.size()); ++i) typed[i] = Controls.Text[i]->text().toStdString();
-  Form1Press press = RunForm1Press(Texts, typed);
-  for (int i : press.RewrittenBoxes) Controls.Text[i]->setText(QString::fromStdString(Texts.Text[i]));
-  Controls.Label25->setText(QString::fromStdString(Texts.Label25));
+  const Form1Press press = RunForm1Press(State, typed);
+  for (int i : press.RewrittenBoxes)
+    Controls.Text[i]->setText(QString::fromStdString(State.Texts.Text[i]));
+  Controls.Label25->setText(QString::fromStdString(State.Texts.Label25));
   if (press.SurfaceChanged) update();
 
   // A press that wrote nothing leaves the results of the last one that did.
-  if (press.Outcome.End != RunEnd::ReportWritten) return;
-  if (!ResultsView) ResultsView = new ResultsWindow(this);
-  ResultsView->ShowPress({std::move(press.Outcome), press.Directory});
+  if (press.End != RunEnd::ReportWritten) return;
+  if (!ResultsView) ResultsView = new ResultsWindow(this, State);
+  ResultsView->ShowPress();
 }
 
 // Only boxes whose text the report changed are set, so the others keep their cursor and undo
 // history.
 void Form1::DropReport(const QString& file) {
-  for (int i = 1; i < int(Texts.Text.size()); ++i)
-    Texts.Text[i] = Controls.Text[i]->text().toStdString();
-  FillFormFromReportFile(Texts, PathFromUtf8(file.toStdString()));
-  for (int i = 1; i < int(Texts.Text.size()); ++i) {
-    const QString text = QString::fromStdString(Texts.Text[i]);
+  for (int i = 1; i < int(State.Texts.Text.size()); ++i)
+    State.Texts.Text[i] = Controls.Text[i]->text().toStdString();
+  FillFormFromReportFile(State.Texts, PathFromUtf8(file.toStdString()));
+  for (int i = 1; i < int(State.Texts.Text.size()); ++i) {
+    const QString text = QString::fromStdString(State.Texts.Text[i]);
     if (text != Controls.Text[i]->text()) Controls.Text[i]->setText(text);
   }
-  Controls.Label25->setText(QString::fromStdString(Texts.Label25));
+  Controls.Label25->setText(QString::fromStdString(State.Texts.Label25));
 }
 
 // The first local file a drag carries, or "".
@@ -116,7 +117,7 @@ void Form1::paintEvent(QPaintEvent*) {
   painter.translate(-ScrolledBy(this));
   const QFontMetrics metrics(font());
   int baseline = metrics.ascent();
-  for (const std::string& line : Texts.SurfaceLines) {
+  for (const std::string& line : State.Texts.SurfaceLines) {
     painter.drawText(0, baseline, QString::fromStdString(line));
     baseline += metrics.lineSpacing();
   }

@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
-#include "ui/run/form_texts.h"
+#include "ui/form1_state/form1_state.h"
 #include "ui/qt/form1_layout.h"
 
 class ResultsWindow;
 
-// The input window. It holds no logic of its own: a press copies the boxes into the
-// record, lets the run update the record, and shows the record again.
+// The input window: its widgets over the Qt-free Form1State. A press hands the boxes to
+// RunForm1Press and shows what it changed; the results window shows the state's last results.
 class Form1 : public QWidget {
   Q_OBJECT
 
@@ -16,7 +16,7 @@ class Form1 : public QWidget {
   explicit Form1(QWidget* parent = nullptr);
 
   // What the window holds between presses, including the lines drawn on its surface.
-  const FormTexts& Record() const { return Texts; }
+  const FormTexts& Record() const { return State.Texts; }
   // The results window, once a press has written a report; null before that.
   ResultsWindow* Results() const { return ResultsView; }
 
@@ -33,7 +33,7 @@ class Form1 : public QWidget {
   void Command1Clicked();
   void DropReport(const QString& file);
 
-  FormTexts Texts;
+  Form1State State;
   Form1Controls Controls;
   ResultsWindow* ResultsView = nullptr;  // a child window: it closes with Form1
   bool FittedToScreen = false;

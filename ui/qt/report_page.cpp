@@ -28,8 +28,9 @@ ReportPage::ReportPage(QWidget* parent) : ResultsPage(parent) {
 }
 
 void ReportPage::ShowPress(const ResultsInput&, const ResultsContent& content) {
-  ShowPath(Path, content.Report.Path);
-  Text->setPlainText(QString::fromStdString(content.Report.Text));
+  const FileContent& report = content.Files[ReportOutput];
+  ShowPath(Path, report.Path);
+  Text->setPlainText(QString::fromStdString(report.Text));
 }
 
 QSize ReportPage::sizeHint() const {

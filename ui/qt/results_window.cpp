@@ -20,7 +20,19 @@ static const QSize MinimumSize(ResultsMinimumSize.Width, ResultsMinimumSize.Heig
 // an activation later than that is the user's own click.
 static constexpr qint64 ActivationGraceMs = 500;
 
-ResultsWindow::ResultsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+// The page of row `row`, of the kind its file is shown by.
+static ResultsPage* MakePage(std::size_t row, Form1State& state) {
+  switch (OutputFiles[row].Shows) {
+    case OutputPage::Report: return new ReportPage;
+    case OutputPage::CaseSheets: return new DiagramsPage;
+    case OutputPage::FileText: break;
+  }
+  if (OutputFiles[row].TakesRules) return new CombinationsPage(row, state);
+  return new FileSavingPage(row, state);
+}
+
+ResultsWindow::ResultsWindow(QWidget* owner, Form1State& state)
+    : QWidget(owner, Qt::Window), State(state) {
   setObjectName(QStringLiteral("ResultsWindow"));
   setWindowTitle(QStringLiteral("Результаты расчета"));
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -40,13 +52,10 @@ ResultsWindow::ResultsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   layout->addWidget(LinkWarning);
   layout->addWidget(Tabs);
 
-  AddPage(new ReportPage, QStringLiteral("Отчет"));
-  AddPage(new DiagramsPage, QStringLiteral("Эпюры"));
-  AddPage(new CombinationsPage, QStringLiteral("Сочетания"));
-  // The trace's widest lines (its equations) have about 100 columns.
-  AddPage(new FileSavingPage(QStringLiteral("Файл хода расчета:"), QStringLiteral("Trace"), 102,
-                             &ResultsContent::Trace, SaveTraceOf),
-          QStringLiteral("Ход расчета"));
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row) {
+    const std::string_view title = OutputFiles[row].Page;
+    AddPage(MakePage(row, state), QString::fromUtf8(title.data(), qsizetype(title.size())));
+  }
 }
 
 void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
@@ -54,12 +63,11 @@ void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
   Pages.push_back(page);
 }
 
-void ResultsWindow::ShowPress(ResultsInput press) {
-  Shown = std::move(press);
-  Described = DescribeResults(Shown);
-  LinkWarning->setText(QString::fromStdString(Described.LinkWarning));
-  LinkWarning->setVisible(!Described.LinkWarning.empty());
-  for (ResultsPage* page : Pages) page->ShowPress(Shown, Described);
+void ResultsWindow::ShowPress() {
+  const ResultsContent& content = ContentOf(State);
+  LinkWarning->setText(QString::fromStdString(content.LinkWarning));
+  LinkWarning->setVisible(!content.LinkWarning.empty());
+  for (ResultsPage* page : Pages) page->ShowPress(State.Shown->Input, content);
   if (!isVisible()) Open();
 }
 

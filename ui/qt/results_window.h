@@ -4,37 +4,36 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/form1_state/form1_state.h"
 #include "ui/qt/results_page.h"
 
 class QLabel;
 class QTabWidget;
 
 // The window "Результаты расчета": the results of the last press that wrote its report, one
-// tab per page. Form1 owns it and hands it every such press; it first opens where PlaceResults
+// tab per row of OutputFiles. Form1 owns it and shows it every such press of its Form1State,
+// whose results and rules the window shows and changes; it first opens where PlaceResults
 // puts it, beside Form1 or over as few of its boxes as the screen allows, later where the
 // student left it, and never takes the keyboard focus from Form1.
 //
 // What every page shows comes from one Qt-free description, ResultsContent
-// (ui/results/results_content.h), made once per press. Adding a page is one local step:
-//   1. add what it shows to ResultsContent and DescribeResults, from the press: the RunOutcome
-//      (press.Outcome: inputs as read and the whole solution) and the directory the report was
-//      written into (press.Directory);
-//   2. write a ResultsPage subclass in files of its own beside this one (name_page.h/.cpp,
-//      listed in ui/window/CMakeLists.txt) that shows its part and computes nothing itself; a
-//      page that shows a file and saves it beside the report is a FileSavingPage;
-//   3. add it with one AddPage line in the ResultsWindow constructor, in the order of the tabs.
+// (ui/results/results_content.h), made once per press. A file written beside the report is one
+// row of OutputFiles (ui/results/output_files.h) with its writer: its page here is a
+// FileSavingPage made from the row. A page of another kind is a ResultsPage subclass in files
+// of its own beside this one, made in MakePage for its row's OutputPage.
 class ResultsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ResultsWindow(QWidget* owner);
+  // `state` outlives the window: Form1 owns both.
+  ResultsWindow(QWidget* owner, Form1State& state);
 
-  // Shows `press` on every page, and opens the window if it is closed.
-  void ShowPress(ResultsInput press);
+  // Shows the state's last press on every page, and opens the window if it is closed.
+  void ShowPress();
 
   // The press on show and its description; every page was given these.
-  const ResultsInput& Press() const { return Shown; }
-  const ResultsContent& Content() const { return Described; }
+  const ResultsInput& Press() const { return State.Shown->Input; }
+  const ResultsContent& Content() const { return *State.Shown->Content; }
 
  protected:
   bool event(QEvent* event) override;
@@ -46,8 +45,7 @@ class ResultsWindow : public QWidget {
   QLabel* LinkWarning;  // above the tabs: on every page, where the links are not rigid
   QTabWidget* Tabs;
   std::vector<ResultsPage*> Pages;
-  ResultsInput Shown;
-  ResultsContent Described;  // refers into Shown
+  Form1State& State;
   bool Placed = false;         // it opened once: later openings keep the place the user left
   QElapsedTimer JustOpened;    // since the program opened it, for a platform that activates it
 };

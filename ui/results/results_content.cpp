@@ -2,18 +2,11 @@
 
 #include <optional>
 
-#include "method_checks/trace_content.h"
-#include "method_checks/trace_file.h"
 #include "combinations/combination_choice.h"
-#include "combinations/combinations_file.h"
 #include "diagrams/diagram_files.h"
 #include "files/pending_file.h"
 #include "files/report_text.h"
 #include "rigid_links/link_stiffness.h"
-
-std::filesystem::path ReportPath(const ResultsInput& press) {
-  return FilePathIn(press.Directory, press.Outcome.FileName);
-}
 
 static FileContent DescribeFile(const ResultsInput& press, std::string fileName,
                                 std::string text) {
@@ -22,38 +15,43 @@ static FileContent DescribeFile(const ResultsInput& press, std::string fileName,
   return file;
 }
 
-ResultsContent DescribeResults(const ResultsInput& press) {
+FileContent DescribeOutput(const ResultsInput& press, std::size_t row,
+                           const CombinationRules& rules) {
+  const OutputFile& file = OutputFiles[row];
+  const FrameInput& in = press.Outcome.Input;
+  return DescribeFile(press, file.FileName(in.StudentName, in.GroupName),
+                      file.Text(in, press.Outcome.Solution, rules));
+}
+
+ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules& rules) {
   const FrameInput& in = press.Outcome.Input;
   const FrameSolution& solution = press.Outcome.Solution;
   ResultsContent content;
-  // The report as it is on disk, which is what the student hands in.
-  const std::optional<std::string> report = ReadReportText(ReportPath(press));
-  content.Report = DescribeFile(press, press.Outcome.FileName,
-                                report ? *report : std::string(ReportUnreadableMessage));
-  for (std::size_t i = 0; i < solution.Cases.size(); ++i) {
-    const CaseSource source = SourceOf(in, solution, i);
-    content.Cases.push_back({.Title = std::string(NamesOf(source.Case).Title),
-                             .Source = source,
-                             .Sheet = DrawCaseSheet(source),
-                             .SheetFileName = DiagramFileName(source.Case, in.StudentName,
-                                                              in.GroupName, "svg")});
-  }
-  content.Combinations = DescribeCombinations(press, {});
-  content.Trace = DescribeFile(press, TraceFileName(in.StudentName, in.GroupName),
-                               ReportBytesAsText(RenderTrace(in, solution)));
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row)
+    switch (OutputFiles[row].Shows) {
+      case OutputPage::Report: {
+        // The report as it is on disk, which is what the student hands in.
+        const std::optional<std::string> report = ReadReportText(ReportPath(press));
+        content.Files[row] = DescribeFile(press, press.Outcome.FileName,
+                                          report ? *report : std::string(ReportUnreadableMessage));
+        break;
+      }
+      case OutputPage::CaseSheets:
+        for (std::size_t i = 0; i < solution.Cases.size(); ++i) {
+          const CaseSource source = SourceOf(in, solution, i);
+          content.Cases.push_back({.Title = std::string(NamesOf(source.Case).Title),
+                                   .Source = source,
+                                   .Sheet = DrawCaseSheet(source),
+                                   .SheetFileName = DiagramFileName(
+                                       source.Case, in.StudentName, in.GroupName, "svg")});
+        }
+        break;
+      case OutputPage::FileText:
+        content.Files[row] = DescribeOutput(press, row, rules);
+        break;
+    }
   content.LinkWarning = CheckLinkStiffness(in, solution).Warning;
   return content;
-}
-
-FileContent DescribeCombinations(const ResultsInput& press, const CombinationRules& rules) {
-  const FrameInput& in = press.Outcome.Input;
-  return DescribeFile(press, CombinationsFileName(in.StudentName, in.GroupName),
-                      CombinationsText(in, press.Outcome.Solution, rules));
-}
-
-SavedFile SaveCombinationsOf(const ResultsInput& press, const CombinationRules& rules) {
-  return SaveCombinationsFile(press.Outcome.Input, press.Outcome.Solution, rules,
-                              press.Directory);
 }
 
 std::string ChooseCombinationRules(CombinationRules& rules, LoadCode code,
@@ -65,15 +63,12 @@ std::string ChooseCombinationRules(CombinationRules& rules, LoadCode code,
   return {};
 }
 
-SavedFile SaveChosenCombinations(const ResultsInput& press, const CombinationRules& rules,
-                                 std::string_view typedFactor) {
-  if (!ReadRoofLoadFactor(typedFactor))
+SavedFile SaveOutput(const ResultsInput& press, std::size_t row, const CombinationRules& rules,
+                     std::string_view typedFactor) {
+  const OutputFile& file = OutputFiles[row];
+  if (file.TakesRules && !ReadRoofLoadFactor(typedFactor))
     return {.Written = false,
             .FileName = {},
             .Message = "Файл сочетаний не записан: " + RoofLoadFactorRefusal(typedFactor) + "."};
-  return SaveCombinationsOf(press, rules);
-}
-
-SavedFile SaveTraceOf(const ResultsInput& press) {
-  return SaveTrace(press.Outcome.Input, press.Outcome.Solution, press.Directory);
+  return file.Write(press.Outcome.Input, press.Outcome.Solution, rules, press.Directory);
 }

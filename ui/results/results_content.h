@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -9,20 +10,10 @@
 #include "combinations/combination_search.h"
 #include "diagrams/case_sheet.h"
 #include "diagrams/diagram_panel.h"
-#include "files/saved_file.h"
-#include "ui/run/run.h"
+#include "ui/results/output_files.h"
 
 // What the window «Результаты расчета» shows of one press, page by page, without Qt: every view
 // of the window shows this description and computes nothing itself.
-
-// The results window's input: a press that wrote its report.
-struct ResultsInput {
-  RunOutcome Outcome;               // End is ReportWritten: inputs as read, the whole solution
-  std::filesystem::path Directory;  // where the report was written
-};
-
-// The report file of the press: its directory joined with its file name.
-std::filesystem::path ReportPath(const ResultsInput& press);
 
 // A page that shows a file: its name, the full path it is at or goes to, and its text as a
 // reader sees it (UTF-8, one "\n" per line).
@@ -42,20 +33,23 @@ struct CaseContent {
 };
 
 struct ResultsContent {
-  FileContent Report;              // «Отчет»: the report as read back from its file
+  // The pages that show a file, by their row of OutputFiles: «Отчет» the report as read back
+  // from its file, the others the file their «Сохранить в файл» writes. The row of «Эпюры»
+  // stays empty: that page shows Cases.
+  std::array<FileContent, OutputFiles.size()> Files;
   std::vector<CaseContent> Cases;  // «Эпюры», in run order
-  FileContent Combinations;        // «Сочетания»: the file «Сохранить в файл» writes
-  FileContent Trace;               // «Ход расчета»: the same
   // One line above every page where the rigid links are not rigid (moments of inertia typed
   // in cm^4); empty otherwise.
   std::string LinkWarning;
 };
 
-// `press` must outlive the description: its cases refer into it.
-ResultsContent DescribeResults(const ResultsInput& press);
+// The description of `press`, its files by `rules` where they take them. Its cases refer into
+// `press` (the window's state keeps both together).
+ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules& rules);
 
-// «Сочетания» by the rules the student chose on the page; DescribeResults takes the default.
-FileContent DescribeCombinations(const ResultsInput& press, const CombinationRules& rules);
+// The page of row `row` (a FileText row) by `rules`.
+FileContent DescribeOutput(const ResultsInput& press, std::size_t row,
+                           const CombinationRules& rules);
 
 // The student's choice on «Сочетания»: the load code, and gamma_f of load 1 as typed. A gamma_f
 // refused keeps the last one accepted in `rules` and returns the status the page shows
@@ -63,9 +57,7 @@ FileContent DescribeCombinations(const ResultsInput& press, const CombinationRul
 std::string ChooseCombinationRules(CombinationRules& rules, LoadCode code,
                                    std::string_view typedFactor);
 
-// «Сохранить в файл» of the pages «Сочетания» and «Ход расчета»: the file beside the report.
-// The combinations are not written while the gamma_f typed on the page is refused.
-SavedFile SaveCombinationsOf(const ResultsInput& press, const CombinationRules& rules);
-SavedFile SaveChosenCombinations(const ResultsInput& press, const CombinationRules& rules,
-                                 std::string_view typedFactor);
-SavedFile SaveTraceOf(const ResultsInput& press);
+// «Сохранить в файл» of a FileText row's page: the file beside the report, by `rules`. A file
+// that takes the rules is not written while the gamma_f typed on the page is refused.
+SavedFile SaveOutput(const ResultsInput& press, std::size_t row, const CombinationRules& rules,
+                     std::string_view typedFactor);

@@ -30,41 +30,34 @@ static std::string ReadBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-void RunPagePress(FormTexts& form, const std::array<std::string, 18>& typed, WebPress& press) {
+Form1Press RunPagePress(Form1State& form, const std::array<std::string, 18>& typed,
+                        PageFiles& files) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(PressFolder, ignored))
     std::filesystem::remove_all(entry.path(), ignored);
-  press.Press = RunForm1Press(form, typed);
-  if (press.Press.Outcome.End != RunEnd::ReportWritten) return;
-  press.Results = {press.Press.Outcome, press.Press.Directory};
-  press.ReportBytes = ReadBytes(ReportPath(press.Results));
+  const Form1Press press = RunForm1Press(form, typed);
+  if (press.End == RunEnd::ReportWritten)
+    files = {.ReportBytes = ReadBytes(ReportPath(form.Shown->Input)), .Beside = {}};
+  return press;
 }
 
-const ResultsContent& ContentOf(WebPress& press) {
-  if (!press.Content) press.Content = DescribeResults(press.Results);
-  return *press.Content;
+std::optional<std::size_t> DownloadedRow(int file) {
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row)
+    if (OutputFiles[row].Shows != OutputPage::CaseSheets && file-- == 0) return row;
+  return std::nullopt;
 }
 
-// The file the results window's «Сохранить в файл» writes beside the report, as it wrote it.
-template <typename Save>
-static const std::string& SavedBytes(WebPress& press, std::optional<std::string>& bytes,
-                                     Save save) {
+// The file the results window's «Сохранить в файл» writes beside the report, as it wrote it:
+// by the rules of the page, which offers no choice of them, so karkas-cli's without --code.
+const std::string& FileBytesOf(Form1State& form, PageFiles& files, std::size_t row) {
+  if (OutputFiles[row].Shows == OutputPage::Report) return files.ReportBytes;
+  std::optional<std::string>& bytes = files.Beside[row];
   if (!bytes) {
-    const SavedFile saved = save(press.Results);
-    bytes = saved.Written ? ReadBytes(FilePathIn(press.Results.Directory, saved.FileName))
+    const SavedFile saved = SaveOutputOf(form, row);
+    bytes = saved.Written ? ReadBytes(FilePathIn(form.Shown->Input.Directory, saved.FileName))
                           : std::string();
   }
   return *bytes;
-}
-
-const std::string& FileBytesOf(WebPress& press, int file) {
-  // The combinations by the default rules, as karkas-cli's without --code.
-  if (file == 1)
-    return SavedBytes(press, press.CombinationsBytes, [](const ResultsInput& results) {
-      return SaveCombinationsOf(results, CombinationRules{});
-    });
-  if (file == 2) return SavedBytes(press, press.TraceBytes, SaveTraceOf);
-  return press.ReportBytes;
 }
 
 static std::string EndName(RunEnd end) {
@@ -76,20 +69,21 @@ static std::string EndName(RunEnd end) {
   return "stopped";
 }
 
-std::string PressJson(const FormTexts& form, const WebPress& press) {
+std::string PressJson(const Form1State& form, const Form1Press& press) {
+  const FormTexts& texts = form.Texts;
   std::string rewritten;
-  for (int box : press.Press.RewrittenBoxes)
+  for (int box : press.RewrittenBoxes)
     rewritten += (rewritten.empty() ? "[" : ",[") + std::to_string(box) + "," +
-                 JsonString(form.Text[box]) + "]";
-  const bool written = press.Press.Outcome.End == RunEnd::ReportWritten;
+                 JsonString(texts.Text[box]) + "]";
+  const bool written = press.End == RunEnd::ReportWritten;
+  const RunOutcome* shown = written ? &form.Shown->Input.Outcome : nullptr;
   // The line the results window shows above its pages where the rigid links are not rigid.
   const std::string linkWarning =
-      written ? CheckLinkStiffness(press.Results.Outcome.Input, press.Results.Outcome.Solution).Warning
-              : std::string();
-  return "{\"end\":" + JsonString(EndName(press.Press.Outcome.End)) +
-         ",\"label25\":" + JsonString(form.Label25) + ",\"rewritten\":[" + rewritten + "]" +
-         ",\"surface\":" + (press.Press.SurfaceChanged ? JsonStrings(form.SurfaceLines) : "null") +
-         ",\"report\":" + JsonString(written ? press.Press.Outcome.FileName : "") +
+      shown ? CheckLinkStiffness(shown->Input, shown->Solution).Warning : std::string();
+  return "{\"end\":" + JsonString(EndName(press.End)) +
+         ",\"label25\":" + JsonString(texts.Label25) + ",\"rewritten\":[" + rewritten + "]" +
+         ",\"surface\":" + (press.SurfaceChanged ? JsonStrings(texts.SurfaceLines) : "null") +
+         ",\"report\":" + JsonString(shown ? shown->FileName : "") +
          ",\"linkWarning\":" + JsonString(linkWarning) + "}";
 }
 
@@ -97,15 +91,17 @@ static std::string FileJson(const FileContent& file) {
   return "{\"name\":" + JsonString(file.FileName) + ",\"text\":" + JsonString(file.Text) + "}";
 }
 
-std::string ResultsJson(WebPress& press) {
-  const ResultsContent& content = ContentOf(press);
+std::string ResultsJson(Form1State& form) {
+  const ResultsContent& content = ContentOf(form);
+  std::string files;
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row)
+    if (OutputFiles[row].Shows == OutputPage::FileText)
+      files += JsonString(OutputKey(OutputFiles[row])) + ":" + FileJson(content.Files[row]) + ",";
   std::string cases;
   for (const CaseContent& c : content.Cases)
     cases += std::string(cases.empty() ? "" : ",") + "{\"title\":" + JsonString(c.Title) +
              ",\"name\":" + JsonString(c.SheetFileName) + "}";
   std::vector<std::string> kinds;
   for (DiagramKind k : DiagramKinds) kinds.push_back(PanelCaption(k));
-  return "{\"combinations\":" + FileJson(content.Combinations) + ",\"trace\":" +
-         FileJson(content.Trace) + ",\"cases\":[" + cases + "],\"kinds\":" + JsonStrings(kinds) +
-         "}";
+  return "{" + files + "\"cases\":[" + cases + "],\"kinds\":" + JsonStrings(kinds) + "}";
 }

@@ -3,7 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "diagrams/case_sheet.h"
@@ -14,8 +14,8 @@
 
 // The page's window lives as long as the page: its texts and the lines drawn on it outlast
 // every press, and the results are those of the last press that wrote a report.
-static FormTexts Form = InitialFormTexts();
-static std::unique_ptr<WebPress> Shown;
+static Form1State Form;
+static PageFiles Files;  // of that press
 
 static const char* Kept(std::string& slot, std::string text) {
   slot = std::move(text);
@@ -23,7 +23,7 @@ static const char* Kept(std::string& slot, std::string text) {
 }
 
 static bool HasCase(int index) {
-  return Shown && index >= 0 && index < static_cast<int>(ContentOf(*Shown).Cases.size());
+  return Form.Shown && index >= 0 && index < static_cast<int>(ContentOf(Form).Cases.size());
 }
 
 extern "C" {
@@ -46,33 +46,32 @@ EMSCRIPTEN_KEEPALIVE const char* karkas_press(const char* texts, int size) {
     typed[box] = std::string(rest.substr(0, end));
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
-  auto press = std::make_unique<WebPress>();
-  RunPagePress(Form, typed, *press);
-  const std::string json = PressJson(Form, *press);
-  if (press->Press.Outcome.End == RunEnd::ReportWritten) Shown = std::move(press);
-  return Kept(answer, json);
+  const Form1Press press = RunPagePress(Form, typed, Files);
+  return Kept(answer, PressJson(Form, press));
 }
 
 // What the last press that wrote its report shows beyond the report (ResultsJson).
 EMSCRIPTEN_KEEPALIVE const char* karkas_results() {
   static std::string answer;
-  return Kept(answer, Shown ? ResultsJson(*Shown) : std::string("null"));
+  return Kept(answer, Form.Shown ? ResultsJson(Form) : std::string("null"));
 }
 
-// The bytes of a file of that press: 0 the report, 1 the combinations, 2 the trace.
+// The bytes of a file of that press: 0 the report, 1 the combinations, 2 the trace
+// (DownloadedRow).
 EMSCRIPTEN_KEEPALIVE const char* karkas_file_data(int file) {
-  return Shown && file >= 0 && file <= 2 ? FileBytesOf(*Shown, file).data() : nullptr;
+  const std::optional<std::size_t> row = DownloadedRow(file);
+  return Form.Shown && row ? FileBytesOf(Form, Files, *row).data() : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int karkas_file_size(int file) {
-  return Shown && file >= 0 && file <= 2 ? static_cast<int>(FileBytesOf(*Shown, file).size())
-                                         : 0;
+  const std::optional<std::size_t> row = DownloadedRow(file);
+  return Form.Shown && row ? static_cast<int>(FileBytesOf(Form, Files, *row).size()) : 0;
 }
 
 // The SVG of a case's sheet, as karkas-cli --diagrams writes it.
 EMSCRIPTEN_KEEPALIVE const char* karkas_diagram_svg(int index) {
   static std::string answer;
-  return Kept(answer, HasCase(index) ? RenderSheetSvg(ContentOf(*Shown).Cases[index].Sheet) : "");
+  return Kept(answer, HasCase(index) ? RenderSheetSvg(ContentOf(Form).Cases[index].Sheet) : "");
 }
 
 // The part of that sheet that shows one diagram (0 M, 1 N, 2 Q) with its caption, as the
@@ -80,7 +79,7 @@ EMSCRIPTEN_KEEPALIVE const char* karkas_diagram_svg(int index) {
 EMSCRIPTEN_KEEPALIVE const char* karkas_diagram_view(int index, int kind) {
   static std::string answer;
   if (!HasCase(index) || kind < 0 || kind > 2) return Kept(answer, "");
-  const SheetLayout layout = LayOutSheet(ContentOf(*Shown).Cases[index].Sheet, SheetWidth);
+  const SheetLayout layout = LayOutSheet(ContentOf(Form).Cases[index].Sheet, SheetWidth);
   const double top = layout.Captions[kind].Y;
   const double end = kind < 2 ? layout.Captions[kind + 1].Y : layout.Height;
   return Kept(answer, JsonNumber(0) + " " + JsonNumber(top) + " " + JsonNumber(layout.Width) +

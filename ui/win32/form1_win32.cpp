@@ -13,15 +13,15 @@
 #include "files/wide_text.h"
 #include "ui/report_check/report_drop.h"
 #include "ui/form1/form1_fit.h"
-#include "ui/form1/form1_press.h"
+#include "ui/form1_state/form1_state.h"
 #include "ui/win32/form1_win32_scrolling.h"
 #include "ui/win32/results_win32.h"
 #include "ui/win32/win32_common.h"
 
 static constexpr wchar_t Form1Class[] = L"KarkasForm1";
 
-static Form1State& StateOf(HWND form) {
-  return *reinterpret_cast<Form1State*>(GetWindowLongPtrW(form, GWLP_USERDATA));
+static Form1Window& StateOf(HWND form) {
+  return *reinterpret_cast<Form1Window*>(GetWindowLongPtrW(form, GWLP_USERDATA));
 }
 
 static const ControlSpec* SpecOf(int id) {
@@ -39,7 +39,7 @@ static HFONT MakeFont(const FontStyle& style, UINT dpi) {
                      WideFromUtf8(style.Family).c_str());
 }
 
-static void DeleteFonts(Form1State& state) {
+static void DeleteFonts(Form1Window& state) {
   for (HFONT font : state.Fonts) DeleteObject(font);
   state.Fonts.clear();
   if (state.SurfaceFont) DeleteObject(state.SurfaceFont);
@@ -67,7 +67,7 @@ static Form1Fit FitOnMonitor(HMONITOR monitor, UINT dpi, RECT& work) {
 // bars where even the smallest readable scale is too large, and the window's size. A fitted
 // window is centred in the work area; one drawn at full size stays where the system put it
 // unless `suggested` (from a change of monitor) says otherwise.
-static void FitToMonitor(HWND form, Form1State& state, HMONITOR monitor, UINT dpi,
+static void FitToMonitor(HWND form, Form1Window& state, HMONITOR monitor, UINT dpi,
                          const RECT* suggested) {
   RECT work;
   const Form1Fit fit = FitOnMonitor(monitor, dpi, work);
@@ -155,12 +155,13 @@ static LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPAR
 
 // Created in the table's order, which is the focus order: the dialog keys follow the order of
 // the children.
-static void CreateControls(HWND form, const Form1State& state) {
+static void CreateControls(HWND form, const Form1Window& state) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form, GWLP_HINSTANCE));
+  const FormTexts& texts = state.Form.Texts;
   for (const ControlSpec& entry : Form1Table) {
     const std::wstring text =
-        WideFromUtf8(entry.Kind == ControlKind::TextBox ? std::string_view(state.Texts.Text[entry.Box])
-                     : entry.Name == "Label25"          ? std::string_view(state.Texts.Label25)
+        WideFromUtf8(entry.Kind == ControlKind::TextBox ? std::string_view(texts.Text[entry.Box])
+                     : entry.Name == "Label25"          ? std::string_view(texts.Label25)
                                                        : entry.Caption);
     const HWND control = CreateWindowExW(
         entry.Kind == ControlKind::TextBox ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.Kind),
@@ -185,42 +186,41 @@ static void ShowRecord(HWND form, const FormTexts& texts) {
   SetText(GetDlgItem(form, Label25Id), texts.Label25);
 }
 
-static void Command1Clicked(HWND form, Form1State& state) {
-  FormTexts& texts = state.Texts;
+static void Command1Clicked(HWND form, Form1Window& state) {
   std::array<std::string, 18> typed;
   for (int i = 1; i < int(typed.size()); ++i)
     typed[i] = TextOf(GetDlgItem(form, i));
-  Form1Press press = RunForm1Press(texts, typed);
+  const Form1Press press = RunForm1Press(state.Form, typed);
+  const FormTexts& texts = state.Form.Texts;
   for (int i : press.RewrittenBoxes) SetText(GetDlgItem(form, i), texts.Text[i]);
   SetText(GetDlgItem(form, Label25Id), texts.Label25);
   if (press.SurfaceChanged) InvalidateRect(form, nullptr, TRUE);
   // A press that wrote nothing leaves the results window as it was.
-  if (press.Outcome.End != RunEnd::ReportWritten) return;
-  if (!state.Results) state.Results = CreateResultsWindow(form);
-  if (state.Results)
-    ShowResults(state.Results, {std::move(press.Outcome), std::move(press.Directory)});
+  if (press.End != RunEnd::ReportWritten) return;
+  if (!state.Results) state.Results = CreateResultsWindow(form, state.Form);
+  if (state.Results) ShowResults(state.Results);
 }
 
 // The first file dropped onto the window fills the boxes from it when it is a report.
-static void DropReport(HWND form, Form1State& state, HDROP drop) {
+static void DropReport(HWND form, Form1Window& state, HDROP drop) {
   std::wstring file(DragQueryFileW(drop, 0, nullptr, 0) + 1, L'\0');
   file.resize(DragQueryFileW(drop, 0, file.data(), UINT(file.size())));
   DragFinish(drop);
   if (file.empty()) return;
-  ReadBoxes(form, state.Texts);
-  FillFormFromReportFile(state.Texts, std::filesystem::path(file));
-  ShowRecord(form, state.Texts);
+  ReadBoxes(form, state.Form.Texts);
+  FillFormFromReportFile(state.Form.Texts, std::filesystem::path(file));
+  ShowRecord(form, state.Form.Texts);
 }
 
 void PaintSurfaceLines(HWND form, HDC dc) {
-  const Form1State& state = StateOf(form);
+  const Form1Window& state = StateOf(form);
   const HGDIOBJ old = SelectObject(dc, state.SurfaceFont);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   int top = -state.Scrolled.y;
-  for (const std::string& line : state.Texts.SurfaceLines) {
+  for (const std::string& line : state.Form.Texts.SurfaceLines) {
     const std::wstring text = WideFromUtf8(line);
     TextOutW(dc, -state.Scrolled.x, top, text.c_str(), int(text.size()));
     top += metrics.tmHeight + metrics.tmExternalLeading;
@@ -240,10 +240,10 @@ static LRESULT ColourLabel(HDC dc, HWND label) {
 static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
-      SetWindowLongPtrW(form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Form1State));
+      SetWindowLongPtrW(form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Form1Window));
       break;
     case WM_CREATE: {
-      Form1State& state = StateOf(form);
+      Form1Window& state = StateOf(form);
       CreateControls(form, state);
       FitToMonitor(form, state, MonitorFromWindow(form, MONITOR_DEFAULTTONEAREST),
                    GetDpiForWindow(form), nullptr);
@@ -275,7 +275,7 @@ static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, L
       TurnWheel(form, StateOf(form), message, wParam);
       return 0;
     case WM_ACTIVATE: {
-      Form1State& state = StateOf(form);
+      Form1Window& state = StateOf(form);
       if (LOWORD(wParam) == WA_INACTIVE) {
         const HWND focus = GetFocus();
         if (focus && IsChild(form, focus)) state.Focus = focus;
@@ -313,7 +313,7 @@ static LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, L
       PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY: {
-      std::unique_ptr<Form1State> state(&StateOf(form));
+      std::unique_ptr<Form1Window> state(&StateOf(form));
       DeleteFonts(*state);
       SetWindowLongPtrW(form, GWLP_USERDATA, 0);
       break;
@@ -343,6 +343,6 @@ void HandleMessage(HWND form, MSG& message) {
   DispatchMessageW(&message);
 }
 
-const FormTexts& Form1Record(HWND form) { return StateOf(form).Texts; }
+const FormTexts& Form1Record(HWND form) { return StateOf(form).Form.Texts; }
 
 HWND ResultsWindowOf(HWND form) { return StateOf(form).Results; }

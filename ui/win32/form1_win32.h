@@ -5,9 +5,9 @@
 #include "ui/run/form_texts.h"
 #include "ui/win32/form1_win32_controls.h"
 
-// Form1 as a native Win32 window, built from the same window table as the Qt window. It holds
-// no logic of its own: a press copies the boxes into the record, lets the run update it, and
-// shows the record again.
+// Form1 as a native Win32 window, built from the same window table as the Qt window: its
+// controls over the Qt-free Form1State. A press hands the boxes to RunForm1Press and shows
+// what it changed.
 
 
 // Creates Form1 on the default place of the primary monitor, laid out for that monitor's DPI;

@@ -23,7 +23,7 @@ static int LineHeight(HDC dc, HFONT font) {
   return metrics.tmHeight;
 }
 
-void PlaceControls(HWND form, const Form1State& state) {
+void PlaceControls(HWND form, const Form1Window& state) {
   const HDC dc = GetDC(form);
   for (size_t i = 0; i < state.Table.Controls.size(); ++i) {
     const ControlSpec& entry = state.Table.Controls[i];

@@ -7,7 +7,7 @@
 
 #include "ui/form1/form1_fit.h"
 #include "ui/form1/form1_table.h"
-#include "ui/run/form_texts.h"
+#include "ui/form1_state/form1_state.h"
 
 // The Win32 Form1's controls and what the window keeps of them; its scrolling and its message
 // handling (form1_win32) both place the controls.
@@ -18,10 +18,11 @@ inline constexpr int Command1Id = 100;
 inline constexpr int Label25Id = 200 + 25;
 int ControlId(const ControlSpec& entry);
 
-// What the window keeps between messages: the record a press works on, and what the current
-// monitor made of the table: its DPI, the scale that fits the window on it, the GDI objects.
-struct Form1State {
-  FormTexts Texts = InitialFormTexts();
+// What the window keeps between messages: the Qt-free state a press works on, and what the
+// current monitor made of the table: its DPI, the scale that fits the window on it, the GDI
+// objects.
+struct Form1Window {
+  Form1State Form;
   UINT Dpi = USER_DEFAULT_SCREEN_DPI;
   ScaledForm1 Table = ScaleForm1(1);
   SIZE Content{};    // the scaled table's client area in pixels
@@ -36,4 +37,4 @@ struct Form1State {
 };
 
 // Places every control of the scaled table, moved by the scroll bars.
-void PlaceControls(HWND form, const Form1State& state);
+void PlaceControls(HWND form, const Form1Window& state);

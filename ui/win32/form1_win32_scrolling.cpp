@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Moves the view along `bar` to `position`, kept within the scroll range.
-static void ScrollTo(HWND form, Form1State& state, int bar, int position) {
+static void ScrollTo(HWND form, Form1Window& state, int bar, int position) {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_ALL;
@@ -17,11 +17,11 @@ static void ScrollTo(HWND form, Form1State& state, int bar, int position) {
 }
 
 // The step of one line or arrow click.
-static int ScrollLine(const Form1State& state) {
+static int ScrollLine(const Form1Window& state) {
   return ScrollLineHeight(state.Table, int(state.Dpi));
 }
 
-void Scroll(HWND form, Form1State& state, int bar, WORD request) {
+void Scroll(HWND form, Form1Window& state, int bar, WORD request) {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_ALL;
@@ -43,7 +43,7 @@ void Scroll(HWND form, Form1State& state, int bar, WORD request) {
 // A turn of the wheel, `delta` in WHEEL_DELTA parts of a notch, towards the end of `bar` when
 // positive, moves the view by the lines the system setting `lines` (SPI_GETWHEELSCROLLLINES or
 // SPI_GETWHEELSCROLLCHARS) gives a notch, or by a page for WHEEL_PAGESCROLL.
-static void ScrollByWheel(HWND form, Form1State& state, int bar, int delta, UINT lines) {
+static void ScrollByWheel(HWND form, Form1Window& state, int bar, int delta, UINT lines) {
   const LONG style = GetWindowLongW(form, GWL_STYLE);
   if (!(style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL))) return;
   SCROLLINFO info{};
@@ -68,7 +68,7 @@ static UINT WheelSetting(UINT setting, UINT usual) {
   return lines;
 }
 
-void TurnWheel(HWND form, Form1State& state, UINT message, WPARAM wParam) {
+void TurnWheel(HWND form, Form1Window& state, UINT message, WPARAM wParam) {
   const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
   if (message == WM_MOUSEHWHEEL) {
     ScrollByWheel(form, state, SB_HORZ, delta, WheelSetting(SPI_GETWHEELSCROLLCHARS, 3));
@@ -80,7 +80,7 @@ void TurnWheel(HWND form, Form1State& state, UINT message, WPARAM wParam) {
                 WheelSetting(SPI_GETWHEELSCROLLLINES, 3));
 }
 
-void ScrollIntoView(HWND form, Form1State& state, HWND control) {
+void ScrollIntoView(HWND form, Form1Window& state, HWND control) {
   RECT place;
   GetWindowRect(control, &place);
   MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&place), 2);

@@ -15,26 +15,26 @@
 static constexpr wchar_t ResultsClass[] = L"KarkasResults";
 static constexpr DWORD ResultsStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// A page that shows a file: its caption, which part of the description it shows, and what
-// its button saves (none on «Отчет», whose file the press wrote).
+// A page that shows a file: the report's, or one that saves its file beside it (a FileText
+// row of OutputFiles), with the choice of the rules where its file takes them.
 struct FilePage {
+  std::size_t Row;
   ResultsTab Tab;
   int Base;
-  const char* Caption;
-  FileContent ResultsContent::*File;
-  SavedFile (*Save)(const ResultsState&);
+  std::string Caption;
+  bool Saves;
+  bool Chooses;
 };
-static SavedFile SaveCombinations(const ResultsState& state) {
-  return SaveChosenCombinations(state.Shown, state.Rules, state.TypedFactor);
-}
-static SavedFile SaveTrace(const ResultsState& state) { return SaveTraceOf(state.Shown); }
-static const FilePage FilePages[] = {
-    {ResultsTab::Report, ReportPageId, "Файл отчета:", &ResultsContent::Report, nullptr},
-    {ResultsTab::Combinations, CombinationsPageId, "Файл сочетаний:", &ResultsContent::Combinations,
-     SaveCombinations},
-    {ResultsTab::Trace, TracePageId, "Файл хода расчета:", &ResultsContent::Trace, SaveTrace},
-};
-static constexpr const char* TabTitles[] = {"Отчет", "Эпюры", "Сочетания", "Ход расчета"};
+static const std::vector<FilePage> FilePages = [] {
+  std::vector<FilePage> pages;
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row)
+    if (OutputFiles[row].Shows != OutputPage::CaseSheets)
+      pages.push_back({row, static_cast<ResultsTab>(row), FilePageId(row),
+                       std::string(OutputFiles[row].PathCaption),
+                       OutputFiles[row].Shows == OutputPage::FileText,
+                       OutputFiles[row].TakesRules});
+  return pages;
+}();
 
 // The report's widest line has 99 columns, the combinations' 100; a printed page holds about
 // 44 lines. The window opens to show them whole across.
@@ -74,13 +74,13 @@ static void CreateFilePage(HWND results, ResultsState& state, const FilePage& pa
                   page.Base + FileCaptionPart);
   MakePageControl(results, state, page.Tab, L"EDIT", "", ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP,
                   0, page.Base + FilePathPart);
-  if (page.Save) {
+  if (page.Saves) {
     MakePageControl(results, state, page.Tab, L"BUTTON", "Сохранить в файл",
                     BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 0, page.Base + FileSavePart);
     MakePageControl(results, state, page.Tab, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 0,
                     page.Base + FileStatusPart);
   }
-  if (page.Tab == ResultsTab::Combinations) CreateCombinationChoices(results, state);
+  if (page.Chooses) CreateCombinationChoices(results, state);
   const HWND text = MakePageControl(results, state, page.Tab, L"EDIT", "",
                                     ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
                                         WS_HSCROLL | WS_VSCROLL | WS_TABSTOP,
@@ -121,7 +121,7 @@ static void PlaceFilePage(HWND results, const ResultsState& state, const FilePag
              top + (row - extent.cy) / 2, std::max(0, width - int(extent.cx) - 2 * gap), extent.cy,
              FALSE);
   top += row + gap;
-  if (page.Save) {
+  if (page.Saves) {
     const int button = ScaledPixels(state, SaveWidth);
     MoveWindow(Child(results, page.Base + FileSavePart), area.left, top, button, row, FALSE);
     MoveWindow(Child(results, page.Base + FileStatusPart), area.left + button + 2 * gap,
@@ -129,8 +129,7 @@ static void PlaceFilePage(HWND results, const ResultsState& state, const FilePag
                FALSE);
     top += row + gap;
   }
-  if (page.Tab == ResultsTab::Combinations)
-    top += PlaceCombinationChoices(results, state, area, top) + gap;
+  if (page.Chooses) top += PlaceCombinationChoices(results, state, area, top) + gap;
   MoveWindow(Child(results, page.Base + FileTextPart), area.left, top, width,
              std::max(0, int(area.bottom) - top), FALSE);
 }
@@ -146,10 +145,10 @@ static std::wstring EditText(const std::string& text) {
 }
 
 static void ShowFilePage(HWND results, const ResultsState& state, const FilePage& page) {
-  const FileContent& file = state.Described.*page.File;
+  const FileContent& file = ContentOf(*state.Form).Files[page.Row];
   SetText(Child(results, page.Base + FilePathPart), Utf8FromPath(file.Path));
   SetWindowTextW(Child(results, page.Base + FileTextPart), EditText(file.Text).c_str());
-  if (page.Save) {
+  if (page.Saves) {
     EnableWindow(Child(results, page.Base + FileSavePart), TRUE);
     SetText(Child(results, page.Base + FileStatusPart), "");
   }
@@ -198,8 +197,9 @@ static void PlacePages(HWND results, const ResultsState& state) {
 static BOOL CALLBACK SetFontOf(HWND control, LPARAM state) {
   const auto& s = *reinterpret_cast<const ResultsState*>(state);
   const int id = GetDlgCtrlID(control);
-  const bool fileText = id == ReportPageId + FileTextPart ||
-                        id == CombinationsPageId + FileTextPart || id == TracePageId + FileTextPart;
+  const bool fileText = std::any_of(FilePages.begin(), FilePages.end(), [id](const FilePage& page) {
+    return id == page.Base + FileTextPart;
+  });
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fileText ? s.TextFont : s.UiFont),
                FALSE);
   return TRUE;
@@ -287,8 +287,8 @@ static void CreatePages(HWND results, ResultsState& state) {
   state.Tabs = CreateWindowExW(
       0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0, 0, 0,
       results, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ResultsTabsId)), instance, nullptr);
-  for (int i = 0; i < int(std::size(TabTitles)); ++i) {
-    std::wstring title = WideFromUtf8(TabTitles[i]);
+  for (int i = 0; i < int(OutputFiles.size()); ++i) {
+    std::wstring title = WideFromUtf8(OutputFiles[std::size_t(i)].Page);
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = title.data();
@@ -298,10 +298,12 @@ static void CreatePages(HWND results, ResultsState& state) {
       WS_EX_STATICEDGE, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, results,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(LinkWarningId)), instance, nullptr);
   state.WarningPaper = CreateSolidBrush(WarningPaper);
-  CreateFilePage(results, state, FilePages[0]);
-  CreateDiagramsPage(results, state);
-  for (const FilePage& page : FilePages)
-    if (page.Tab != ResultsTab::Report) CreateFilePage(results, state, page);
+  // The controls in the order of the tabs, which is the order of the dialog keys.
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row) {
+    if (OutputFiles[row].Shows == OutputPage::CaseSheets) CreateDiagramsPage(results, state);
+    for (const FilePage& page : FilePages)
+      if (page.Row == row) CreateFilePage(results, state, page);
+  }
   // The pages lie over the tab control, which is drawn under them.
   SetWindowPos(state.Tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ShowTab(state, ResultsTab::Report);
@@ -310,8 +312,10 @@ static void CreatePages(HWND results, ResultsState& state) {
 static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
+      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
       auto* state = new ResultsState;
-      state->Owner = static_cast<HWND>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+      state->Owner = create->hwndParent;
+      state->Form = static_cast<Form1State*>(create->lpCreateParams);
       SetWindowLongPtrW(results, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
       break;
     }
@@ -356,9 +360,10 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
       ResultsState& state = ResultsStateOf(results);
       const int id = LOWORD(wParam), code = HIWORD(wParam);
       for (const FilePage& page : FilePages)
-        if (page.Save && id == page.Base + FileSavePart && code == BN_CLICKED) {
-          if (state.HasPress)
-            SetText(Child(results, page.Base + FileStatusPart), page.Save(state).Message);
+        if (page.Saves && id == page.Base + FileSavePart && code == BN_CLICKED) {
+          if (HasPress(state))
+            SetText(Child(results, page.Base + FileStatusPart),
+                    SaveOutputOf(*state.Form, page.Row).Message);
           return 0;
         }
       if (DiagramsCommand(results, state, id, code) ||
@@ -395,28 +400,24 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
   return DefWindowProcW(results, message, wParam, lParam);
 }
 
-HWND CreateResultsWindow(HWND owner) {
+HWND CreateResultsWindow(HWND owner, Form1State& form) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
   if (!RegisterWindowClass(instance, ResultsClass, ResultsProcedure,
                            GetSysColorBrush(COLOR_BTNFACE)))
     return nullptr;
   return CreateWindowExW(0, ResultsClass, L"Результаты расчета", ResultsStyle, CW_USEDEFAULT,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance,
-                         owner);
+                         &form);
 }
 
-void ShowResults(HWND results, ResultsInput press) {
+void ShowResults(HWND results) {
   ResultsState& state = ResultsStateOf(results);
-  state.Shown = std::move(press);
-  state.Described = DescribeResults(state.Shown);
-  // A choice of the rules made on an earlier press holds for this one.
-  if (!(state.Rules == CombinationRules{}))
-    state.Described.Combinations = DescribeCombinations(state.Shown, state.Rules);
-  state.HasPress = true;
+  // Described by the rules chosen: a choice made on an earlier press holds for this one.
+  const ResultsContent& content = ContentOf(*state.Form);
   for (const FilePage& page : FilePages) ShowFilePage(results, state, page);
   ShowDiagramsPress(results);
-  SetText(state.LinkWarning, state.Described.LinkWarning);
-  ShowWindow(state.LinkWarning, state.Described.LinkWarning.empty() ? SW_HIDE : SW_SHOW);
+  SetText(state.LinkWarning, content.LinkWarning);
+  ShowWindow(state.LinkWarning, content.LinkWarning.empty() ? SW_HIDE : SW_SHOW);
   PlacePages(results, state);
   if (IsWindowVisible(results)) return;
   if (!state.Placed) {
@@ -428,11 +429,12 @@ void ShowResults(HWND results, ResultsInput press) {
 
 const ResultsContent* ShownResults(HWND results) {
   const ResultsState& state = ResultsStateOf(results);
-  return state.HasPress ? &state.Described : nullptr;
+  return HasPress(state) ? &*state.Form->Shown->Content : nullptr;
 }
 
-void ShowCombinations(HWND results, const ResultsState& state) {
-  ShowFilePage(results, state, FilePages[1]);
+void ShowChosenPages(HWND results, const ResultsState& state) {
+  for (const FilePage& page : FilePages)
+    if (page.Chooses) ShowFilePage(results, state, page);
 }
 
 void ChooseResultsTab(HWND results, ResultsTab tab) {

@@ -30,7 +30,7 @@ void CreateCombinationChoices(HWND results, ResultsState& state) {
                  reinterpret_cast<LPARAM>(WideFromUtf8(LoadCodeName(c)).c_str()));
   SendMessageW(code, CB_SETCURSEL, 0, 0);
   make(L"STATIC", FactorCaption, SS_LEFT | SS_NOPREFIX, 0, FactorCaptionId);
-  make(L"EDIT", state.TypedFactor, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE,
+  make(L"EDIT", state.Form->TypedFactor, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE,
        CombinationsFactorId);
 }
 
@@ -61,15 +61,11 @@ bool CombinationChoiceCommand(HWND results, ResultsState& state, int id, int cod
   if (!(id == CombinationsCodeId && code == CBN_SELCHANGE) &&
       !(id == CombinationsFactorId && code == EN_CHANGE))
     return false;
-  state.TypedFactor = TextOf(GetDlgItem(results, CombinationsFactorId));
   const LRESULT chosen = SendMessageW(GetDlgItem(results, CombinationsCodeId), CB_GETCURSEL, 0, 0);
-  const std::string status = ChooseCombinationRules(
-      state.Rules, Codes[std::size_t(std::clamp<LRESULT>(chosen, 0, Codes.size() - 1))],
-      state.TypedFactor);
-  if (state.HasPress) {
-    state.Described.Combinations = DescribeCombinations(state.Shown, state.Rules);
-    ShowCombinations(results, state);
-  }
+  const std::string status =
+      ChooseRules(*state.Form, Codes[std::size_t(std::clamp<LRESULT>(chosen, 0, Codes.size() - 1))],
+                  TextOf(GetDlgItem(results, CombinationsFactorId)));
+  if (HasPress(state)) ShowChosenPages(results, state);
   if (!status.empty()) SetText(GetDlgItem(results, CombinationsPageId + FileStatusPart), status);
   return true;
 }

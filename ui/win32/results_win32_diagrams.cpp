@@ -151,7 +151,7 @@ static void SaveSheetWithDialog(HWND results, const ResultsState& state) {
   if (!shown) return;
   std::wstring name = WideFromUtf8(shown->SheetFileName);
   name.resize(std::max<std::size_t>(name.size() + 1, 32768), L'\0');
-  const std::wstring folder = state.Shown.Directory.wstring();
+  const std::wstring folder = state.Form->Shown->Input.Directory.wstring();
   static constexpr wchar_t Filters[] =
       L"Рисунок SVG (*.svg)\0*.svg\0Изображение PNG (*.png)\0*.png\0";
   OPENFILENAMEW dialog{};
@@ -209,11 +209,11 @@ bool DiagramsCommand(HWND results, ResultsState& state, int id, int code) {
     return true;
   }
   if (id == SaveSheetId && code == BN_CLICKED) {
-    if (state.HasPress) SaveSheetWithDialog(results, state);
+    if (HasPress(state)) SaveSheetWithDialog(results, state);
     return true;
   }
   if (id == PrintSheetId && code == BN_CLICKED) {
-    if (state.HasPress) PrintSheetWithDialog(results);
+    if (HasPress(state)) PrintSheetWithDialog(results);
     return true;
   }
   return false;

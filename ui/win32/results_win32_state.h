@@ -14,14 +14,10 @@
 // and the window itself (results_win32) both use it.
 struct ResultsState {
   HWND Owner = nullptr;
+  Form1State* Form = nullptr;  // the owner's: the press shown and the rules chosen
   HWND Tabs = nullptr;
-  std::array<std::vector<HWND>, 4> Pages;  // each tab's controls, in ResultsTab order
-  bool HasPress = false;
-  ResultsInput Shown;
-  ResultsContent Described;         // refers into Shown; «Сочетания» by the rules chosen
-  CombinationRules Rules;           // the rules of the combinations shown: the last choice accepted
-  std::string TypedFactor = "1.1";  // gamma_f as the page's box holds it
-  bool Placed = false;              // it opened once: later openings keep the place the user left
+  std::array<std::vector<HWND>, OutputFiles.size()> Pages;  // each tab's controls, in tab order
+  bool Placed = false;  // it opened once: later openings keep the place the user left
   UINT Dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT UiFont = nullptr;    // the system's message font
   HFONT TextFont = nullptr;  // the files' fixed-pitch font
@@ -30,6 +26,9 @@ struct ResultsState {
 };
 
 ResultsState& ResultsStateOf(HWND results);
+
+// The press on show: none before the first one.
+inline bool HasPress(const ResultsState& state) { return state.Form->Shown != nullptr; }
 
 // Pixels on the window's monitor for `pixels` at 96 DPI.
 int ScaledPixels(const ResultsState& state, int pixels);
@@ -47,8 +46,9 @@ int TextWidth(HWND results, const ResultsState& state, std::string_view text);
 void CreateCombinationChoices(HWND results, ResultsState& state);
 int PlaceCombinationChoices(HWND results, const ResultsState& state, const RECT& area, int top);
 bool CombinationChoiceCommand(HWND results, ResultsState& state, int id, int code);
-// «Сочетания» shown again from the description, without what the last save said.
-void ShowCombinations(HWND results, const ResultsState& state);
+// The pages whose files take the rules shown again from the description, without what the
+// last save said.
+void ShowChosenPages(HWND results, const ResultsState& state);
 
 // The page «Эпюры»: its controls created into page 1 of `state`, placed in `area`, and its
 // commands (WM_COMMAND from its controls; false for another control's).
