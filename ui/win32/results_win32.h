@@ -32,12 +32,11 @@ inline constexpr int CombinationsCodeId = 335, CombinationsFactorId = 336;
 inline constexpr int CaseListId = 320, DiagramKindId = 321,  // M, N, Q: 321, 322, 323
     SaveSheetId = 324, PrintSheetId = 325, DiagramViewId = 326;
 
-// The tabs, in order: one a row of OutputFiles.
+// The tabs, in order: one a row of OutputFiles, each numbered as its row.
 enum class ResultsTab { Report, Diagrams, Combinations, Trace };
 static_assert(std::size_t(ResultsTab::Diagrams) == DiagramsOutput &&
               std::size_t(ResultsTab::Combinations) == CombinationsOutput &&
-              std::size_t(ResultsTab::Trace) == TraceOutput &&
-              TraceOutput + 1 == OutputFiles.size());
+              std::size_t(ResultsTab::Trace) == TraceOutput);
 
 // Made hidden, owned by `owner`, on the owner's monitor and for its DPI. `form` outlives it:
 // the owner keeps both.

@@ -135,7 +135,7 @@
     warning.textContent = answer.linkWarning;
     warning.hidden = answer.linkWarning === '';
     ShowResults();
-    Download(0);
+    Download(0, 'report');
   }
 
   // The pages beyond the report, described by the module when first asked for.
@@ -144,8 +144,9 @@
     return shown.results;
   }
 
-  function FileName(file) {
-    return file === 0 ? shown.report : file === 1 ? Results().combinations.name : Results().trace.name;
+  // The file a page offers: the report, or the one its description names.
+  function FileName(file, page) {
+    return file === 0 ? shown.report : Results()[page].name;
   }
 
   function Offer(name, blob) {
@@ -164,8 +165,8 @@
     return karkas.HEAPU8.slice(at, at + karkas._karkas_file_size(file));
   }
 
-  function Download(file) {
-    Offer(FileName(file), new Blob([FileBytes(file)], { type: 'application/octet-stream' }));
+  function Download(file, page) {
+    Offer(FileName(file, page), new Blob([FileBytes(file)], { type: 'application/octet-stream' }));
   }
 
   // A file's page: its name and its text as a reader sees it. The report's is decoded here
@@ -237,7 +238,9 @@
     tab.addEventListener('click', function () { ShowPage(tab.dataset.page); });
   });
   document.querySelectorAll('button.download').forEach(function (b) {
-    b.addEventListener('click', function () { Download(Number(b.dataset.file)); });
+    b.addEventListener('click', function () {
+      Download(Number(b.dataset.file), b.closest('.page').id.slice('page-'.length));
+    });
   });
   document.getElementById('diagram-case').addEventListener('change', ShowDiagram);
   document.getElementById('diagram-download').addEventListener('click', function () {
