@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "ui/qt/file_text_view.h"
 
@@ -12,12 +13,18 @@
 static constexpr int ReportColumns = 102;
 static constexpr int ReportLines = 44;
 
+static QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Captioned and named by the report's row of OutputFiles.
 ReportPage::ReportPage(QWidget* parent) : ResultsPage(parent) {
-  auto* caption = new QLabel(QStringLiteral("Файл отчета:"), this);
+  const OutputFile& report = OutputFiles[ReportOutput];
+  auto* caption = new QLabel(FromUtf8(report.PathCaption), this);
   caption->setTextFormat(Qt::PlainText);
-  Path = MakePathLine(this, QStringLiteral("ReportPath"));
+  Path = MakePathLine(this, FromUtf8(report.Name) + QStringLiteral("Path"));
   caption->setBuddy(Path);
-  Text = MakeFileText(this, QStringLiteral("ReportText"));
+  Text = MakeFileText(this, FromUtf8(report.Name) + QStringLiteral("Text"));
 
   auto* pathRow = new QHBoxLayout;
   pathRow->addWidget(caption);
