@@ -7,10 +7,6 @@
 #include "report/visible_text.h"
 #include "ui/report_check/report_check.h"
 
-static std::string Quoted(const std::string& line, bool present) {
-  return present ? "«" + line + "»" : "(нет такой строки)";
-}
-
 // The verdict on one file, and its exit status.
 static int CheckOneFile(const std::string& file, std::string& verdict) {
   std::string bytes, problem;
@@ -19,24 +15,8 @@ static int CheckOneFile(const std::string& file, std::string& verdict) {
     return ExitFileNotWritten;
   }
   const ReportComparison c = CheckReport(bytes);
-  switch (c.Verdict) {
-    case ReportVerdict::Matches:
-      verdict = file + ": совпадает с расчетом";
-      return ExitSuccess;
-    case ReportVerdict::LineEndsChanged:
-      verdict = file + ": " + c.LineEnds + "; в остальном совпадает с расчетом";
-      return ExitStoppedOnInput;
-    case ReportVerdict::Differs:
-      verdict = file + ": " + (c.LineEnds.empty() ? "" : c.LineEnds + "; ") +
-                "отличается от расчета в строке " + std::to_string(c.Line) + ", столбце " +
-                std::to_string(c.Column) + ": в файле " + Quoted(c.FileLine, c.HasFileLine) +
-                ", по расчету " + Quoted(c.ExpectedLine, c.HasExpectedLine);
-      return ExitStoppedOnInput;
-    case ReportVerdict::NotAReport:
-      break;
-  }
-  verdict = file + ": не отчет этой программы: " + c.Reason;
-  return ExitStoppedOnInput;
+  verdict = file + ": " + DescribeComparison(c);
+  return c.Verdict == ReportVerdict::Matches ? ExitSuccess : ExitStoppedOnInput;
 }
 
 int CheckHandedInReports(const std::vector<std::string>& files, std::ostream& out) {

@@ -7,12 +7,13 @@
 // The options of karkas-cli as one table: each option's name, the value it takes, its line in
 // the help and the forms of the program it belongs to. A new option is one more entry.
 
-// The three forms of the program; an option lists those it may be given in.
+// The four forms of the program; an option lists those it may be given in.
 enum CommandForm : unsigned {
   OneStudentForm = 1,
   BatchForm = 2,
   CheckForm = 4,
-  AnyForm = 7,
+  VariantsForm = 8,
+  AnyForm = 15,
 };
 
 struct CommandOption {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/cli/against_run.h"
 #include "ui/cli/batch_run.h"
 #include "ui/cli/box_fields.h"
 #include "ui/cli/check_command.h"
@@ -19,6 +20,7 @@
 #include "ui/cli/command_line.h"
 #include "ui/cli/one_run.h"
 #include "ui/cli/utf8_command_line.h"
+#include "ui/cli/variants_run.h"
 #include "combinations/combination_choice.h"
 #include "files/error_text.h"
 #include "files/utf8_path.h"
@@ -50,14 +52,28 @@ static constexpr std::string_view Description =
     "--check ФАЙЛ...: для каждого отчета восстанавливает фамилию, группу и пятнадцать чисел,\n"
     "повторяет расчет в памяти и сравнивает с файлом байт в байт. Ничего не записывает. Код\n"
     "выхода: 0 - все отчеты совпали, 1 - какой-то отличается или не является отчетом\n"
-    "программы, 3 - какой-то файл не прочитан.\n";
+    "программы, 3 - какой-то файл не прочитан.\n"
+    "--against ФАЙЛ с --check: еще и сверяет каждый отчет с вариантом его студента в файле\n"
+    "вариантов (строка по фамилии и группе): свой вариант, чужие исходные данные (какие поля\n"
+    "и чей это вариант), не совпадает с расчетом, не отчет; в конце - кто не сдал отчет.\n"
+    "Код выхода 0, только если каждый отчет подлинный и своего варианта. --summary ФАЙЛ\n"
+    "записывает итоги в CSV для табличного редактора.\n\n"
+    "--variants ФАЙЛ: варианты группы из диапазонов файла CSV (столбцы box;lowest;highest;\n"
+    "step;values, строка на каждое из пятнадцати полей: диапазон или список значений через\n"
+    "пробел). Записывает в ПАПКУ \"Варианты <группа>.csv\" (файл группы для --batch) и\n"
+    "\"Задание <группа>.txt\" (задание для печати). Студенты - из списка --names (CSV со\n"
+    "столбцом name) или --count пронумерованных вариантов; группа - --group или столбец\n"
+    "group списка. Каждый вариант решается во всех загружениях и отличается от любого\n"
+    "другого не меньше чем в двух полях; те же диапазоны, студенты и --seed дают те же файлы.\n";
 
 static constexpr std::string_view Example =
     "Пример:\n"
     "  karkas-cli --name \"Петров ПП\" --group 3ПГ311 --Hl 10 --Il 8 --bl 1 --Hu 4 --Iu 2 \\\n"
     "    --bu 0.5 --L 24 --Ig 5 --qr 10 --qs 5 --Fw 3 --qw 2 --Dmax 100 --Dmin 40 --T 10\n"
     "  karkas-cli --batch group.csv --dir reports --summary summary.csv\n"
-    "  karkas-cli --check \"Статический расчет рамы Петров ПП гр 3ПГ311.txt\"\n";
+    "  karkas-cli --check \"Статический расчет рамы Петров ПП гр 3ПГ311.txt\"\n"
+    "  karkas-cli --variants variant-ranges.csv --count 25 --group 3ПГ311 --seed 2027\n"
+    "  karkas-cli --check *.txt --against \"Варианты 3ПГ311.csv\" --summary итоги.csv\n";
 
 // What a box holds: the quantity with its unit for a number box.
 static std::string HelpFor(std::string_view key) {
@@ -75,6 +91,7 @@ static std::string Synopsis(const CommandLine& line) {
   return "Использование:\n" + start + SynopsisOf(line, OneStudentForm, {}, indent) + "\n" +
          start + SynopsisOf(line, BatchForm, {"--batch"}, indent) + "\n" + start +
          SynopsisOf(line, CheckForm, {"--check"}, indent) + " ФАЙЛ...\n" + start +
+         SynopsisOf(line, VariantsForm, {"--variants"}, indent) + "\n" + start +
          "--help | --version\n";
 }
 
@@ -107,6 +124,7 @@ static int ReportUsageError(const CommandLine& line, const std::string& message)
 struct Arguments {
   FormTexts Form = InitialFormTexts();
   std::string Directory = ".", DiagramsDir, BatchFile, SummaryFile, Code, RoofLoadFactor;
+  std::string RangesFile, AgainstFile, NamesFile, Count, Seed;
   std::array<bool, OutputFiles.size()> Beside{};  // the files asked for beside the report
   bool Json = false, Check = false, Help = false, Version = false;
 };
@@ -115,9 +133,10 @@ struct Arguments {
 static CommandLine DeclareOptions(Arguments& a) {
   CommandLine line;
   for (const BoxField& f : BoxFields)
-    AddOption(line, "--" + std::string(f.Key), "ТЕКСТ", OneStudentForm, HelpFor(f.Key),
+    AddOption(line, "--" + std::string(f.Key), "ТЕКСТ",
+              f.Key == "group" ? OneStudentForm | VariantsForm : OneStudentForm, HelpFor(f.Key),
               a.Form.Text[f.Box]);
-  AddOption(line, "--dir", "ПАПКА", OneStudentForm | BatchForm,
+  AddOption(line, "--dir", "ПАПКА", OneStudentForm | BatchForm | VariantsForm,
             "Папка для отчетов (по умолчанию текущая)", a.Directory);
   AddFlag(line, "--json", OneStudentForm | BatchForm,
           "Вывести весь расчет в JSON (с --batch - по объекту на строку)", a.Json);
@@ -139,24 +158,60 @@ static CommandLine DeclareOptions(Arguments& a) {
           a.Beside[TraceOutput]);
   AddOption(line, "--batch", "ФАЙЛ", BatchForm, "Рассчитать всех студентов файла CSV",
             a.BatchFile);
-  AddOption(line, "--summary", "ФАЙЛ", BatchForm, "Записать сводку группы в CSV", a.SummaryFile);
+  AddOption(line, "--summary", "ФАЙЛ", BatchForm | CheckForm,
+            "Записать сводку группы (с --check --against - итоги проверки) в CSV", a.SummaryFile);
   AddFlag(line, "--check", CheckForm,
           "Проверить сданные отчеты: их файлы называются после параметров", a.Check);
+  AddOption(line, "--against", "ФАЙЛ", CheckForm,
+            "Сверить отчеты с файлом вариантов: свой ли вариант у каждого студента",
+            a.AgainstFile);
+  AddOption(line, "--variants", "ФАЙЛ", VariantsForm,
+            "Составить варианты группы по диапазонам из файла CSV", a.RangesFile);
+  AddOption(line, "--count", "ЧИСЛО", VariantsForm, "Число вариантов (без --names)", a.Count);
+  AddOption(line, "--seed", "ЧИСЛО", VariantsForm,
+            "Начальное число случайных чисел (по умолчанию новое; его выводит каждый запуск)",
+            a.Seed);
+  AddOption(line, "--names", "ФАЙЛ", VariantsForm,
+            "Список студентов в CSV: столбец name (и group), по варианту на строку", a.NamesFile);
   AddFlag(line, "--help", AnyForm, "Вывести эту справку", a.Help);
   AddFlag(line, "--version", AnyForm, "Вывести номер версии", a.Version);
   return line;
 }
 
+// The option that chooses a form, for the first of `forms` that has one.
+static std::string FormOption(unsigned forms) {
+  if (forms & BatchForm) return "--batch";
+  if (forms & CheckForm) return "--check";
+  return "--variants";
+}
+
 // The form the options given choose, or the fault of a mix that belongs to no form.
 static std::string ChooseForm(const CommandLine& line, const Arguments& a, CommandForm& chosen) {
   const bool batch = FindOption(line, "--batch")->Given;
-  if (batch && a.Check) return "--batch и --check не указываются вместе";
-  chosen = a.Check ? CheckForm : batch ? BatchForm : OneStudentForm;
+  const bool variants = FindOption(line, "--variants")->Given;
+  if (int(batch) + int(a.Check) + int(variants) > 1)
+    return "--batch, --check и --variants не указываются вместе";
+  chosen = a.Check ? CheckForm : batch ? BatchForm : variants ? VariantsForm : OneStudentForm;
   if (const CommandOption* o = OptionOutsideForm(line, chosen))
-    return chosen == OneStudentForm ? "параметр " + o->Name + " указывается только с --batch"
-                                    : "параметр " + o->Name + " не указывается с " +
-                                          (a.Check ? "--check" : "--batch");
+    return chosen == OneStudentForm
+               ? "параметр " + o->Name + " указывается только с " + FormOption(o->Forms)
+               : "параметр " + o->Name + " не указывается с " + FormOption(chosen);
+  if (chosen == CheckForm && FindOption(line, "--summary")->Given &&
+      !FindOption(line, "--against")->Given)
+    return "--summary с --check указывается вместе с --against";
   return {};
+}
+
+// The group's variants drawn from the teacher's ranges.
+static int RunForVariants(const CommandLine& line, const Arguments& a, CheckedOutput& output) {
+  VariantsRequest request{a.RangesFile, a.NamesFile, "", std::nullopt, std::nullopt,
+                          PathFromUtf8(a.Directory)};
+  if (FindOption(line, "--group")->Given) request.Group = a.Form.Text[2];
+  if (FindOption(line, "--count")->Given) request.Count = a.Count;
+  if (FindOption(line, "--seed")->Given) request.Seed = a.Seed;
+  return WithStandardStreams(output, [&](std::ostream& out, std::ostream& err) {
+    return RunVariants(request, out, err);
+  });
 }
 
 // The combinations' rules --code and --roof-load-factor choose, or the fault of one refused.
@@ -222,10 +277,15 @@ static int Run(int argc, char** argv, CheckedOutput& output) {
   if (chosen == CheckForm) {
     if (line.Operands.empty())
       return ReportUsageError(line, "после --check не названо ни одного файла");
+    if (FindOption(line, "--against")->Given)
+      return WithStandardStreams(output, [&](std::ostream& out, std::ostream& err) {
+        return RunCheckAgainst(line.Operands, a.AgainstFile, a.SummaryFile, out, err);
+      });
     return WithStandardStreams(output, [&](std::ostream& out, std::ostream&) {
       return CheckHandedInReports(line.Operands, out);
     });
   }
+  if (chosen == VariantsForm) return RunForVariants(line, a, output);
   if (chosen == BatchForm)
     return WithStandardStreams(output, [&](std::ostream& out, std::ostream& err) {
       return RunBatch({a.BatchFile, PathFromUtf8(a.Directory), a.SummaryFile, a.Json, rules}, out,

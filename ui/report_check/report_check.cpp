@@ -307,3 +307,24 @@ RecoveredReport RecoverReport(std::string_view bytes) {
 }
 
 ReportComparison CheckReport(std::string_view bytes) { return RecoverReport(bytes).Comparison; }
+
+static std::string Quoted(const std::string& line, bool present) {
+  return present ? "«" + line + "»" : "(нет такой строки)";
+}
+
+std::string DescribeComparison(const ReportComparison& c) {
+  switch (c.Verdict) {
+    case ReportVerdict::Matches:
+      return "совпадает с расчетом";
+    case ReportVerdict::LineEndsChanged:
+      return c.LineEnds + "; в остальном совпадает с расчетом";
+    case ReportVerdict::Differs:
+      return (c.LineEnds.empty() ? "" : c.LineEnds + "; ") + "отличается от расчета в строке " +
+             std::to_string(c.Line) + ", столбце " + std::to_string(c.Column) + ": в файле " +
+             Quoted(c.FileLine, c.HasFileLine) + ", по расчету " +
+             Quoted(c.ExpectedLine, c.HasExpectedLine);
+    case ReportVerdict::NotAReport:
+      break;
+  }
+  return "не отчет этой программы: " + c.Reason;
+}

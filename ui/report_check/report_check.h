@@ -29,6 +29,10 @@ struct ReportComparison {
 
 ReportComparison CheckReport(std::string_view bytes);
 
+// The comparison in the user's words: «совпадает с расчетом», where the file first differs
+// from the repeated run, or why it is not a report of this program.
+std::string DescribeComparison(const ReportComparison& comparison);
+
 // The seventeen box texts a report was written from, recovered as the check recovers them
 // (where the name could end in more than one place, the place whose repeated run comes
 // closest to the file): `Comparison` says how the file compares with their run; for a file
