@@ -71,6 +71,7 @@ TEST(VariantDraw, EveryVariantIsSolvedInEveryCaseAndFarFromEveryOther) {
     for (const CaseSolution& c : outcome.Solution.Cases) EXPECT_TRUE(c.Solved) << v;
     EXPECT_TRUE(form.SurfaceLines.empty()) << v;
     EXPECT_FALSE(CheckLinkStiffness(outcome.Input, outcome.Solution).Warns) << v;
+    EXPECT_EQ(outcome.Notes, std::vector<std::string>{}) << v;
     for (std::size_t w = 0; w < v; ++w)
       ASSERT_GE(BoxesApart(drawn.Choices[v], drawn.Choices[w]), 2u) << v << " and " << w;
   }
@@ -97,4 +98,32 @@ TEST(VariantDraw, FramesWhoseLinksAreNotRigidAreNotHandedOut) {
   ASSERT_EQ(ranges.Faults, std::vector<std::string>{});
   const std::string fault = DrawVariants(ranges, GroupOf(NumberedNames(3)), 1).Fault;
   EXPECT_NE(fault.find("жесткие вставки не жестче колонн"), std::string::npos) << fault;
+}
+
+// Ranges that overlap where a course's frames keep an order (Dmin below Dmax, the upper part
+// of the column below and narrower than the lower) give only frames that keep it.
+TEST(VariantDraw, FramesThatANoteWouldQuestionAreDrawnAgain) {
+  const VariantRanges ranges = RangesOf(ExampleFrameRangesWith(
+      {{"Dmin", "40;120;20;"}, {"Dmax", "60;100;20;"}, {"Hu", "4;12;2;"}, {"bu", ";;;0.5 1 1.5"},
+       {"qr", "8;12;1;"}}));
+  ASSERT_EQ(ranges.Faults, std::vector<std::string>{});
+  const VariantGroup group = GroupOf(NumberedNames(20));
+  const DrawnVariants drawn = DrawVariants(ranges, group, 3);
+  ASSERT_EQ(drawn.Fault, "");
+  for (std::size_t v = 0; v < drawn.Choices.size(); ++v) {
+    FormTexts form = VariantForm(ranges, group.Names[v], group.Group, drawn.Choices[v]);
+    ReportFile report;
+    const RunOutcome outcome = RunCalculationInMemory(form, report);
+    EXPECT_LE(outcome.Input.Dmin, outcome.Input.Dmax) << v;
+    EXPECT_LE(outcome.Input.Hu, outcome.Input.Hl) << v;
+    EXPECT_LE(outcome.Input.bu, outcome.Input.bl) << v;
+    EXPECT_EQ(outcome.Notes, std::vector<std::string>{}) << v;
+  }
+  // With no frame that keeps them, the teacher is told why.
+  const std::string fault =
+      DrawVariants(RangesOf(ExampleFrameRangesWith({{"Dmin", "200;300;50;"}, {"T", "8;12;1;"}})),
+                   GroupOf(NumberedNames(2)), 3)
+          .Fault;
+  EXPECT_NE(fault.find("программа отметила бы возможную ошибку ввода"), std::string::npos)
+      << fault;
 }

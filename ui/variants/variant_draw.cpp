@@ -26,7 +26,7 @@ FormTexts VariantForm(const VariantRanges& ranges, const std::string& name,
 }
 
 // Why a frame drawn was put back.
-enum class Refusal { None, Refused, NoSolution, LinksNotRigid, TooClose, Count };
+enum class Refusal { None, Refused, NoSolution, LinksNotRigid, SlipNote, TooClose, Count };
 
 static Refusal JudgeFrame(FormTexts form) {
   ReportFile report;
@@ -36,6 +36,8 @@ static Refusal JudgeFrame(FormTexts form) {
                    [](const CaseSolution& c) { return c.Solved; }))
     return Refusal::NoSolution;
   if (CheckLinkStiffness(outcome.Input, outcome.Solution).Warns) return Refusal::LinksNotRigid;
+  // A note would tell the student that the frame handed out looks like a slip.
+  if (!outcome.Notes.empty()) return Refusal::SlipNote;
   return Refusal::None;
 }
 
@@ -72,7 +74,8 @@ static std::string ShortOfVariants(std::size_t made, std::size_t wanted,
                      " попыток подряд не нашлось нового; из них";
   const std::array<const char*, std::size_t(Refusal::Count)> words = {
       "", "программа не приняла бы данные", "нет решения хотя бы одного загружения",
-      "жесткие вставки не жестче колонн", "отличаются от другого варианта меньше чем в двух полях"};
+      "жесткие вставки не жестче колонн", "программа отметила бы возможную ошибку ввода",
+      "отличаются от другого варианта меньше чем в двух полях"};
   bool first = true;
   for (std::size_t r = 1; r < words.size(); ++r) {
     if (why[r] == 0) continue;
