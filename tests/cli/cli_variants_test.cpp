@@ -109,7 +109,8 @@ TEST(CliVariants, ASmallGroupFromTheRangesToTheCheckOfItsReports) {
   EXPECT_EQ(lines[6], "Итого: свой вариант 1, не свой вариант 2, нет в файле вариантов 0, не "
                       "совпадает с расчетом 1, не отчет программы 1, не прочитан 0, не сдан 1.");
 
-  const std::vector<std::string> sheet = SplitCrLfLines(ReadBytes(work.Path / "итоги.csv"));
+  const std::vector<std::string> sheet =
+      SplitCrLfLines(ReadBytes(work.Path / PathFromUtf8("итоги.csv")));
   ASSERT_EQ(sheet.size(), 8u);  // the header, five reports, Ivanov and the end of the last line
   EXPECT_EQ(sheet[0], "\xEF\xBB\xBF\"Файл отчета\";\"Строка файла вариантов\";\"Фамилия\";"
                       "\"Группа\";\"Итог\";\"Сообщение\"");

@@ -2,7 +2,8 @@
 # karkas-cli.exe under Wine must write the same report bytes, print the same lines and end with
 # the same status as the Linux karkas-cli, for the same box texts: the example frame with a
 # Cyrillic name, values whose print form has an exponent, a frame without solution, a name the
-# code page cannot hold, a refused name, the JSON form and a group file.
+# code page cannot hold, a refused name, the JSON form, a group file, a group's variants drawn
+# from the example ranges by a seed, and their reports checked against them.
 # Usage: tests/windows_programs/same_report.sh LINUX_KARKAS_CLI WINDOWS_KARKAS_CLI_EXE
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -62,4 +63,15 @@ printf 'name,group,Hl,Il,bl,Hu,Iu,bu,L,Ig,qr,qs,Fw,qw,Dmax,Dmin,T\r\n%s\r\n%s\r\
   "Петров ПП,3ПГ311,10,8,1,4,2,0.5,24,5,10,7,10,2.5,100,40,10" \
   "\"Сидоров, АБ\",3ПГ311,10,8,1,4,2,0.5,24,5,10,7,10,2.5,100,40,1e-3" >"$work/group.csv"
 check "group file" --batch "$work/group.csv" || failed=1
+ranges=$here/examples/variant-ranges.csv
+check "variants" --variants "$ranges" --count 30 --group 3ПГ311 --seed 2027 || failed=1
+mkdir "$work/handed-in"
+(cd "$work/handed-in" && "$linux" --variants "$ranges" --count 30 --group 3ПГ311 --seed 2027 &&
+   "$linux" --batch "Варианты 3ПГ311.csv" && "$linux" --name "Вариант 1" --group 3ПГ311 \
+   $(sed -n 4p "Варианты 3ПГ311.csv" | tr -d '\r"' | tr ',' '.' |
+       awk -F';' '{split("Hu Iu bu Hl Il bl L Ig qr qs Fw qw Dmax Dmin T", s, " ");
+                   for (i = 1; i <= 15; i++) printf "--%s %s ", s[i], $(i + 2)}')) \
+  >/dev/null 2>&1
+check "check against the variants" --check "$work/handed-in/"*.txt \
+  --against "$work/handed-in/Варианты 3ПГ311.csv" || failed=1
 exit $failed

@@ -24,7 +24,7 @@ static constexpr std::size_t LongestText = 20;
 
 static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-static std::string Trimmed(std::string_view s) {
+std::string TrimmedCell(std::string_view s) {
   const std::size_t first = s.find_first_not_of(" \t");
   if (first == std::string_view::npos) return "";
   return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
@@ -252,7 +252,7 @@ VariantRanges ReadVariantRanges(GroupBytes source) {
     }
     std::array<std::string, 5> cells;
     for (std::size_t k = 0; k < cells.size(); ++k)
-      if (column[k]) cells[k] = Trimmed(row.Cells[*column[k]]);
+      if (column[k]) cells[k] = TrimmedCell(row.Cells[*column[k]]);
     std::size_t box = 0;
     BoxValues values;
     std::string fault;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "group_file/group_file.h"
@@ -34,6 +35,9 @@ struct VariantRanges {
 };
 
 VariantRanges ReadVariantRanges(GroupBytes source);
+
+// A cell without the blanks a spreadsheet pads it with.
+std::string TrimmedCell(std::string_view cell);
 
 // Value `i` of a box as the text typed into it: plain decimals with a point ("0.75", "1500").
 std::string BoxValueText(const BoxValues& values, std::uint64_t i);

@@ -11,12 +11,6 @@
 #include "ui/run/run.h"
 #include "ui/variants/variant_files.h"
 
-static std::string Trimmed(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
-}
-
 StudentList ReadStudentList(GroupBytes source, const std::string& group) {
   StudentList list;
   list.Students.Group = group;
@@ -40,9 +34,9 @@ StudentList ReadStudentList(GroupBytes source, const std::string& group) {
       list.Faults.push_back(where + row.Fault);
       continue;
     }
-    list.Students.Names.push_back(Trimmed(row.Cells[*column("name")]));
+    list.Students.Names.push_back(TrimmedCell(row.Cells[*column("name")]));
     if (!column("group") || !group.empty()) continue;
-    const std::string rowGroup = Trimmed(row.Cells[*column("group")]);
+    const std::string rowGroup = TrimmedCell(row.Cells[*column("group")]);
     if (groupLine == 0) {
       list.Students.Group = rowGroup;
       groupLine = row.Line;
