@@ -14,10 +14,12 @@ static constexpr std::array<std::string_view, 4> RangeNumberColumns = {"lowest",
 
 // A value as typed: digits, at most one point, an optional exponent; at most 15 significant
 // digits, since the report prints no more and a longer value would not read back from it.
-struct Decimal {
+namespace {
+struct TypedDecimal {
   std::int64_t Mantissa = 0;
   int Exponent = 0;
 };
+}  // namespace
 
 static constexpr std::size_t SignificantDigits = 15;
 static constexpr std::size_t LongestText = 20;
@@ -47,7 +49,7 @@ static std::string DecimalText(std::int64_t mantissa, int exponent) {
 enum class DecimalFault { None, NotANumber, Zero, Negative, TooPrecise, TooLong };
 
 // The decimal `text` spells, or why it is not one the program would take from the teacher.
-static std::optional<Decimal> ReadDecimal(std::string_view text, std::string& fault,
+static std::optional<TypedDecimal> ReadDecimal(std::string_view text, std::string& fault,
                                           DecimalFault& kind) {
   kind = DecimalFault::None;
   const std::string shown = "«" + VisibleText(text) + "»";
@@ -100,7 +102,7 @@ static std::optional<Decimal> ReadDecimal(std::string_view text, std::string& fa
     fault = "в значении " + shown + " больше 15 значащих цифр, а отчет печатает не больше 15";
     return std::nullopt;
   }
-  const Decimal d{std::stoll(digits), exponent};
+  const TypedDecimal d{std::stoll(digits), exponent};
   if (DecimalText(d.Mantissa, d.Exponent).size() > LongestText) {
     kind = DecimalFault::TooLong;
     fault = "значение " + shown + " без показателя степени длиннее " +
@@ -112,10 +114,10 @@ static std::optional<Decimal> ReadDecimal(std::string_view text, std::string& fa
 
 // The values brought to one exponent, the smallest of theirs; false where a mantissa would
 // not fit.
-static bool Align(std::vector<Decimal>& values, int& exponent) {
+static bool Align(std::vector<TypedDecimal>& values, int& exponent) {
   exponent = values.front().Exponent;
-  for (const Decimal& d : values) exponent = std::min(exponent, d.Exponent);
-  for (Decimal& d : values) {
+  for (const TypedDecimal& d : values) exponent = std::min(exponent, d.Exponent);
+  for (TypedDecimal& d : values) {
     for (; d.Exponent > exponent; --d.Exponent) {
       if (d.Mantissa > std::int64_t(1e17)) return false;
       d.Mantissa *= 10;
@@ -144,14 +146,14 @@ static bool ReadRange(const std::array<std::string, 5>& cells, BoxValues& box,
     fault = "у диапазона нужны все три числа: lowest, highest и step";
     return false;
   }
-  std::vector<Decimal> bounds;
+  std::vector<TypedDecimal> bounds;
   DecimalFault kind = DecimalFault::None;
   for (std::size_t k = 1; k <= 2; ++k) {
-    const std::optional<Decimal> d = ReadDecimal(cells[k], fault, kind);
+    const std::optional<TypedDecimal> d = ReadDecimal(cells[k], fault, kind);
     if (!d) return false;
     bounds.push_back(*d);
   }
-  const std::optional<Decimal> step = ReadDecimal(cells[3], fault, kind);
+  const std::optional<TypedDecimal> step = ReadDecimal(cells[3], fault, kind);
   if (kind == DecimalFault::Zero) fault = "шаг равен нулю: значения диапазона не различались бы";
   else if (kind == DecimalFault::Negative)
     fault = "шаг " + cells[3] + " отрицателен: значения идут от lowest вверх к highest";
@@ -173,14 +175,14 @@ static bool ReadRange(const std::array<std::string, 5>& cells, BoxValues& box,
 }
 
 static bool ReadList(const std::string& cell, BoxValues& box, std::string& fault) {
-  std::vector<Decimal> values;
+  std::vector<TypedDecimal> values;
   std::vector<std::string> texts;
   for (std::size_t i = cell.find_first_not_of(" \t"); i != std::string::npos;
        i = cell.find_first_not_of(" \t", i)) {
     const std::size_t end = std::min(cell.find_first_of(" \t", i), cell.size());
     texts.push_back(cell.substr(i, end - i));
     DecimalFault kind = DecimalFault::None;
-    const std::optional<Decimal> d = ReadDecimal(texts.back(), fault, kind);
+    const std::optional<TypedDecimal> d = ReadDecimal(texts.back(), fault, kind);
     if (!d) return false;
     values.push_back(*d);
     i = end;
