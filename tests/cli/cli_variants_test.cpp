@@ -218,7 +218,7 @@ TEST(CliVariants, FaultsOfTheRangesTheListAndTheCommandLine) {
       {VariantsCommand({"--names", "names.csv"}), 2,
        "karkas-cli: names.csv: студент 2 «Петров ПП»: та же фамилия, что у студента 1"},
       {VariantsCommand({"--names", "names.csv", "--count", "3"}), 2,
-       "karkas-cli: --count 3, а в списке names.csv студентов 2\n"},
+       "karkas-cli: --count 3, а студентов в списке names.csv: 2\n"},
       {VariantsCommand({"--count", "0"}), 2, "karkas-cli: --count 0: число вариантов - целое"},
       {VariantsCommand({}), 2, "karkas-cli: --variants: укажите --count"},
       {{"--variants", Ranges, "--count", "3"}, 2, "karkas-cli: --variants: группа не названа"},

@@ -82,10 +82,13 @@ TEST(VariantDraw, TooFewFramesAreSaid) {
   const VariantRanges ranges = RangesOf(ExampleFrameRangesWith({{"L", "18;30;6;"}}));
   ASSERT_EQ(ranges.Faults, std::vector<std::string>{});
   EXPECT_EQ(DrawVariants(ranges, GroupOf(NumberedNames(4)), 1).Fault,
-            "диапазоны дают всего 3 разных сочетаний, а вариантов нужно 4");
+            "разных сочетаний значений в диапазонах: 3, а вариантов нужно 4");
   // Three frames, but any two of them differ in L alone.
   const std::string fault = DrawVariants(ranges, GroupOf(NumberedNames(2)), 1).Fault;
-  EXPECT_NE(fault.find("диапазоны дают только 1 вариантов из 2"), std::string::npos) << fault;
+  EXPECT_NE(fault.find("составлено вариантов: 1 из 2; следующего не нашлось за 20000 попыток "
+                       "подряд"),
+            std::string::npos)
+      << fault;
   EXPECT_NE(fault.find("отличаются от другого варианта меньше чем в двух полях"),
             std::string::npos)
       << fault;

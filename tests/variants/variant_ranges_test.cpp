@@ -50,8 +50,6 @@ TEST(VariantRanges, EveryEncodingAndSeparatorGivesTheSameValues) {
   }
   std::string utf16 = "\xFF\xFE";
   for (char c : tabs) utf16 += std::string{c, '\0'};
-  std::string cyrillic1251;
-  AppendWindows1251(cyrillic1251, "поле;примечание\r\n");  // a header nobody knows, to see it read
   const VariantRanges reference = RangesOf(ExampleRangesBytes());
   for (const std::string& bytes :
        {std::string("\xEF\xBB\xBF") + semicolons, commas, tabs, utf16}) {
@@ -60,10 +58,19 @@ TEST(VariantRanges, EveryEncodingAndSeparatorGivesTheSameValues) {
     for (std::size_t k = 0; k < NumberBoxes.size(); ++k)
       EXPECT_EQ(TextsOf(ranges.Boxes[k]), TextsOf(reference.Boxes[k])) << NumberBoxes[k].Symbol;
   }
-  const VariantRanges unknown = RangesOf(cyrillic1251);
-  ASSERT_EQ(unknown.Faults.size(), 1u);
-  EXPECT_NE(unknown.Faults[0].find("неизвестный столбец \"поле\""), std::string::npos)
-      << unknown.Faults[0];
+}
+
+// A header in Cyrillic, as a teacher may type it, is read in the spreadsheet's Windows-1251 and
+// named in the fault.
+TEST(VariantRanges, AHeaderOfOtherNamesIsRefusedByName) {
+  std::string bytes;
+  AppendWindows1251(bytes, "поле;от;до;шаг;значения\r\nL;18;30;6;\r\n");
+  EXPECT_EQ(RangesOf(bytes).Faults,
+            std::vector<std::string>{"в строке заголовка неизвестный столбец \"поле\"; столбцы "
+                                     "могут называться так: box lowest highest step values"});
+  EXPECT_EQ(RangesOf("lowest;highest;step;values\r\n18;30;6;\r\n").Faults,
+            std::vector<std::string>{
+                "в строке заголовка нет столбца box: box;lowest;highest;step;values"});
 }
 
 // Steps and values as typed, exactly: no sum of doubles shows through.

@@ -77,8 +77,8 @@ static bool GatherStudents(const VariantsRequest& request, StudentList& list, st
       return false;
     if (!SayFaults(request.NamesFile, list.Faults, err)) return false;
     if (count && *count != list.Students.Names.size()) {
-      err << "karkas-cli: --count " << *count << ", а в списке " << request.NamesFile
-          << " студентов " << list.Students.Names.size() << '\n';
+      err << "karkas-cli: --count " << *count << ", а студентов в списке " << request.NamesFile
+          << ": " << list.Students.Names.size() << '\n';
       return false;
     }
   }

@@ -69,9 +69,9 @@ static constexpr unsigned DrawsWithoutVariant = 20000;
 
 static std::string ShortOfVariants(std::size_t made, std::size_t wanted,
                                    const std::array<unsigned, std::size_t(Refusal::Count)>& why) {
-  std::string text = "диапазоны дают только " + std::to_string(made) + " вариантов из " +
-                     std::to_string(wanted) + ": за " + std::to_string(DrawsWithoutVariant) +
-                     " попыток подряд не нашлось нового; из них";
+  std::string text = "составлено вариантов: " + std::to_string(made) + " из " +
+                     std::to_string(wanted) + "; следующего не нашлось за " +
+                     std::to_string(DrawsWithoutVariant) + " попыток подряд, в них";
   const std::array<const char*, std::size_t(Refusal::Count)> words = {
       "", "программа не приняла бы данные", "нет решения хотя бы одного загружения",
       "жесткие вставки не жестче колонн", "программа отметила бы возможную ошибку ввода",
@@ -95,8 +95,8 @@ DrawnVariants DrawVariants(const VariantRanges& ranges, const VariantGroup& grou
     if (frames <= wanted)
       frames = box.Count > wanted ? wanted + 1 : std::min(frames * box.Count, wanted + 1);
   if (frames < wanted) {
-    drawn.Fault = "диапазоны дают всего " + std::to_string(frames) + " разных сочетаний, а "
-                  "вариантов нужно " + std::to_string(group.Names.size());
+    drawn.Fault = "разных сочетаний значений в диапазонах: " + std::to_string(frames) +
+                  ", а вариантов нужно " + std::to_string(group.Names.size());
     return drawn;
   }
   std::mt19937_64 generator(seed);

@@ -60,8 +60,12 @@ static std::optional<TypedDecimal> ReadDecimal(std::string_view text, std::strin
   int exponent = 0;
   bool point = false;
   for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
-    if (text[i] == '.') point = true;
-    else digits += text[i], exponent -= point;
+    if (text[i] == '.') {
+      point = true;
+      continue;
+    }
+    digits += text[i];
+    if (point) --exponent;
   }
   if (!digits.empty() && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t k = i + 1;

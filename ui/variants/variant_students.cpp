@@ -85,10 +85,13 @@ void CheckStudents(StudentList& list) {
     list.Faults.push_back("группа не названа: укажите --group");
     return;
   }
+  // A group at fault would put every name's report name at fault too: it is said alone.
   if (const std::string fault = NameFault(group, GroupPlaceholder, GroupPlaceholderSwapped,
                                           ReportFileName("", group) + VariantsFileName(group));
-      !fault.empty())
+      !fault.empty()) {
     list.Faults.push_back("группа «" + VisibleText(group) + "»: " + fault);
+    return;
+  }
   if (list.Students.Names.empty()) list.Faults.push_back("в списке нет ни одного студента");
   std::map<std::string, std::size_t> seen;
   for (std::size_t i = 0; i < list.Students.Names.size(); ++i) {
