@@ -20,7 +20,8 @@ TEST(VariantStudents, AListInEveryFormAGroupFileHas) {
   const std::vector<Case> cases = {
       {"UTF-8, the group on the command line", "name\nПетров ПП\n\"Смирнова, А.В.\"\n", "3ПГ311",
        {"3ПГ311", {"Петров ПП", "Смирнова, А.В."}}},
-      {"Windows-1251 with its own group column", cp1251, "", {"3ПГ311", {"Петров ПП", "Смирнова АВ"}}},
+      {"Windows-1251 with its own group column", cp1251, "",
+       {"3ПГ311", {"Петров ПП", "Смирнова АВ"}}},
       {"the command line's group before the column's", cp1251, "3ПГ312",
        {"3ПГ312", {"Петров ПП", "Смирнова АВ"}}},
       {"a group file of --batch, its numbers passed over",

@@ -23,7 +23,9 @@ inline GroupBytes SourceOf(std::string bytes) {
   };
 }
 
-inline VariantRanges RangesOf(const std::string& bytes) { return ReadVariantRanges(SourceOf(bytes)); }
+inline VariantRanges RangesOf(const std::string& bytes) {
+  return ReadVariantRanges(SourceOf(bytes));
+}
 
 // The ranges of the examples folder: around the example frame, as a spreadsheet in a Russian
 // setting saves them.

@@ -11,9 +11,10 @@
 
 // The variants of a group drawn from the teacher's ranges: each a frame the program solves in
 // every load case without a warning or a note on a slip (frames whose proportions the notes
-// question are drawn again), each differing from every other one in at least two boxes. The draw is std::mt19937_64, whose every output the C++ standard
-// defines, mapped to the values by this file alone, so the same ranges, students and seed give
-// the same variants on Linux, on Windows and in WebAssembly.
+// question are drawn again), each differing from every other one in at least two boxes. The
+// draw is std::mt19937_64, whose every output the C++ standard defines, mapped to the values
+// by this file alone, so the same ranges, students and seed give the same variants on Linux,
+// on Windows and in WebAssembly.
 
 struct VariantGroup {
   std::string Group;
