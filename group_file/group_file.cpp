@@ -95,7 +95,7 @@ static bool ReplaceDecimalCommas(std::string& cell) {
   return replaced;
 }
 
-static std::string Trimmed(std::string_view s) {
+std::string TrimmedCell(std::string_view s) {
   const std::size_t first = s.find_first_not_of(" \t");
   if (first == std::string_view::npos) return "";
   return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
@@ -129,7 +129,7 @@ static bool ReadHeader(std::string_view line, GroupFile& file,
   }
   for (const std::string& raw : names) {
     // Spreadsheets pad header cells; the names themselves never hold blanks.
-    const std::string name = Trimmed(raw);
+    const std::string name = TrimmedCell(raw);
     if (std::find(known.begin(), known.end(), name) == known.end()) {
       file.Fault = name.empty() ? "в строке заголовка пустое имя столбца (столбец " +
                                       std::to_string(file.Columns.size() + 1) + ")"

@@ -52,6 +52,9 @@ struct GroupFile {
   std::optional<GroupRow> Ahead;  // the first row, read to see that there is one
 };
 
+// A cell without the blanks and tabs a spreadsheet pads it with.
+std::string TrimmedCell(std::string_view cell);
+
 // Reads the header of the file whose bytes `source` gives, UTF-16 known by its first bytes,
 // UTF-8 or Windows-1251 decided by the first lines that are not ASCII, and the separator by
 // the header; the header may name the columns `known`. In a semicolon or tab file, a comma

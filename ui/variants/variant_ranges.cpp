@@ -26,12 +26,6 @@ static constexpr std::size_t LongestText = 20;
 
 static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string TrimmedCell(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
-}
-
 static std::string DecimalText(std::int64_t mantissa, int exponent) {
   std::string digits = std::to_string(mantissa < 0 ? -mantissa : mantissa);
   if (exponent >= 0) {

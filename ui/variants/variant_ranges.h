@@ -36,8 +36,5 @@ struct VariantRanges {
 
 VariantRanges ReadVariantRanges(GroupBytes source);
 
-// A cell without the blanks a spreadsheet pads it with.
-std::string TrimmedCell(std::string_view cell);
-
 // Value `i` of a box as the text typed into it: plain decimals with a point ("0.75", "1500").
 std::string BoxValueText(const BoxValues& values, std::uint64_t i);
