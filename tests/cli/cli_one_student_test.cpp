@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <nlohmann/json.hpp>
 
 #include "method_checks/frame_checks.h"
@@ -364,7 +365,11 @@ TEST(CliHelp, PrintsUsageWithAnExampleAndTheVersion) {
   EXPECT_NE(help.Out.find("Записать рядом с отчетом и ход расчета"), std::string::npos);
   const CliResult version = RunCli({"--version"}, work.Path);
   EXPECT_EQ(version.Status, 0);
-  EXPECT_EQ(version.Out, std::string(KARKAS_VERSION) + "\n");
+  // The project's version and the twelve hex digits of the commit, or the word for a build
+  // made outside git.
+  const std::string number = std::regex_replace(KARKAS_VERSION, std::regex("\\."), "\\.");
+  const std::regex expected("karkas-cli " + number + " \\(коммит ([0-9a-f]{12}|неизвестен)\\)\n");
+  EXPECT_TRUE(std::regex_match(version.Out, expected)) << version.Out;
   EXPECT_TRUE(ListNames(work.Path).empty());
 }
 

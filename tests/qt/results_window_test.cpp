@@ -20,6 +20,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/qt/form1_driver.h"
 #include "ui/run/run.h"
+#include "ui/run/version.h"
 #include "ui/qt/file_text_view.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/results_window.h"
@@ -88,6 +89,11 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     QVERIFY(results.isWindow());
     QCOMPARE(results.windowTitle(), QStringLiteral("Результаты расчета"));
     QCOMPARE(results.findChild<QTabWidget*>()->tabText(0), QStringLiteral("Отчет"));
+    // The version and the commit stand on a line of their own under the tabs.
+    const QLabel* version = results.findChild<QLabel*>(QStringLiteral("VersionLine"));
+    QVERIFY(version && version->isVisible());
+    QCOMPARE(version->text(), QString::fromStdString("karkas " + VersionText()));
+    QVERIFY(version->geometry().top() > results.findChild<QTabWidget*>()->geometry().bottom());
     QCOMPARE(results.Press().Outcome.End, RunEnd::ReportWritten);
     QCOMPARE(results.Press().Outcome.Input.T, 10.0);
   }

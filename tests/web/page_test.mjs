@@ -310,6 +310,16 @@ function RandomFrame(random) {
   return texts;
 }
 
+await Check('the footer names the version and the commit karkas-cli names', async () => {
+  const { context, page, errors } = await OpenPage(browser, fileUrl);
+  const cliVersion = spawnSync(cli, ['--version'], { encoding: 'utf8' }).stdout.trim();
+  assert.match(cliVersion, /^karkas-cli \d+\.\d+\.\d+ \(коммит /);
+  assert.equal(await page.textContent('footer#version'), cliVersion.replace(/^karkas-cli /, 'karkas '));
+  assert.ok(await page.isVisible('footer#version'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 await Check('300 random frames through the page\'s press give karkas-cli\'s reports and lines', async () => {
   const { context, page, late, errors } = await OpenPage(browser, fileUrl);
   const random = Random(1226);

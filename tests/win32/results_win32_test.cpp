@@ -26,6 +26,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/win32/win32_form.h"
 #include "ui/results/diagram_view.h"
+#include "ui/run/version.h"
 #include "ui/win32/diagram_gdi.h"
 
 // A file of the press as a reader sees it: Windows-1251 decoded by the system, one "\n" a line.
@@ -94,6 +95,12 @@ TEST_F(Win32Results, APressOpensItAndTheKeyboardStaysInForm1) {
     titles.push_back(Utf8FromWide(title));
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"Отчет", "Эпюры", "Сочетания", "Ход расчета"}));
+  // The version and the commit stand on a line of their own under the tabs.
+  const HWND version = Page(VersionLineId);
+  EXPECT_TRUE(IsWindowVisible(version));
+  EXPECT_EQ(TextOf(version), "karkas " + VersionText());
+  EXPECT_GE(PlaceOf(version).top, PlaceOf(tabs).bottom);
+  EXPECT_GT(PlaceOf(version).bottom - PlaceOf(version).top, 0);
 
   // Form1 fills this small screen: the results window stands over it within the work area,
   // clear of the box with the focus.

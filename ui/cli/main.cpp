@@ -24,6 +24,7 @@
 #include "combinations/combination_choice.h"
 #include "files/error_text.h"
 #include "files/utf8_path.h"
+#include "ui/run/version.h"
 
 static constexpr std::string_view Description =
     "Статический расчет поперечной рамы одноэтажного однопролетного промышленного здания с\n"
@@ -263,7 +264,7 @@ static int Run(int argc, char** argv, CheckedOutput& output) {
     return ExitSuccess;
   }
   if (a.Version) {
-    output.Write(KARKAS_VERSION "\n");
+    output.Write("karkas-cli " + VersionText() + "\n");
     return ExitSuccess;
   }
   CommandForm chosen = OneStudentForm;

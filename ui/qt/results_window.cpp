@@ -12,6 +12,7 @@
 #include "ui/qt/file_saving_page.h"
 #include "ui/qt/form1_layout.h"
 #include "ui/qt/report_page.h"
+#include "ui/run/version.h"
 
 static const QSize MinimumSize(ResultsMinimumSize.Width, ResultsMinimumSize.Height);
 
@@ -48,9 +49,14 @@ ResultsWindow::ResultsWindow(QWidget* owner, Form1State& state)
   LinkWarning->hide();
   Tabs = new QTabWidget(this);
   Tabs->setFocusPolicy(Qt::ClickFocus);
+  // Which program made these numbers, for a student asked by the teacher.
+  auto* version = new QLabel(QStringLiteral("karkas ") + QString::fromStdString(VersionText()));
+  version->setObjectName(QStringLiteral("VersionLine"));
+  version->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LinkWarning);
   layout->addWidget(Tabs);
+  layout->addWidget(version);
 
   for (std::size_t row = 0; row < OutputFiles.size(); ++row) {
     const std::string_view title = OutputFiles[row].Page;

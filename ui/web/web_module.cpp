@@ -10,6 +10,7 @@
 #include "diagrams/sheet_svg.h"
 #include "ui/web/form1_page.h"
 #include "ui/web/json_text.h"
+#include "ui/run/version.h"
 #include "ui/web/press_results.h"
 
 // The page's window lives as long as the page: its texts and the lines drawn on it outlast
@@ -27,6 +28,12 @@ static bool HasCase(int index) {
 }
 
 extern "C" {
+
+// The version and the commit, for the page's footer.
+EMSCRIPTEN_KEEPALIVE const char* karkas_version() {
+  static std::string answer;
+  return Kept(answer, VersionText());
+}
 
 EMSCRIPTEN_KEEPALIVE const char* karkas_form1(int viewportWidth) {
   static std::string answer;

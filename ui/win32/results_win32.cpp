@@ -9,6 +9,7 @@
 #include "files/utf8_path.h"
 #include "files/wide_text.h"
 #include "ui/results/results_placement.h"
+#include "ui/run/version.h"
 #include "ui/win32/results_win32_state.h"
 #include "ui/win32/win32_common.h"
 
@@ -182,8 +183,10 @@ static void PlacePages(HWND results, const ResultsState& state) {
   const int warning = WarningHeight(state, width);
   MoveWindow(state.LinkWarning, margin, margin, width, warning, FALSE);
   const int top = margin + (warning ? warning + margin : 0);
-  MoveWindow(state.Tabs, margin, top, width, std::max(0, int(client.bottom) - top - margin),
-             FALSE);
+  const int version = ScaledPixels(state, RowHeight);
+  const int bottom = std::max(top, int(client.bottom) - margin - version);
+  MoveWindow(state.Tabs, margin, top, width, bottom - top, FALSE);
+  MoveWindow(state.VersionLine, margin, bottom, width, version, FALSE);
   RECT area;
   GetWindowRect(state.Tabs, &area);
   MapWindowPoints(HWND_DESKTOP, results, reinterpret_cast<POINT*>(&area), 2);
@@ -236,7 +239,7 @@ static SIZE PreferredFrame(HWND results, const ResultsState& state) {
   TabCtrl_AdjustRect(state.Tabs, TRUE, &tabs);
   RECT outer{0, 0, digit.cx * ShownColumns + chrome + (tabs.right - tabs.left),
              (metrics.tmHeight + metrics.tmExternalLeading) * ShownLines + chrome +
-                 ScaledPixels(state, RowHeight + Margin) + (tabs.bottom - tabs.top)};
+                 ScaledPixels(state, 2 * RowHeight + Margin) + (tabs.bottom - tabs.top)};
   AdjustWindowRectExForDpi(&outer, ResultsStyle, FALSE, 0, state.Dpi);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
@@ -298,6 +301,11 @@ static void CreatePages(HWND results, ResultsState& state) {
       WS_EX_STATICEDGE, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, results,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(LinkWarningId)), instance, nullptr);
   state.WarningPaper = CreateSolidBrush(WarningPaper);
+  // Which program made these numbers, for a student asked by the teacher.
+  state.VersionLine = CreateWindowExW(
+      0, L"STATIC", WideFromUtf8("karkas " + VersionText()).c_str(),
+      WS_CHILD | WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0, results,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(VersionLineId)), instance, nullptr);
   // The controls in the order of the tabs, which is the order of the dialog keys.
   for (std::size_t row = 0; row < OutputFiles.size(); ++row) {
     if (OutputFiles[row].Shows == OutputPage::CaseSheets) CreateDiagramsPage(results, state);

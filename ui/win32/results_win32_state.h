@@ -22,6 +22,7 @@ struct ResultsState {
   HFONT UiFont = nullptr;    // the system's message font
   HFONT TextFont = nullptr;  // the files' fixed-pitch font
   HWND LinkWarning = nullptr;
+  HWND VersionLine = nullptr;
   HBRUSH WarningPaper = nullptr;
 };
 

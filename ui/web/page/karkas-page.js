@@ -251,6 +251,7 @@
 
   LoadKarkas().then(function (module) {
     karkas = module;
+    document.getElementById('version').textContent = 'karkas ' + Text(karkas._karkas_version());
     Build();
   });
 })();
