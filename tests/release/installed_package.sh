@@ -15,10 +15,12 @@ fail() { echo "FAIL $*" >&2; exit 1; }
 
 apt-get update -qq
 dpkg-query -W -f='${Package}\n' | sort >"$work/before"
-# What the Depends alone would bring, apt's defaults (recommended packages too) as for the deb.
+# The new packages the Depends alone would bring (an upgrade is no new package), with apt's
+# defaults (recommended packages too) as for the deb.
 depends=$(dpkg-deb -f "$deb" Depends | sed -E 's/ *\([^)]*\)//g; s/,/ /g')
 # shellcheck disable=SC2086
-apt-get install -s -qq $depends | awk '$1 == "Inst" { print $2 }' | sort >"$work/declared"
+apt-get install -s -qq $depends | awk '$1 == "Inst" && $3 !~ /^\[/ { print $2 }' | sort \
+  >"$work/declared"
 apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
 dpkg-query -W -f='${Package}\n' | sort >"$work/after"
 comm -13 "$work/before" "$work/after" | grep -vx karkas >"$work/pulled" || true
