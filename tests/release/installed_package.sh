@@ -15,16 +15,18 @@ fail() { echo "FAIL $*" >&2; exit 1; }
 
 apt-get update -qq
 dpkg-query -W -f='${Package}\n' | sort >"$work/before"
-# The new packages the Depends alone would bring (an upgrade is no new package), with apt's
-# defaults (recommended packages too) as for the deb.
+# Every package the Depends can bring, alternatives and recommended packages included (apt's
+# defaults, as for the deb): apt may choose either of two alternatives.
 depends=$(dpkg-deb -f "$deb" Depends | sed -E 's/ *\([^)]*\)//g; s/,/ /g')
 # shellcheck disable=SC2086
-apt-get install -s -qq $depends | awk '$1 == "Inst" && $3 !~ /^\[/ { print $2 }' | sort \
-  >"$work/declared"
+apt-cache depends --recurse --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances \
+  $depends | awk '{ print $NF }' | tr -d '<>' | sort -u >"$work/declared"
 apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
 dpkg-query -W -f='${Package}\n' | sort >"$work/after"
 comm -13 "$work/before" "$work/after" | grep -vx karkas >"$work/pulled" || true
-diff "$work/declared" "$work/pulled" || fail "the package pulled in what its Depends do not"
+[ -s "$work/pulled" ] || fail "the package pulled in nothing: its Depends are not used"
+beyond=$(comm -23 "$work/pulled" "$work/declared")
+[ -z "$beyond" ] || fail "the package pulled in what its Depends do not bring: $beyond"
 echo "ok   apt-get install ./$(basename "$deb") pulled in $(wc -l <"$work/pulled") packages, those of its Depends"
 
 [ "$(karkas-cli --version)" = "$expected" ] || fail "karkas-cli --version: $(karkas-cli --version)"
