@@ -52,6 +52,7 @@ ResultsWindow::ResultsWindow(QWidget* owner, Form1State& state)
   // Which program made these numbers, for a student asked by the teacher.
   auto* version = new QLabel(QStringLiteral("karkas ") + QString::fromStdString(VersionText()));
   version->setObjectName(QStringLiteral("VersionLine"));
+  version->setTextFormat(Qt::PlainText);
   version->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LinkWarning);
