@@ -1,9 +1,11 @@
 // The floor of a karkas-cli run: a program that does nothing but the file work of its files.
 // It reads the bytes of each FILE once (one open, read and close), writes them into a temporary
 // file in DIR, fsyncs it and renames it over DIR/NAME, as the run does with each of its files.
+// A NAME of "-" writes the bytes to standard output instead, as the run prints its JSON.
 // Usage: minimal-writer DIR FILE NAME [FILE NAME]...
 #include <fcntl.h>
 #include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
@@ -18,6 +20,10 @@ int main(int argc, char** argv) {
     if (sizes[i] <= 0 || close(in) != 0) return 1;
   }
   for (int i = 0; i < files; ++i) {
+    if (strcmp(argv[3 + 2 * i], "-") == 0) {
+      if (write(STDOUT_FILENO, bytes[i], sizes[i]) != sizes[i]) return 1;
+      continue;
+    }
     char temporary[4096], target[4096];
     snprintf(temporary, sizeof temporary, "%s/.minimal-%d.tmp", argv[1], getpid());
     snprintf(target, sizeof target, "%s/%s", argv[1], argv[3 + 2 * i]);
