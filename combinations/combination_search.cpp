@@ -1,6 +1,7 @@
 #include "combinations/combination_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 std::string_view LoadCodeName(LoadCode code) {
@@ -54,7 +55,7 @@ std::vector<std::vector<ShortTermLoad>> ListShortTermSets() {
   return sets;
 }
 
-bool RanksBefore(const LoadList& a, const LoadList& b) {
+bool RanksBefore(std::span<const int> a, std::span<const int> b) {
   if (a.size() != b.size()) return a.size() < b.size();
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }
@@ -175,9 +176,11 @@ std::vector<RowAim> AimsOf(Criterion c, double lowerWidth) {
   }
 }
 
-CombinationForces SumCombination(const DesignLoadForces& loads, const LoadList& list,
-                                 const std::vector<double>& factors, int section) {
-  CombinationForces sum{.Loads = list, .Factors = factors};
+// M, N and Q of a combination: the permanent load's factor times its value, then each
+// further item's.
+template <typename Sum>
+static void SumForces(const DesignLoadForces& loads, std::span<const int> list,
+                      std::span<const double> factors, int section, Sum& sum) {
   const SectionForces& permanent = loads[list.front()];
   sum.M = factors.front() * permanent.M[section];
   sum.N = factors.front() * permanent.N[section];
@@ -188,7 +191,34 @@ CombinationForces SumCombination(const DesignLoadForces& loads, const LoadList& 
     sum.N = sum.N + factors[i] * shortTerm.N[section];
     sum.Q = sum.Q + factors[i] * shortTerm.Q[section];
   }
+}
+
+CombinationForces SumCombination(const DesignLoadForces& loads, const LoadList& list,
+                                 const std::vector<double>& factors, int section) {
+  CombinationForces sum{.Loads = list, .Factors = factors};
+  SumForces(loads, list, factors, section, sum);
   return sum;
+}
+
+// The search tries every set for every row: its combinations live on the stack. A set holds
+// at most three short-term loads (snow, the crane, wind) and a combination five items (the
+// permanent load, snow, a crane's Dmax and braking force, wind).
+using SetFactors = std::array<double, 3>;
+inline constexpr std::size_t MostItems = 5;
+
+struct TriedCombination {
+  std::array<int, MostItems> Loads{};
+  std::array<double, MostItems> Factors{};
+  std::size_t Count = 0;
+  double M = 0, N = 0, Q = 0;
+
+  std::span<const int> LoadSpan() const { return {Loads.data(), Count}; }
+};
+
+static CombinationForces KeptForces(const TriedCombination& c) {
+  return {.Loads = LoadList(c.Loads.begin(), c.Loads.begin() + c.Count),
+          .Factors = std::vector<double>(c.Factors.begin(), c.Factors.begin() + c.Count),
+          .M = c.M, .N = c.N, .Q = c.Q};
 }
 
 // A short-term load's own forces at a factor: the sum of its items, each at that factor.
@@ -214,22 +244,25 @@ static double OwnSought(const RowAim& aim, const OwnForces& f) {
 
 // Each load's factor, in the order of `set`: the kind's factor, or under the ranked kind 1.0,
 // 0.9, then 0.7 by the contributions at factor 1, the lower load first where they are equal.
-static std::vector<double> FactorsOf(const DesignLoadForces& loads, const RowAim& aim,
-                                     CombinationKind kind,
-                                     const std::vector<ShortTermLoad>& set, int section) {
-  if (kind != CombinationKind::Ranked)
-    return std::vector<double>(set.size(), kind == CombinationKind::OneShortTerm ? 1.0 : 0.9);
-  std::vector<std::size_t> order(set.size());
-  std::vector<double> contribution;
-  for (std::size_t i = 0; i < set.size(); ++i) {
-    order[i] = i;
-    contribution.push_back(OwnSought(aim, ForcesOf(loads, set[i], 1, section)));
+static SetFactors FactorsOf(const DesignLoadForces& loads, const RowAim& aim,
+                            CombinationKind kind, const std::vector<ShortTermLoad>& set,
+                            int section) {
+  SetFactors factors{};
+  if (kind != CombinationKind::Ranked) {
+    factors.fill(kind == CombinationKind::OneShortTerm ? 1.0 : 0.9);
+    return factors;
   }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return contribution[a] > contribution[b];
-  });
-  std::vector<double> factors(set.size());
-  for (std::size_t rank = 0; rank < order.size(); ++rank)
+  std::array<std::size_t, 3> order{};
+  std::array<double, 3> contribution{};
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    contribution[i] = OwnSought(aim, ForcesOf(loads, set[i], 1, section));
+    // A stable insertion by falling contribution: a load passes only a smaller one.
+    std::size_t at = i;
+    for (; at > 0 && contribution[i] > contribution[order[at - 1]]; --at)
+      order[at] = order[at - 1];
+    order[at] = i;
+  }
+  for (std::size_t rank = 0; rank < set.size(); ++rank)
     factors[order[rank]] = rank == 0 ? 1.0 : rank == 1 ? 0.9 : 0.7;
   return factors;
 }
@@ -248,35 +281,43 @@ static bool CountFits(CombinationKind kind, std::size_t shortTerm) {
 
 // The combination of the permanent load at `permanentFactor` and `set`, the loads of `set`
 // at `factors`, leaving out the load at position `skipped` (none when it is set.size()).
-static CombinationForces Combine(const DesignLoadForces& loads, double permanentFactor,
-                                 const std::vector<ShortTermLoad>& set,
-                                 const std::vector<double>& factors, std::size_t skipped,
-                                 int section) {
-  std::vector<std::pair<int, double>> items;
+// Its items after the permanent load ascending by position in DesignLoads (then by factor).
+static TriedCombination Combine(const DesignLoadForces& loads, double permanentFactor,
+                                const std::vector<ShortTermLoad>& set, const SetFactors& factors,
+                                std::size_t skipped, int section) {
+  TriedCombination c;
+  c.Loads[0] = PermanentLoad;
+  c.Factors[0] = permanentFactor;
+  c.Count = 1;
   for (std::size_t i = 0; i < set.size(); ++i)
     if (i != skipped)
-      for (int item : set[i]) items.emplace_back(item, factors[i]);
-  std::sort(items.begin(), items.end());
-  LoadList list = {PermanentLoad};
-  std::vector<double> itemFactors = {permanentFactor};
-  for (const auto& [item, factor] : items) {
-    list.push_back(item);
-    itemFactors.push_back(factor);
-  }
-  return SumCombination(loads, list, itemFactors, section);
+      for (int item : set[i]) {
+        std::size_t at = c.Count++;
+        for (; at > 1 && std::pair(item, factors[i]) < std::pair(c.Loads[at - 1],
+                                                                  c.Factors[at - 1]);
+             --at) {
+          c.Loads[at] = c.Loads[at - 1];
+          c.Factors[at] = c.Factors[at - 1];
+        }
+        c.Loads[at] = item;
+        c.Factors[at] = factors[i];
+      }
+  SumForces(loads, c.LoadSpan(), std::span<const double>(c.Factors.data(), c.Count), section,
+            c);
+  return c;
 }
 
 // The rule of entry: a load enters where its own contribution to the sought force is
 // positive, or zero and the accompanying force is worse with it than without it.
 static bool EveryLoadEnters(const DesignLoadForces& loads, const RowAim& aim,
                             double permanentFactor, const std::vector<ShortTermLoad>& set,
-                            const std::vector<double>& factors, const CombinationForces& total,
+                            const SetFactors& factors, const TriedCombination& total,
                             int section) {
   for (std::size_t i = 0; i < set.size(); ++i) {
     const double contribution = OwnSought(aim, ForcesOf(loads, set[i], factors[i], section));
     if (contribution > 0) continue;
     if (contribution < 0) return false;
-    const CombinationForces without = Combine(loads, permanentFactor, set, factors, i, section);
+    const TriedCombination without = Combine(loads, permanentFactor, set, factors, i, section);
     if (!(AccompanyingForce(aim, total.M, total.N) >
           AccompanyingForce(aim, without.M, without.N)))
       return false;
@@ -285,7 +326,7 @@ static bool EveryLoadEnters(const DesignLoadForces& loads, const RowAim& aim,
 }
 
 struct Candidate {
-  CombinationForces Forces;
+  TriedCombination Forces;
   double Sought = 0;
   double Accompanying = 0;
 };
@@ -294,10 +335,10 @@ struct Candidate {
 static bool Beats(const Candidate& a, const Candidate& b) {
   if (a.Sought != b.Sought) return a.Sought > b.Sought;
   if (a.Accompanying != b.Accompanying) return a.Accompanying > b.Accompanying;
-  return RanksBefore(a.Forces.Loads, b.Forces.Loads);
+  return RanksBefore(a.Forces.LoadSpan(), b.Forces.LoadSpan());
 }
 
-static bool AllFinite(const CombinationForces& f) {
+static bool AllFinite(const TriedCombination& f) {
   return std::isfinite(f.M) && std::isfinite(f.N) && std::isfinite(f.Q);
 }
 
@@ -314,10 +355,10 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
       for (const RowAim& aim : AimsOf(c, lowerWidth))
         for (const std::vector<ShortTermLoad>& set : sets) {
           if (!CountFits(kind, set.size())) continue;
-          const std::vector<double> factors = FactorsOf(loads, aim, kind, set, section);
+          const SetFactors factors = FactorsOf(loads, aim, kind, set, section);
           Candidate candidate;
           candidate.Forces = Combine(loads, permanentFactor, set, factors, set.size(), section);
-          const CombinationForces& f = candidate.Forces;
+          const TriedCombination& f = candidate.Forces;
           finite = finite && AllFinite(f);
           if (!TotalCounts(aim, f.M, f.N, f.Q) ||
               !EveryLoadEnters(loads, aim, permanentFactor, set, factors, f, section))
@@ -330,7 +371,7 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
       row.Section = section;
       row.What = c;
       if (best) {
-        row.Forces = best->Forces;
+        row.Forces = KeptForces(best->Forces);
         row.Sought = best->Sought;
         row.Accompanying = best->Accompanying;
       }

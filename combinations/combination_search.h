@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ std::vector<std::vector<ShortTermLoad>> ListShortTermSets();
 
 // The order that settles ties left after the forces: fewer items first, then the lower list
 // compared entry by entry in the order of DesignLoads ("1, 2, 3, 8" before "1, 2, 4, 7").
-bool RanksBefore(const LoadList& a, const LoadList& b);
+bool RanksBefore(std::span<const int> a, std::span<const int> b);
 
 // "1, 2, 3, 5-, 7".
 std::string LoadListText(const LoadList& loads);
