@@ -93,12 +93,18 @@ static void CountRow(BatchState& state, RowEnd end) {
 
 static void PrintUnreadable(const GroupRow& row, bool json, std::ostream& out) {
   const std::string message = "строка не прочитана: " + row.Fault;
-  if (json)
-    out << DumpRunJson({{"line", row.Line}, {"outcome", RowEndKey(RowEnd::Unreadable)},
-                        {"caption", message}})
-        << '\n';
-  else
+  if (json) {
+    std::string text;
+    JsonWriter w{text};
+    BeginObject(w);
+    WriteMember(w, "line", row.Line);
+    WriteMember(w, "outcome", RowEndKey(RowEnd::Unreadable));
+    WriteMember(w, "caption", message);
+    EndObject(w);
+    out << text << '\n';
+  } else {
     out << row.Line << ": " << message << '\n';
+  }
 }
 
 // The row's text lines: the report's name or the caption that stopped it, and the boxes found
@@ -190,17 +196,20 @@ static void RunGroupRow(const GroupFile& file, GroupRow& row, const BatchRequest
   const RowEnd end = RunRow(form, row.Line, request.Directory, state, outcome, message, earlierRow);
   CountRow(state, end);
   for (const std::string& note : outcome.Notes) err << row.Line << ": " << note << '\n';
-  if (!outcome.Solution.Cases.empty()) {
-    const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
-    if (links.Warns) err << row.Line << ": " << links.Warning << '\n';
-  }
+  const std::optional<LinkStiffness> links = CheckRunLinks(outcome);
+  if (links && links->Warns) err << row.Line << ": " << links->Warning << '\n';
   const std::vector<std::string_view> emptyBoxes = ListEmptyBoxes(end, before, form);
   if (request.Json) {
-    nlohmann::ordered_json j = {{"line", row.Line}, {"outcome", RowEndKey(end)}};
-    if (end == RowEnd::Clash) j["clash_with_line"] = earlierRow;
-    j.update(BuildRunJson(before, form, outcome, request.Rules));
-    j["written"] = end == RowEnd::Written;  // a clashing row's report was only computed
-    out << DumpRunJson(j) << '\n';
+    std::string text;
+    JsonWriter w{text};
+    BeginObject(w);
+    WriteMember(w, "line", row.Line);
+    WriteMember(w, "outcome", RowEndKey(end));
+    if (end == RowEnd::Clash) WriteMember(w, "clash_with_line", earlierRow);
+    // A clashing row's report was only computed.
+    WriteRunMembers(w, before, form, outcome, end == RowEnd::Written, links, request.Rules);
+    EndObject(w);
+    out << text << '\n';
   } else {
     PrintRow(row.Line, message, emptyBoxes, out);
   }
@@ -214,12 +223,18 @@ static void PrintCount(const BatchState& state, bool json, std::ostream& out) {
   const auto n = [&](RowEnd end) { return state.Count[static_cast<std::size_t>(end)]; };
   const unsigned stopped = n(RowEnd::StoppedOnInput) + n(RowEnd::Unreadable);
   if (json) {
-    out << DumpRunJson({{"summary",
-                         {{"written", n(RowEnd::Written)},
-                          {"stopped_on_input", stopped},
-                          {"not_written", n(RowEnd::NotWritten)},
-                          {"clash", n(RowEnd::Clash)}}}})
-        << '\n';
+    std::string text;
+    JsonWriter w{text};
+    BeginObject(w);
+    WriteKey(w, "summary");
+    BeginObject(w);
+    WriteMember(w, "written", n(RowEnd::Written));
+    WriteMember(w, "stopped_on_input", stopped);
+    WriteMember(w, "not_written", n(RowEnd::NotWritten));
+    WriteMember(w, "clash", n(RowEnd::Clash));
+    EndObject(w);
+    EndObject(w);
+    out << text << '\n';
     return;
   }
   out << "Итого: записано " << n(RowEnd::Written) << ", остановлено на исходных данных "

@@ -2,78 +2,106 @@
 
 #include "combinations/combination_table.h"
 
-using nlohmann::ordered_json;
-
-static ordered_json FirstFourSections(const PerSection& values) {
-  return {values[1], values[2], values[3], values[4]};
+static void WriteFirstFourSections(JsonWriter& w, std::string_view key, const PerSection& values) {
+  WriteKey(w, key);
+  WriteNumbers(w, std::span(values).subspan(1, 4));
 }
 
-static ordered_json BuildLoadsJson(const DesignLoadForces& loads) {
-  ordered_json list = ordered_json::array();
-  for (int index = 0; index < static_cast<int>(loads.size()); ++index)
-    list.push_back({{"load", DesignLoadLabel(index)},
-                    {"M", FirstFourSections(loads[index].M)},
-                    {"N", FirstFourSections(loads[index].N)},
-                    {"Q", FirstFourSections(loads[index].Q)}});
-  return list;
+static void WriteLoads(JsonWriter& w, const DesignLoadForces& loads) {
+  WriteKey(w, "loads");
+  BeginArray(w);
+  for (int index = 0; index < static_cast<int>(loads.size()); ++index) {
+    BeginObject(w);
+    WriteMember(w, "load", DesignLoadLabel(index));
+    WriteFirstFourSections(w, "M", loads[index].M);
+    WriteFirstFourSections(w, "N", loads[index].N);
+    WriteFirstFourSections(w, "Q", loads[index].Q);
+    EndObject(w);
+  }
+  EndArray(w);
 }
 
 // The loads, their factors and the forces of a row; null loads and forces for «—».
-static ordered_json BuildForcesJson(const DesignCombination& row) {
-  if (!row.Forces)
-    return {{"loads", nullptr}, {"factors", nullptr}, {"M", nullptr}, {"N", nullptr},
-            {"Q", nullptr}};
-  ordered_json labels = ordered_json::array();
-  for (int index : row.Forces->Loads) labels.push_back(DesignLoadLabel(index));
-  return {{"loads", labels}, {"factors", row.Forces->Factors}, {"M", row.Forces->M},
-          {"N", row.Forces->N}, {"Q", row.Forces->Q}};
-}
-
-static ordered_json BuildRowJson(const DesignCombination& row) {
-  ordered_json j = {{"section", row.Section}, {"criterion", CriterionKey(row.What)}};
-  j.update(BuildForcesJson(row));
-  return j;
-}
-
-static ordered_json BuildGoverningJson(const std::vector<GoverningForces>& governing) {
-  ordered_json list = ordered_json::array();
-  for (const GoverningForces& g : governing) {
-    ordered_json rows = ordered_json::array();
-    for (const GoverningRow& r : g.Rows) {
-      ordered_json row = {{"kind", KindName(r.Kind)}};
-      row.update(BuildForcesJson(r.Row));
-      rows.push_back(row);
-    }
-    list.push_back({{"section", g.Section}, {"criterion", CriterionKey(g.What)}, {"rows", rows}});
+static void WriteForces(JsonWriter& w, const DesignCombination& row) {
+  if (!row.Forces) {
+    for (const char* key : {"loads", "factors", "M", "N", "Q"}) WriteMember(w, key, nullptr);
+    return;
   }
-  return list;
+  WriteKey(w, "loads");
+  BeginArray(w);
+  for (int index : row.Forces->Loads) WriteString(w, DesignLoadLabel(index));
+  EndArray(w);
+  WriteKey(w, "factors");
+  WriteNumbers(w, row.Forces->Factors);
+  WriteMember(w, "M", row.Forces->M);
+  WriteMember(w, "N", row.Forces->N);
+  WriteMember(w, "Q", row.Forces->Q);
 }
 
-ordered_json BuildCombinationsJson(const RunOutcome& outcome, const CombinationRules& rules) {
-  if (outcome.End == RunEnd::StoppedOnInput || outcome.Solution.Cases.empty()) return nullptr;
+static void WriteRow(JsonWriter& w, const DesignCombination& row) {
+  BeginObject(w);
+  WriteMember(w, "section", row.Section);
+  WriteMember(w, "criterion", CriterionKey(row.What));
+  WriteForces(w, row);
+  EndObject(w);
+}
+
+static void WriteGoverning(JsonWriter& w, const std::vector<GoverningForces>& governing) {
+  WriteKey(w, "governing");
+  BeginArray(w);
+  for (const GoverningForces& g : governing) {
+    BeginObject(w);
+    WriteMember(w, "section", g.Section);
+    WriteMember(w, "criterion", CriterionKey(g.What));
+    WriteKey(w, "rows");
+    BeginArray(w);
+    for (const GoverningRow& r : g.Rows) {
+      BeginObject(w);
+      WriteMember(w, "kind", KindName(r.Kind));
+      WriteForces(w, r.Row);
+      EndObject(w);
+    }
+    EndArray(w);
+    EndObject(w);
+  }
+  EndArray(w);
+}
+
+void WriteCombinationsJson(JsonWriter& w, const RunOutcome& outcome,
+                           const CombinationRules& rules) {
+  if (outcome.End == RunEnd::StoppedOnInput || outcome.Solution.Cases.empty())
+    return WriteNull(w);
   const CombinationTable table =
       BuildCombinationTable(outcome.Solution.Cases, outcome.Input.bl, rules);
-  ordered_json j = {{"code", LoadCodeName(rules.Code)},
-                    {"anchor_factor", AnchorFactor(rules)},
-                    {"roof_load_factor", rules.RoofLoadFactor}};
+  BeginObject(w);
+  WriteMember(w, "code", LoadCodeName(rules.Code));
+  WriteMember(w, "anchor_factor", AnchorFactor(rules));
+  WriteMember(w, "roof_load_factor", rules.RoofLoadFactor);
   if (!table.Made) {
-    j.update({{"made", false}, {"reason", table.WhyNotMade}});
-    return j;
+    WriteMember(w, "made", false);
+    WriteMember(w, "reason", table.WhyNotMade);
+    return EndObject(w);
   }
-  ordered_json kinds = ordered_json::array();
+  WriteMember(w, "made", true);
+  WriteLoads(w, table.Loads);
+  WriteKey(w, "kinds");
+  BeginArray(w);
   for (std::size_t k = 0; k < table.Kinds.size(); ++k) {
-    ordered_json rows = ordered_json::array();
-    for (const DesignCombination& row : table.Rows[k]) rows.push_back(BuildRowJson(row));
     // psi as before for the two kinds of fixed factor; the ranked kind has none.
     const CombinationKind kind = table.Kinds[k];
-    const ordered_json psi = kind == CombinationKind::Ranked ? ordered_json()
-                             : kind == CombinationKind::OneShortTerm ? ordered_json(1.0)
-                                                                     : ordered_json(0.9);
-    kinds.push_back({{"kind", KindName(kind)}, {"psi", psi}, {"rows", rows}});
+    BeginObject(w);
+    WriteMember(w, "kind", KindName(kind));
+    if (kind == CombinationKind::Ranked)
+      WriteMember(w, "psi", nullptr);
+    else
+      WriteMember(w, "psi", kind == CombinationKind::OneShortTerm ? 1.0 : 0.9);
+    WriteKey(w, "rows");
+    BeginArray(w);
+    for (const DesignCombination& row : table.Rows[k]) WriteRow(w, row);
+    EndArray(w);
+    EndObject(w);
   }
-  j.update({{"made", true},
-            {"loads", BuildLoadsJson(table.Loads)},
-            {"kinds", kinds},
-            {"governing", BuildGoverningJson(table.Governing)}});
-  return j;
+  EndArray(w);
+  WriteGoverning(w, table.Governing);
+  EndObject(w);
 }

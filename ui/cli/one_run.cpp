@@ -3,7 +3,6 @@
 #include "ui/cli/box_fields.h"
 #include "ui/cli/run_json.h"
 #include "diagrams/diagram_files.h"
-#include "rigid_links/link_stiffness.h"
 
 int ExitStatusFor(RunEnd end) {
   switch (end) {
@@ -30,10 +29,8 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
   const FormTexts before = form;
   const RunOutcome outcome = RunCalculation(form, directory);
   for (const std::string& note : outcome.Notes) warnings.append(note) += '\n';
-  if (!outcome.Solution.Cases.empty()) {
-    const LinkStiffness links = CheckLinkStiffness(outcome.Input, outcome.Solution);
-    if (links.Warns) warnings.append(links.Warning) += '\n';
-  }
+  const std::optional<LinkStiffness> links = CheckRunLinks(outcome);
+  if (links && links->Warns) warnings.append(links->Warning) += '\n';
   // The files beside the report go with a report that was written, never in place of one.
   const bool written = outcome.End == RunEnd::ReportWritten;
   int status = ExitStatusFor(outcome.End);
@@ -45,16 +42,21 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
       if (!beside[row].Written) status = ExitFileNotWritten;
     }
   if (options.Json) {
-    nlohmann::ordered_json run = BuildRunJson(before, form, outcome, options.Rules);
+    JsonWriter w{out};
+    BeginObject(w);
+    WriteRunMembers(w, before, form, outcome, written, links, options.Rules);
     for (std::size_t row = 0; row < OutputFiles.size(); ++row) {
       if (!options.Beside[row] || !written) continue;
       const SavedFile& saved = beside[row];
-      nlohmann::ordered_json& file = run[OutputKey(OutputFiles[row]) + "_file"];
-      if (OutputFiles[row].JsonNamesFile) file["file"] = saved.FileName;
-      file["written"] = saved.Written;
-      file["caption"] = saved.Message;
+      WriteKey(w, OutputKey(OutputFiles[row]) + "_file");
+      BeginObject(w);
+      if (OutputFiles[row].JsonNamesFile) WriteMember(w, "file", saved.FileName);
+      WriteMember(w, "written", saved.Written);
+      WriteMember(w, "caption", saved.Message);
+      EndObject(w);
     }
-    out.append(DumpRunJson(run)) += '\n';
+    EndObject(w);
+    out += '\n';
   } else {
     PrintWindowState(before, form, out);
     for (std::size_t row = 0; row < OutputFiles.size(); ++row)

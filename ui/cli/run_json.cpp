@@ -6,9 +6,6 @@
 #include "method_checks/frame_checks.h"
 #include "ui/cli/box_fields.h"
 #include "ui/cli/combinations_json.h"
-#include "rigid_links/link_stiffness.h"
-
-using nlohmann::ordered_json;
 
 static const char* LoadCaseName(LoadCase c) {
   switch (c) {
@@ -27,73 +24,102 @@ static const char* LoadCaseName(LoadCase c) {
 }
 
 // Index 0 of every array of the run is storage only.
-static ordered_json FromOne(std::span<const double> values) {
-  return std::vector<double>(values.begin() + 1, values.end());
+static void WriteFromOne(JsonWriter& w, std::string_view key, std::span<const double> values) {
+  WriteKey(w, key);
+  WriteNumbers(w, values.subspan(1));
 }
 
 // Both sides of a check, their difference and its relative size.
-static ordered_json BuildCheckJson(const CheckFigures& c) {
-  return {{"left", c.Left},         {"right", c.Right}, {"difference", c.Difference},
-          {"relative", c.Relative}, {"holds", c.Holds}};
+static void WriteCheck(JsonWriter& w, std::string_view key, const CheckFigures& c) {
+  WriteKey(w, key);
+  BeginObject(w);
+  WriteMember(w, "left", c.Left);
+  WriteMember(w, "right", c.Right);
+  WriteMember(w, "difference", c.Difference);
+  WriteMember(w, "relative", c.Relative);
+  WriteMember(w, "holds", c.Holds);
+  EndObject(w);
 }
 
-static ordered_json BuildChecksJson(const CaseCheckFigures& c) {
-  return {
-      {"universal", BuildCheckJson(c.Universal)},
-      {"column", BuildCheckJson(c.Column)},
-      {"deformation", c.Deformation ? BuildCheckJson(*c.Deformation) : ordered_json()},
-      {"horizontal", BuildCheckJson(c.Horizontal)},
-      {"vertical", BuildCheckJson(c.Vertical)},
-  };
+static void WriteChecks(JsonWriter& w, const CaseCheckFigures& c) {
+  WriteKey(w, "checks");
+  BeginObject(w);
+  WriteCheck(w, "universal", c.Universal);
+  WriteCheck(w, "column", c.Column);
+  if (c.Deformation)
+    WriteCheck(w, "deformation", *c.Deformation);
+  else
+    WriteMember(w, "deformation", nullptr);
+  WriteCheck(w, "horizontal", c.Horizontal);
+  WriteCheck(w, "vertical", c.Vertical);
+  EndObject(w);
 }
 
-static ordered_json BuildCaseJson(const CaseSolution& r, const CaseCheckFigures& checks) {
+static void WriteCase(JsonWriter& w, const CaseSolution& r, const CaseCheckFigures& checks) {
+  BeginObject(w);
+  WriteMember(w, "case", LoadCaseName(r.Case));
   // Row i is the equation of Xi: delta_i1..delta_i3, and -Delta_iP as its right-hand side.
-  ordered_json coefficients = ordered_json::array();
-  ordered_json freeTerms = ordered_json::array();
-  for (int i = 1; i <= 3; ++i) {
-    const auto& g = r.Formed.G[i];
-    coefficients.push_back({g[1], g[2], g[3]});
-    freeTerms.push_back(g[4]);
-  }
-  return {
-      {"case", LoadCaseName(r.Case)}, {"coefficients", coefficients}, {"free_terms", freeTerms},
-      {"solved", r.Solved},           {"X", FromOne(r.Used.X)},       {"M", FromOne(r.Forces.M)},
-      {"N", FromOne(r.Forces.N)},     {"Q", FromOne(r.Forces.Q)},
-      {"checks", BuildChecksJson(checks)},
-  };
+  WriteKey(w, "coefficients");
+  BeginArray(w);
+  for (int i = 1; i <= 3; ++i) WriteNumbers(w, std::span(r.Formed.G[i]).subspan(1, 3));
+  EndArray(w);
+  WriteKey(w, "free_terms");
+  BeginArray(w);
+  for (int i = 1; i <= 3; ++i) WriteNumber(w, r.Formed.G[i][4]);
+  EndArray(w);
+  WriteMember(w, "solved", r.Solved);
+  WriteFromOne(w, "X", r.Used.X);
+  WriteFromOne(w, "M", r.Forces.M);
+  WriteFromOne(w, "N", r.Forces.N);
+  WriteFromOne(w, "Q", r.Forces.Q);
+  WriteChecks(w, checks);
+  EndObject(w);
 }
 
-ordered_json BuildRunJson(const FormTexts& before, const FormTexts& after,
-                          const RunOutcome& outcome, const CombinationRules& rules) {
-  ordered_json changed = ordered_json::object();
+static void WriteLinks(JsonWriter& w, const std::optional<LinkStiffness>& links) {
+  WriteKey(w, "rigid_links");
+  if (!links) return WriteNull(w);
+  BeginObject(w);
+  WriteMember(w, "warns", links->Warns);
+  WriteMember(w, "largest_difference_percent", links->LargestPercent);
+  if (links->Warns)
+    WriteMember(w, "warning", links->Warning);
+  else
+    WriteMember(w, "warning", nullptr);
+  EndObject(w);
+}
+
+void WriteRunMembers(JsonWriter& w, const FormTexts& before, const FormTexts& after,
+                     const RunOutcome& outcome, bool written,
+                     const std::optional<LinkStiffness>& links, const CombinationRules& rules) {
+  WriteMember(w, "caption", after.Label25);
+  WriteKey(w, "changed");
+  BeginObject(w);
   for (const ChangedBox& box : ListChangedBoxes(before, after))
-    changed[std::string(box.Key)] = box.Text;
-  ordered_json cases = ordered_json::array();
+    WriteMember(w, box.Key, box.Text);
+  EndObject(w);
+  WriteKey(w, "surface");
+  WriteStrings(w, after.SurfaceLines);
+  WriteKey(w, "notes");
+  WriteStrings(w, outcome.Notes);
+  if (outcome.FileName.empty())
+    WriteMember(w, "file", nullptr);
+  else
+    WriteMember(w, "file", outcome.FileName);
+  WriteMember(w, "written", written);
+  WriteKey(w, "cases");
+  BeginArray(w);
   const std::vector<CaseCheckFigures> checks =
       CheckForceMethod(outcome.Input, outcome.Solution);
   for (std::size_t c = 0; c < checks.size(); ++c)
-    cases.push_back(BuildCaseJson(outcome.Solution.Cases[c], checks[c]));
-  ordered_json links;  // null where nothing was computed
-  if (!outcome.Solution.Cases.empty()) {
-    const LinkStiffness check = CheckLinkStiffness(outcome.Input, outcome.Solution);
-    links = {{"warns", check.Warns},
-             {"largest_difference_percent", check.LargestPercent},
-             {"warning", check.Warns ? ordered_json(check.Warning) : ordered_json()}};
-  }
-  return {
-      {"caption", after.Label25},
-      {"changed", changed},
-      {"surface", after.SurfaceLines},
-      {"notes", outcome.Notes},
-      {"file", outcome.FileName.empty() ? ordered_json() : ordered_json(outcome.FileName)},
-      {"written", outcome.End == RunEnd::ReportWritten},
-      {"cases", cases},
-      {"combinations", BuildCombinationsJson(outcome, rules)},
-      {"rigid_links", links},
-  };
+    WriteCase(w, outcome.Solution.Cases[c], checks[c]);
+  EndArray(w);
+  WriteKey(w, "combinations");
+  WriteCombinationsJson(w, outcome, rules);
+  WriteLinks(w, links);
 }
 
-std::string DumpRunJson(const ordered_json& run) {
-  return run.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+std::optional<LinkStiffness> CheckRunLinks(const RunOutcome& outcome) {
+  if (outcome.Solution.Cases.empty()) return std::nullopt;
+  return CheckLinkStiffness(outcome.Input, outcome.Solution);
 }
