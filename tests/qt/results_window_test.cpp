@@ -259,19 +259,29 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     QCOMPARE(QApplication::exec(), 0);
   }
 
-  // On the 1920 x 1080 desktop the two stand side by side: Form1 goes to the left edge to
-  // make the room, once; later the student's own places of both are kept.
-  void firstOpensBesideForm1AndThenKeepsTheStudentsPlaces() {
+  // On the 1920 x 1080 desktop the room beside Form1 is narrower than a report line: the
+  // results window opens over Form1 at the size its pages ask for, a whole report line across,
+  // clear of Label25, Command1 and the focused box; later the student's own places of both
+  // are kept.
+  void firstOpensReadableOverForm1AndThenKeepsTheStudentsPlaces() {
     Form1 form;
     QVERIFY(OpenAndPressTheExample(form));
     ResultsWindow* results = form.Results();
     QVERIFY(QTest::qWaitForWindowExposed(results));
     LetEventsSettle();
     const QRect screen = form.screen()->availableGeometry();
-    QCOMPARE(form.frameGeometry().left(), screen.left());
-    QVERIFY(!form.frameGeometry().intersects(results->frameGeometry()));
     QVERIFY(screen.contains(results->frameGeometry()));
-    QVERIFY(results->width() >= results->minimumWidth());
+    QCOMPARE(results->size(), results->sizeHint());
+    const auto* report = results->findChild<QPlainTextEdit*>(QStringLiteral("ReportText"));
+    QVERIFY(report->viewport()->width() >=
+            report->fontMetrics().horizontalAdvance(QString(99, QLatin1Char('0'))));
+    const std::vector<const QWidget*> kept = {form.findChild<QLabel*>("Label25"),
+                                              form.findChild<QPushButton*>("Command1"),
+                                              form.focusWidget()};
+    for (const QWidget* control : kept) {
+      const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+      QVERIFY2(!results->frameGeometry().intersects(onScreen), qPrintable(control->objectName()));
+    }
 
     form.move(200, 100);
     results->move(900, 300);

@@ -13,19 +13,24 @@ constexpr int Border = 4, TitleBar = 30;
 // The results window's frame: its size hint and its minimum, each with the frame.
 constexpr ScreenSize Preferred{908, 700}, Minimum{428, 338};
 
-// Form1 fitted to a screen and placed as the fit places it, with its number boxes.
+// A control of the fitted Form1 relative to its frame.
+static ScreenRect InFrame(const TwipRect& place) {
+  return {Border + TwipsToPixels(place.Left, 96), TitleBar + TwipsToPixels(place.Top, 96),
+          TwipsToPixels(place.Width, 96), TwipsToPixels(place.Height, 96)};
+}
+
+// Form1 fitted to a screen and placed as the fit places it, with its number boxes, Command1
+// and Label25 (in this order).
 static ResultsRoom RoomOn(int width, int height) {
   const Form1Fit fit = FitForm1({{width, height}, Frame, 14, 96});
   ResultsRoom room;
   room.Screen = {0, 0, width, height};
   room.Form1 = {fit.FrameLeft, fit.FrameTop, fit.Client.Width + Frame.Width,
                 fit.Client.Height + Frame.Height};
-  for (const ControlSpec& c : ScaleForm1(fit.Scale).Controls)
-    if (c.Kind == ControlKind::TextBox && c.Box >= 3)
-      room.NumberBoxes.push_back({Border + TwipsToPixels(c.Place.Left, 96),
-                                  TitleBar + TwipsToPixels(c.Place.Top, 96),
-                                  TwipsToPixels(c.Place.Width, 96),
-                                  TwipsToPixels(c.Place.Height, 96)});
+  for (const ControlSpec& c : ScaleForm1(fit.Scale).Controls) {
+    if (c.Kind == ControlKind::TextBox && c.Box >= 3) room.NumberBoxes.push_back(InFrame(c.Place));
+    if (c.Name == "Label25" || c.Name == "Command1") room.Uncovered.push_back(InFrame(c.Place));
+  }
   room.Preferred = Preferred;
   room.Minimum = Minimum;
   return room;
@@ -93,49 +98,77 @@ TEST(ResultsPlacement, FullHdMovesForm1ToTheLeftEdgeAndNarrowsTheResults) {
   EXPECT_EQ(place.Results.Height, Preferred.Height);
 }
 
-// Where it does not, every place on the screen, at either size, is tried by brute force: no
-// place covers fewer boxes than the one chosen, and none of them the focused box. A results
-// window that may not shrink below 560 x 400 must cover some boxes on these screens.
-TEST(ResultsPlacement, OnASmallScreenCoversTheFewestBoxesAndNeverTheFocusedOne) {
-  for (const auto& [width, height, minimum] :
-       {std::tuple{1366, 728, Minimum}, std::tuple{1280, 680, Minimum},
-        std::tuple{1366, 728, ScreenSize{560, 400}}, std::tuple{1280, 680, ScreenSize{560, 400}}}) {
+static ScreenRect OnScreen(ScreenRect r, const ScreenRect& form) {
+  r.Left += form.Left;
+  r.Top += form.Top;
+  return r;
+}
+
+// Where it does not, every place on the screen is tried by brute force: where one at the
+// opening size spares Label25, Command1 and the focused box, the window opens at that size
+// over none of them and over no more boxes than such a place must cover; where none does, it
+// is smaller, never below its minimum, and spares them where a place at its minimum does.
+TEST(ResultsPlacement, OnALaptopOpensLargeAndSparesLabel25Command1AndTheFocus) {
+  const ScreenSize pages{960, 700}, whole{780, 480};
+  for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{1366, 728},
+                                      std::pair{1280, 680}, std::pair{1920, 1040}}) {
     ResultsRoom room = RoomOn(width, height);
-    room.Minimum = minimum;
+    room.Preferred = pages;
+    room.Minimum = whole;
+    const std::vector<ScreenRect> kept = room.Uncovered;
     for (int focused = -1; focused < int(room.NumberBoxes.size()); ++focused) {
-      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", minimum " +
-                   std::to_string(minimum.Width) + "x" + std::to_string(minimum.Height) +
-                   ", focus on box " +
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", focus on box " +
                    std::to_string(focused));
-      room.Focused.reset();
-      ScreenRect focus{};
-      if (focused >= 0) {
-        room.Focused = room.NumberBoxes[focused];
-        focus = {room.Form1.Left + room.Focused->Left, room.Form1.Top + room.Focused->Top,
-                 room.Focused->Width, room.Focused->Height};
-      }
+      room.Uncovered = kept;
+      if (focused >= 0) room.Uncovered.push_back(room.NumberBoxes[focused]);
+      const auto spares = [&](const ScreenRect& r) {
+        return std::none_of(room.Uncovered.begin(), room.Uncovered.end(), [&](ScreenRect k) {
+          return Overlap(r, OnScreen(k, room.Form1));
+        });
+      };
       const ResultsPlace place = PlaceResults(room);
       EXPECT_EQ(place.Form1, room.Form1);
       EXPECT_TRUE(Inside(place.Results, room.Screen));
-      const int none = int(room.NumberBoxes.size()) + 1;
-      int fewest = none, fewestOverTheFocus = none;
-      for (const ScreenSize size : {Preferred, minimum})
-        for (int x = 0; x + size.Width <= width; x += 2)
-          for (int y = 0; y + size.Height <= height; y += 2) {
-            const ScreenRect r{x, y, size.Width, size.Height};
-            const int covered = BoxesCovered(room, room.Form1, r);
-            if (!room.Focused || !Overlap(r, focus)) fewest = std::min(fewest, covered);
-            fewestOverTheFocus = std::min(fewestOverTheFocus, covered);
-          }
-      // Only where no place spares the focused box may the window cover it.
-      if (fewest < none) {
-        EXPECT_FALSE(room.Focused && Overlap(place.Results, focus));
+      bool anySpares = false;
+      for (int x = 0; x + whole.Width <= width; x += 2)
+        for (int y = 0; y + whole.Height <= height; y += 2)
+          anySpares = anySpares || spares({x, y, whole.Width, whole.Height});
+      EXPECT_EQ(spares(place.Results), anySpares);
+      EXPECT_GE(place.Results.Width, whole.Width);
+      EXPECT_GE(place.Results.Height, whole.Height);
+      const ScreenSize opening{std::min(pages.Width, width), std::min(pages.Height, height)};
+      int fewest = int(room.NumberBoxes.size()) + 1;
+      for (int x = 0; x + opening.Width <= width; x += 2)
+        for (int y = 0; y + opening.Height <= height; y += 2) {
+          const ScreenRect r{x, y, opening.Width, opening.Height};
+          if (spares(r)) fewest = std::min(fewest, BoxesCovered(room, room.Form1, r));
+        }
+      if (fewest <= int(room.NumberBoxes.size())) {
+        EXPECT_EQ(place.Results.Width, opening.Width);
+        EXPECT_EQ(place.Results.Height, opening.Height);
         EXPECT_EQ(BoxesCovered(room, room.Form1, place.Results), fewest);
       } else {
-        EXPECT_EQ(BoxesCovered(room, room.Form1, place.Results), fewestOverTheFocus);
+        EXPECT_LT(place.Results.Width * place.Results.Height, opening.Width * opening.Height);
       }
     }
   }
+}
+
+// On a laptop's screen the window takes about two thirds of its width and most of its height
+// when its pages ask for that, and it covers the instructions before the boxes: with the
+// focus on Command1, it stands right of Label25, over none of the left column's boxes.
+TEST(ResultsPlacement, OnALaptopCoversTheInstructionsFirst) {
+  ResultsRoom room = RoomOn(1366, 768);
+  room.Preferred = {960, 700};
+  room.Minimum = {780, 480};
+  const ResultsPlace place = PlaceResults(room);
+  EXPECT_GE(place.Results.Width * 100, 1366 * 64);
+  EXPECT_GE(place.Results.Height * 4, 768 * 3);
+  const ScreenRect label25 = OnScreen(room.Uncovered[1], room.Form1);
+  EXPECT_GE(place.Results.Left, label25.Right());
+  // Text3 .. Text10, the left column, come first in the table.
+  for (int box = 0; box < 8; ++box)
+    EXPECT_FALSE(Overlap(place.Results, OnScreen(room.NumberBoxes[box], room.Form1))) << box;
 }
 
 // Beside an owner without boxes: owner, preferred size, screen and the place taken, the

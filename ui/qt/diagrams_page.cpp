@@ -104,6 +104,15 @@ DiagramsPage::DiagramsPage(QWidget* parent)
 
 QSize DiagramsPage::sizeHint() const { return {900, 620}; }
 
+// The list and the switch beside the chosen diagram as small as keeps its labels readable.
+QSize DiagramsPage::WholeSize() const {
+  const QSize view = View->ReadableSize(QSize(1, 1)).expandedTo(ViewFloor);
+  const QMargins margins = layout()->contentsMargins();
+  return {Side->sizeHint().width() + layout()->spacing() + view.width() + margins.left() +
+              margins.right(),
+          std::max(Side->sizeHint().height(), view.height()) + margins.top() + margins.bottom()};
+}
+
 // The drawing keeps most of a narrow page; the list then elides the cases' titles.
 void DiagramsPage::resizeEvent(QResizeEvent* event) {
   Side->setMaximumWidth(std::max(120, width() / 3));

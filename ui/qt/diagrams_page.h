@@ -48,6 +48,7 @@ class DiagramsPage : public ResultsPage {
   explicit DiagramsPage(QWidget* parent = nullptr);
   void ShowPress(const ResultsInput& press, const ResultsContent& content) override;
   QSize sizeHint() const override;
+  QSize WholeSize() const override;
 
   // 0-based, in run order; the choice stays from press to press.
   void ChooseCase(int index);

@@ -9,9 +9,11 @@
 
 #include "ui/qt/file_text_view.h"
 
-// The report's widest line has 99 columns; a printed page holds about this many lines.
+// The report's widest line has 99 columns; a printed page holds about this many lines, and a
+// load case's block this many.
 static constexpr int ReportColumns = 102;
 static constexpr int ReportLines = 44;
+static constexpr int CaseLines = 8;
 
 static QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -42,4 +44,8 @@ void ReportPage::ShowPress(const ResultsInput&, const ResultsContent& content) {
 
 QSize ReportPage::sizeHint() const {
   return FileTextPageHint(*this, *Text, ResultsPage::sizeHint(), ReportColumns, ReportLines);
+}
+
+QSize ReportPage::WholeSize() const {
+  return FileTextPageHint(*this, *Text, ResultsPage::minimumSizeHint(), ReportColumns, CaseLines);
 }

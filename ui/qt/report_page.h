@@ -15,6 +15,7 @@ class ReportPage : public ResultsPage {
   void ShowPress(const ResultsInput& press, const ResultsContent& content) override;
   // Room for whole report lines and about a printed page of them.
   QSize sizeHint() const override;
+  QSize WholeSize() const override;
 
  private:
   QLineEdit* Path;

@@ -16,4 +16,8 @@ class ResultsPage : public QWidget {
   // window keeps `press` and `content` unchanged until the next call, so the page may keep
   // pointers to them.
   virtual void ShowPress(const ResultsInput& press, const ResultsContent& content) = 0;
+
+  // The least size that shows what the page must show whole (a whole report line, a whole
+  // frame with its labels at their floor); empty for a page that scrolls at any size.
+  virtual QSize WholeSize() const { return {}; }
 };

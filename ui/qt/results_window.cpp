@@ -86,6 +86,16 @@ static ScreenRect InOwnersFrame(const QWidget* control, const QWidget* owner) {
                             control->size()));
 }
 
+// The pages' largest whole size, with what the window puts around a page.
+QSize ResultsWindow::WholeSize() const {
+  QSize page, whole;
+  for (const ResultsPage* p : Pages) {
+    page = page.expandedTo(p->sizeHint());
+    whole = whole.expandedTo(p->WholeSize());
+  }
+  return (whole + sizeHint() - page).expandedTo(MinimumSize);
+}
+
 void ResultsWindow::Open() {
   if (!Placed) {
     QWidget* owner = parentWidget();
@@ -94,12 +104,17 @@ void ResultsWindow::Open() {
     ResultsRoom room;
     room.Screen = ToScreenRect(owner->screen()->availableGeometry());
     room.Form1 = ToScreenRect(owner->frameGeometry());
-    for (const ControlSpec& entry : Form1Table)
+    for (const ControlSpec& entry : Form1Table) {
+      const QWidget* control = FindControl(owner, entry);
+      if (!control) continue;
       if (entry.Kind == ControlKind::TextBox && entry.Box >= 3)
-        if (const QWidget* box = FindControl(owner, entry))
-          room.NumberBoxes.push_back(InOwnersFrame(box, owner));
-    if (const QWidget* focused = owner->focusWidget()) room.Focused = InOwnersFrame(focused, owner);
-    const QSize preferred = sizeHint() + frame, minimum = MinimumSize + frame;
+        room.NumberBoxes.push_back(InOwnersFrame(control, owner));
+      if (entry.Name == "Label25" || entry.Name == "Command1")
+        room.Uncovered.push_back(InOwnersFrame(control, owner));
+    }
+    if (const QWidget* focused = owner->focusWidget())
+      room.Uncovered.push_back(InOwnersFrame(focused, owner));
+    const QSize preferred = sizeHint() + frame, minimum = WholeSize() + frame;
     room.Preferred = {preferred.width(), preferred.height()};
     room.Minimum = {minimum.width(), minimum.height()};
     const ResultsPlace place = PlaceResults(room);

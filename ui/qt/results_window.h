@@ -40,6 +40,8 @@ class ResultsWindow : public QWidget {
 
  private:
   void AddPage(ResultsPage* page, const QString& title);
+  // The least size that shows a whole report line and a whole frame.
+  QSize WholeSize() const;
   void Open();
 
   QLabel* LinkWarning;  // above the tabs: on every page, where the links are not rigid

@@ -1,7 +1,6 @@
 #include "ui/results/results_placement.h"
 
 #include <algorithm>
-#include <array>
 #include <tuple>
 
 // A little room between the two frames, so they read as two windows.
@@ -28,12 +27,19 @@ static int Within(int at, int length, int start, int end) {
   return std::max(start, std::min(at, end - length));
 }
 
+// The size it opens at: its preferred one, no smaller than its minimum, within the screen.
+static ScreenSize OpeningSize(const ResultsRoom& room) {
+  return {std::min(std::max(room.Preferred.Width, room.Minimum.Width), room.Screen.Width),
+          std::min(std::max(room.Preferred.Height, room.Minimum.Height), room.Screen.Height)};
+}
+
 static std::optional<ResultsPlace> PlaceSideBySide(const ResultsRoom& room) {
   const ScreenRect& screen = room.Screen;
   ScreenRect form = room.Form1;
-  const int width = std::min(room.Preferred.Width, screen.Width - form.Width - Gap);
+  const ScreenSize size = OpeningSize(room);
+  const int width = std::min(size.Width, screen.Width - form.Width - Gap);
   if (width < room.Minimum.Width) return std::nullopt;
-  const int height = std::min(room.Preferred.Height, screen.Height);
+  const int height = size.Height;
   int left = 0;
   if (screen.Right() - (form.Right() + Gap) >= width) {
     left = form.Right() + Gap;
@@ -47,54 +53,56 @@ static std::optional<ResultsPlace> PlaceSideBySide(const ResultsRoom& room) {
                              width, height}};
 }
 
-// A place over Form1, the number of boxes it covers, its size's rank (0 preferred) and the
-// part of Form1 it covers, which order the places.
-using Cover = std::tuple<int, int, long long>;
+// Steps from the opening size down to the minimum, each side on its own.
+static constexpr int SizeSteps = 8;
 
-static std::optional<ScreenRect> PlaceOver(const ResultsRoom& room, bool sparingTheFocus) {
+// A place over Form1 by what it covers, least first: Label25, Command1 and the focused
+// control, the steps its size came down, the number boxes, the area of Form1.
+using Cover = std::tuple<int, int, int, long long>;
+
+ResultsPlace PlaceResults(const ResultsRoom& room) {
+  if (const std::optional<ResultsPlace> side = PlaceSideBySide(room)) return *side;
   const ScreenRect& screen = room.Screen;
-  std::vector<ScreenRect> boxes;
+  std::vector<ScreenRect> boxes, uncovered;
   for (const ScreenRect& box : room.NumberBoxes) boxes.push_back(Shifted(box, room.Form1));
-  const std::array<ScreenSize, 2> sizes = {
-      ScreenSize{std::min(room.Preferred.Width, screen.Width),
-                std::min(room.Preferred.Height, screen.Height)},
-      ScreenSize{std::min(room.Minimum.Width, screen.Width),
-                std::min(room.Minimum.Height, screen.Height)}};
-  std::optional<ScreenRect> best;
-  Cover bestCover{};
-  for (int rank = 0; rank < int(sizes.size()); ++rank) {
-    const ScreenSize size = sizes[rank];
-    // The edges of the screen, of Form1 and of every box are where a best place can start.
-    std::vector<int> xs = {screen.Left, screen.Right() - size.Width, room.Form1.Right() + Gap};
-    std::vector<int> ys = {screen.Top, screen.Bottom() - size.Height, room.Form1.Top};
-    for (const ScreenRect& box : boxes) {
-      xs.insert(xs.end(), {box.Right() + Gap, box.Left - Gap - size.Width});
-      ys.insert(ys.end(), {box.Bottom() + Gap, box.Top - Gap - size.Height});
-    }
-    for (int x : xs) {
-      for (int y : ys) {
-        const ScreenRect place{Within(x, size.Width, screen.Left, screen.Right()),
-                               Within(y, size.Height, screen.Top, screen.Bottom()), size.Width,
-                               size.Height};
-        if (sparingTheFocus && room.Focused && Overlap(place, Shifted(*room.Focused, room.Form1)))
-          continue;
-        const Cover cover{
-            int(std::count_if(boxes.begin(), boxes.end(),
-                               [&](const ScreenRect& box) { return Overlap(place, box); })),
-            rank, OverlapArea(place, room.Form1)};
-        if (!best || cover < bestCover) {
-          best = place;
-          bestCover = cover;
+  for (const ScreenRect& kept : room.Uncovered) uncovered.push_back(Shifted(kept, room.Form1));
+  std::vector<ScreenRect> edges = boxes;
+  edges.insert(edges.end(), uncovered.begin(), uncovered.end());
+  const ScreenSize opening = OpeningSize(room);
+  const ScreenSize least{std::min(room.Minimum.Width, opening.Width),
+                         std::min(room.Minimum.Height, opening.Height)};
+  const auto count = [](const std::vector<ScreenRect>& rects, const ScreenRect& place) {
+    return int(std::count_if(rects.begin(), rects.end(),
+                             [&](const ScreenRect& r) { return Overlap(place, r); }));
+  };
+  ScreenRect best{};
+  std::optional<Cover> bestCover;
+  for (int w = 0; w <= SizeSteps; ++w) {
+    for (int h = 0; h <= SizeSteps; ++h) {
+      const ScreenSize size{opening.Width - (opening.Width - least.Width) * w / SizeSteps,
+                            opening.Height - (opening.Height - least.Height) * h / SizeSteps};
+      // The edges of the screen, of Form1 and of every box and kept control are where a best
+      // place can start.
+      std::vector<int> xs = {screen.Left, screen.Right() - size.Width, room.Form1.Right() + Gap};
+      std::vector<int> ys = {screen.Top, screen.Bottom() - size.Height, room.Form1.Top};
+      for (const ScreenRect& r : edges) {
+        xs.insert(xs.end(), {r.Right() + Gap, r.Left - Gap - size.Width});
+        ys.insert(ys.end(), {r.Bottom() + Gap, r.Top - Gap - size.Height});
+      }
+      for (int x : xs) {
+        for (int y : ys) {
+          const ScreenRect place{Within(x, size.Width, screen.Left, screen.Right()),
+                                 Within(y, size.Height, screen.Top, screen.Bottom()), size.Width,
+                                 size.Height};
+          const Cover cover{count(uncovered, place), w + h, count(boxes, place),
+                            OverlapArea(place, room.Form1)};
+          if (!bestCover || cover < *bestCover) {
+            best = place;
+            bestCover = cover;
+          }
         }
       }
     }
   }
-  return best;
-}
-
-ResultsPlace PlaceResults(const ResultsRoom& room) {
-  if (const std::optional<ResultsPlace> side = PlaceSideBySide(room)) return *side;
-  std::optional<ScreenRect> over = PlaceOver(room, true);
-  if (!over) over = PlaceOver(room, false);
-  return {room.Form1, *over};
+  return {room.Form1, best};
 }

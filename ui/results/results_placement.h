@@ -32,11 +32,13 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b);
 struct ResultsRoom {
   ScreenRect Screen;  // the screen's available area
   ScreenRect Form1;   // Form1's frame
-  // Form1's number boxes and the control with the keyboard focus, relative to the top-left
-  // corner of Form1's frame.
+  // Relative to the top-left corner of Form1's frame: its number boxes, and what the student
+  // must see after a press: Label25, Command1 and the control with the keyboard focus.
   std::vector<ScreenRect> NumberBoxes;
-  std::optional<ScreenRect> Focused;
-  ScreenSize Preferred, Minimum;  // the results window's frame
+  std::vector<ScreenRect> Uncovered;
+  // The results window's frame: the size its pages ask for, and the least that shows a whole
+  // report line and a whole frame.
+  ScreenSize Preferred, Minimum;
 };
 
 struct ResultsPlace {
@@ -44,10 +46,11 @@ struct ResultsPlace {
   ScreenRect Results;  // the results window's frame
 };
 
-// Where the screen holds both side by side (the results window narrowed down to its minimum
-// width if need be), it goes beside Form1: to the right where that has room, else to the
-// left, else Form1 moves toward the left edge as far as makes the room to its right. Where it
-// does not, Form1 stays and the results window, at its preferred or its minimum size, covers
-// as few number boxes as it can, never the control with the focus where any place avoids it;
-// at equal boxes the larger size, then the least of Form1 covered.
+// The results window opens at its preferred size (never below its minimum, within the
+// screen). Where the screen holds it beside Form1 at its minimum width or more, it goes there:
+// to the right where that has room, else to the left, else Form1 moves toward the left edge as
+// far as makes the room to its right. Where it does not, Form1 stays and the results window
+// goes over it: never over Label25, Command1 or the focused control where any place avoids
+// them, shrinking toward its minimum only as far as that needs; then over as few number boxes
+// as it can, so over the instructions first; then over as little of Form1 as it can.
 ResultsPlace PlaceResults(const ResultsRoom& room);
