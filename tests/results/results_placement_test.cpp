@@ -104,10 +104,11 @@ static ScreenRect OnScreen(ScreenRect r, const ScreenRect& form) {
   return r;
 }
 
-// Where it does not, every place on the screen is tried by brute force: where one at the
-// opening size spares Label25, Command1 and the focused box, the window opens at that size
-// over none of them and over no more boxes than such a place must cover; where none does, it
-// is smaller, never below its minimum, and spares them where a place at its minimum does.
+// Where it does not, every place on the screen is tried by brute force, with Form1 where it
+// is and at the left edge: where one at the opening size spares Label25, Command1 and the
+// focused box, the window opens at that size over none of them and over no more boxes than
+// such a place must cover; where none does, it is smaller, never below its minimum, and spares
+// them where a place at its minimum does (where none does either, it stays large).
 TEST(ResultsPlacement, OnALaptopOpensLargeAndSparesLabel25Command1AndTheFocus) {
   const ScreenSize pages{960, 700}, whole{780, 480};
   for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{1366, 728},
@@ -115,39 +116,44 @@ TEST(ResultsPlacement, OnALaptopOpensLargeAndSparesLabel25Command1AndTheFocus) {
     ResultsRoom room = RoomOn(width, height);
     room.Preferred = pages;
     room.Minimum = whole;
+    ScreenRect atEdge = room.Form1;
+    atEdge.Left = 0;
     const std::vector<ScreenRect> kept = room.Uncovered;
     for (int focused = -1; focused < int(room.NumberBoxes.size()); ++focused) {
       SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", focus on box " +
                    std::to_string(focused));
       room.Uncovered = kept;
       if (focused >= 0) room.Uncovered.push_back(room.NumberBoxes[focused]);
-      const auto spares = [&](const ScreenRect& r) {
+      const auto spares = [&](const ScreenRect& r, const ScreenRect& form) {
         return std::none_of(room.Uncovered.begin(), room.Uncovered.end(), [&](ScreenRect k) {
-          return Overlap(r, OnScreen(k, room.Form1));
+          return Overlap(r, OnScreen(k, form));
         });
       };
-      const ResultsPlace place = PlaceResults(room);
-      EXPECT_EQ(place.Form1, room.Form1);
-      EXPECT_TRUE(Inside(place.Results, room.Screen));
+      const ScreenSize opening{std::min(pages.Width, width), std::min(pages.Height, height)};
+      const int none = int(room.NumberBoxes.size()) + 1;
       bool anySpares = false;
-      for (int x = 0; x + whole.Width <= width; x += 2)
-        for (int y = 0; y + whole.Height <= height; y += 2)
-          anySpares = anySpares || spares({x, y, whole.Width, whole.Height});
-      EXPECT_EQ(spares(place.Results), anySpares);
+      int fewest = none;
+      for (const ScreenRect& form : {room.Form1, atEdge}) {
+        for (int x = 0; x + whole.Width <= width; x += 2)
+          for (int y = 0; y + whole.Height <= height; y += 2)
+            anySpares = anySpares || spares({x, y, whole.Width, whole.Height}, form);
+        for (int x = 0; x + opening.Width <= width; x += 2)
+          for (int y = 0; y + opening.Height <= height; y += 2) {
+            const ScreenRect r{x, y, opening.Width, opening.Height};
+            if (spares(r, form)) fewest = std::min(fewest, BoxesCovered(room, form, r));
+          }
+      }
+      const ResultsPlace place = PlaceResults(room);
+      EXPECT_TRUE(place.Form1 == room.Form1 || place.Form1 == atEdge);
+      EXPECT_TRUE(Inside(place.Results, room.Screen));
+      EXPECT_EQ(spares(place.Results, place.Form1), anySpares);
       EXPECT_GE(place.Results.Width, whole.Width);
       EXPECT_GE(place.Results.Height, whole.Height);
-      const ScreenSize opening{std::min(pages.Width, width), std::min(pages.Height, height)};
-      int fewest = int(room.NumberBoxes.size()) + 1;
-      for (int x = 0; x + opening.Width <= width; x += 2)
-        for (int y = 0; y + opening.Height <= height; y += 2) {
-          const ScreenRect r{x, y, opening.Width, opening.Height};
-          if (spares(r)) fewest = std::min(fewest, BoxesCovered(room, room.Form1, r));
-        }
-      if (fewest <= int(room.NumberBoxes.size())) {
+      if (fewest < none) {
         EXPECT_EQ(place.Results.Width, opening.Width);
         EXPECT_EQ(place.Results.Height, opening.Height);
-        EXPECT_EQ(BoxesCovered(room, room.Form1, place.Results), fewest);
-      } else {
+        EXPECT_EQ(BoxesCovered(room, place.Form1, place.Results), fewest);
+      } else if (anySpares) {
         EXPECT_LT(place.Results.Width * place.Results.Height, opening.Width * opening.Height);
       }
     }
@@ -164,11 +170,11 @@ TEST(ResultsPlacement, OnALaptopCoversTheInstructionsFirst) {
   const ResultsPlace place = PlaceResults(room);
   EXPECT_GE(place.Results.Width * 100, 1366 * 64);
   EXPECT_GE(place.Results.Height * 4, 768 * 3);
-  const ScreenRect label25 = OnScreen(room.Uncovered[1], room.Form1);
+  const ScreenRect label25 = OnScreen(room.Uncovered[1], place.Form1);
   EXPECT_GE(place.Results.Left, label25.Right());
   // Text3 .. Text10, the left column, come first in the table.
   for (int box = 0; box < 8; ++box)
-    EXPECT_FALSE(Overlap(place.Results, OnScreen(room.NumberBoxes[box], room.Form1))) << box;
+    EXPECT_FALSE(Overlap(place.Results, OnScreen(room.NumberBoxes[box], place.Form1))) << box;
 }
 
 // Beside an owner without boxes: owner, preferred size, screen and the place taken, the

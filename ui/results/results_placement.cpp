@@ -57,15 +57,21 @@ static std::optional<ResultsPlace> PlaceSideBySide(const ResultsRoom& room) {
 static constexpr int SizeSteps = 8;
 
 // A place over Form1 by what it covers, least first: Label25, Command1 and the focused
-// control, the steps its size came down, the number boxes, the area of Form1.
-using Cover = std::tuple<int, int, int, long long>;
+// control, the steps its size came down, the number boxes, the area of Form1; then Form1 left
+// where it was before moved.
+using Cover = std::tuple<int, int, int, long long, bool>;
 
-ResultsPlace PlaceResults(const ResultsRoom& room) {
-  if (const std::optional<ResultsPlace> side = PlaceSideBySide(room)) return *side;
+struct PlaceOver {
+  ScreenRect Results;
+  Cover By;
+};
+
+// The best place over Form1 standing at `form`.
+static PlaceOver PlaceOverForm1(const ResultsRoom& room, const ScreenRect& form) {
   const ScreenRect& screen = room.Screen;
   std::vector<ScreenRect> boxes, uncovered;
-  for (const ScreenRect& box : room.NumberBoxes) boxes.push_back(Shifted(box, room.Form1));
-  for (const ScreenRect& kept : room.Uncovered) uncovered.push_back(Shifted(kept, room.Form1));
+  for (const ScreenRect& box : room.NumberBoxes) boxes.push_back(Shifted(box, form));
+  for (const ScreenRect& kept : room.Uncovered) uncovered.push_back(Shifted(kept, form));
   std::vector<ScreenRect> edges = boxes;
   edges.insert(edges.end(), uncovered.begin(), uncovered.end());
   const ScreenSize opening = OpeningSize(room);
@@ -75,16 +81,16 @@ ResultsPlace PlaceResults(const ResultsRoom& room) {
     return int(std::count_if(rects.begin(), rects.end(),
                              [&](const ScreenRect& r) { return Overlap(place, r); }));
   };
-  ScreenRect best{};
-  std::optional<Cover> bestCover;
+  const bool moved = !(form == room.Form1);
+  std::optional<PlaceOver> best;
   for (int w = 0; w <= SizeSteps; ++w) {
     for (int h = 0; h <= SizeSteps; ++h) {
       const ScreenSize size{opening.Width - (opening.Width - least.Width) * w / SizeSteps,
                             opening.Height - (opening.Height - least.Height) * h / SizeSteps};
       // The edges of the screen, of Form1 and of every box and kept control are where a best
       // place can start.
-      std::vector<int> xs = {screen.Left, screen.Right() - size.Width, room.Form1.Right() + Gap};
-      std::vector<int> ys = {screen.Top, screen.Bottom() - size.Height, room.Form1.Top};
+      std::vector<int> xs = {screen.Left, screen.Right() - size.Width, form.Right() + Gap};
+      std::vector<int> ys = {screen.Top, screen.Bottom() - size.Height, form.Top};
       for (const ScreenRect& r : edges) {
         xs.insert(xs.end(), {r.Right() + Gap, r.Left - Gap - size.Width});
         ys.insert(ys.end(), {r.Bottom() + Gap, r.Top - Gap - size.Height});
@@ -95,14 +101,22 @@ ResultsPlace PlaceResults(const ResultsRoom& room) {
                                  Within(y, size.Height, screen.Top, screen.Bottom()), size.Width,
                                  size.Height};
           const Cover cover{count(uncovered, place), w + h, count(boxes, place),
-                            OverlapArea(place, room.Form1)};
-          if (!bestCover || cover < *bestCover) {
-            best = place;
-            bestCover = cover;
-          }
+                            OverlapArea(place, form), moved};
+          if (!best || cover < best->By) best = PlaceOver{place, cover};
         }
       }
     }
   }
-  return {room.Form1, best};
+  return *best;
+}
+
+ResultsPlace PlaceResults(const ResultsRoom& room) {
+  if (const std::optional<ResultsPlace> side = PlaceSideBySide(room)) return *side;
+  // Form1 where it is, or at the left edge, where the results window covers less of it.
+  ScreenRect atEdge = room.Form1;
+  atEdge.Left = room.Screen.Left;
+  const PlaceOver stays = PlaceOverForm1(room, room.Form1);
+  const PlaceOver moves = PlaceOverForm1(room, atEdge);
+  if (moves.By < stays.By) return {atEdge, moves.Results};
+  return {room.Form1, stays.Results};
 }

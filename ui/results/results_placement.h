@@ -52,5 +52,6 @@ struct ResultsPlace {
 // far as makes the room to its right. Where it does not, Form1 stays and the results window
 // goes over it: never over Label25, Command1 or the focused control where any place avoids
 // them, shrinking toward its minimum only as far as that needs; then over as few number boxes
-// as it can, so over the instructions first; then over as little of Form1 as it can.
+// as it can, so over the instructions first; then over as little of Form1 as it can, Form1
+// moving to the left edge where that leaves less of it covered.
 ResultsPlace PlaceResults(const ResultsRoom& room);

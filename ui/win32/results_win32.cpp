@@ -10,6 +10,7 @@
 #include "files/wide_text.h"
 #include "ui/results/results_placement.h"
 #include "ui/run/version.h"
+#include "ui/win32/form1_win32_controls.h"
 #include "ui/win32/results_win32_state.h"
 #include "ui/win32/win32_common.h"
 
@@ -258,8 +259,19 @@ static ScreenRect InOwnersFrame(HWND control, const RECT& owner) {
   return r;
 }
 
+// The frame around a page of `page` pixels, as PlacePages lays the window out.
+static SIZE FrameForPage(const ResultsState& state, SIZE page) {
+  const int margin = ScaledPixels(state, Margin);
+  RECT tabs{0, 0, page.cx + margin, page.cy + margin};
+  TabCtrl_AdjustRect(state.Tabs, TRUE, &tabs);
+  RECT outer{0, 0, tabs.right - tabs.left + 2 * margin, tabs.bottom - tabs.top + 2 * margin};
+  AdjustWindowRectExForDpi(&outer, ResultsStyle, FALSE, 0, state.Dpi);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 // On Form1's monitor's work area, by the rule the Qt window follows: beside Form1, which moves
-// toward the left edge to make the room, or over as few of its number boxes as can be.
+// toward the left edge to make the room, or over it clear of Label25, Command1 and the focused
+// control, over as few of its number boxes as can be.
 static void PlaceBesideOwner(HWND results, const ResultsState& state) {
   RECT owner;
   GetWindowRect(state.Owner, &owner);
@@ -273,10 +285,15 @@ static void PlaceBesideOwner(HWND results, const ResultsState& state) {
   for (int box = 3; box <= 17; ++box)
     if (const HWND control = GetDlgItem(state.Owner, box))
       room.NumberBoxes.push_back(InOwnersFrame(control, owner));
+  for (int kept : {Label25Id, Command1Id})
+    if (const HWND control = GetDlgItem(state.Owner, kept))
+      room.Uncovered.push_back(InOwnersFrame(control, owner));
   if (const HWND focus = GetFocus(); focus && IsChild(state.Owner, focus))
-    room.Focused = InOwnersFrame(focus, owner);
+    room.Uncovered.push_back(InOwnersFrame(focus, owner));
   room.Preferred = {preferred.cx, preferred.cy};
-  room.Minimum = {ScaledPixels(state, MinimumSize.cx), ScaledPixels(state, MinimumSize.cy)};
+  // A whole report line is the preferred width; a whole frame needs the diagrams' own size.
+  const SIZE frame = FrameForPage(state, DiagramsWholeSize(results, state));
+  room.Minimum = {std::max(preferred.cx, frame.cx), frame.cy};
   const ResultsPlace place = PlaceResults(room);
   if (!(place.Form1 == room.Form1))
     SetWindowPos(state.Owner, nullptr, place.Form1.Left, place.Form1.Top, 0, 0,

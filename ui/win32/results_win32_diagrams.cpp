@@ -7,6 +7,8 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "diagrams/sheet_style.h"
@@ -53,6 +55,61 @@ void PaintDiagramView(HDC dc, const CaseSource& source, DiagramKind kind, SIZE s
   PaintPanelGdi(dc, view.Drawing.Panel, view.Drawing.Mapping);
 }
 
+static double PixelsPerUnit(HWND window) {
+  return double(GetDpiForWindow(window)) / USER_DEFAULT_SCREEN_DPI;
+}
+
+// The size the drawing is made at: the room the view has without scroll bars, or more where
+// its labels would fall below their floor there; the view scrolls over the rest.
+static SIZE DrawingSize(HWND view) {
+  RECT outer;
+  GetWindowRect(view, &outer);
+  const int edge = 2 * GetSystemMetricsForDpi(SM_CXBORDER, GetDpiForWindow(view));
+  SIZE room{std::max(1, int(outer.right - outer.left) - edge),
+            std::max(1, int(outer.bottom - outer.top) - edge)};
+  const HWND results = GetParent(view);
+  const CaseContent* shown = ChosenContent(results);
+  if (!shown) return room;
+  const ViewSize needed = ReadableViewSize(shown->Source, ChosenKind(results), room.cx, room.cy,
+                                           PixelsPerUnit(view));
+  return {std::max(room.cx, LONG(std::ceil(needed.Width))),
+          std::max(room.cy, LONG(std::ceil(needed.Height)))};
+}
+
+// Scroll bars over the drawing where it is larger than the view.
+static void UpdateViewScrolling(HWND view) {
+  const SIZE drawing = DrawingSize(view);
+  RECT client;
+  GetClientRect(view, &client);
+  for (const auto& [bar, whole, page] : {std::tuple{SB_HORZ, drawing.cx, client.right},
+                                         std::tuple{SB_VERT, drawing.cy, client.bottom}}) {
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, int(whole) - 1, UINT(page), 0, 0};
+    SetScrollInfo(view, bar, &info, TRUE);
+  }
+  InvalidateRect(view, nullptr, FALSE);
+}
+
+static void ScrollView(HWND view, int bar, WORD request) {
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(view, bar, &info);
+  const int line = std::max(1, int(info.nPage) / 10);
+  int pos = info.nPos;
+  switch (request) {
+    case SB_LINEUP: pos -= line; break;
+    case SB_LINEDOWN: pos += line; break;
+    case SB_PAGEUP: pos -= int(info.nPage); break;
+    case SB_PAGEDOWN: pos += int(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: pos = info.nTrackPos; break;
+    case SB_TOP: pos = info.nMin; break;
+    case SB_BOTTOM: pos = info.nMax; break;
+  }
+  info.fMask = SIF_POS;
+  info.nPos = pos;
+  SetScrollInfo(view, bar, &info, TRUE);
+  InvalidateRect(view, nullptr, FALSE);
+}
+
 // Drawn into a bitmap first, so that a redraw does not flicker.
 static void PaintView(HWND view) {
   PAINTSTRUCT paint;
@@ -64,9 +121,13 @@ static void PaintView(HWND view) {
   const HGDIOBJ old = SelectObject(memory, bitmap);
   FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   const HWND results = GetParent(view);
-  if (const CaseContent* shown = ChosenContent(results))
-    PaintDiagramView(memory, shown->Source, ChosenKind(results), {client.right, client.bottom},
+  if (const CaseContent* shown = ChosenContent(results)) {
+    SetViewportOrgEx(memory, -GetScrollPos(view, SB_HORZ), -GetScrollPos(view, SB_VERT),
+                     nullptr);
+    PaintDiagramView(memory, shown->Source, ChosenKind(results), DrawingSize(view),
                      GetDpiForWindow(view));
+    SetViewportOrgEx(memory, 0, 0, nullptr);
+  }
   BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
   SelectObject(memory, old);
   DeleteObject(bitmap);
@@ -82,7 +143,13 @@ static LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wParam, LP
       PaintView(view);
       return 0;
     case WM_SIZE:
-      InvalidateRect(view, nullptr, FALSE);
+      UpdateViewScrolling(view);
+      return 0;
+    case WM_HSCROLL:
+      ScrollView(view, SB_HORZ, LOWORD(wParam));
+      return 0;
+    case WM_VSCROLL:
+      ScrollView(view, SB_VERT, LOWORD(wParam));
       return 0;
   }
   return DefWindowProcW(view, message, wParam, lParam);
@@ -107,7 +174,7 @@ void CreateDiagramsPage(HWND results, ResultsState& state) {
   SendMessageW(Child(results, DiagramKindId), BM_SETCHECK, BST_CHECKED, 0);
   make(L"BUTTON", "Сохранить…", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_DISABLED, SaveSheetId);
   make(L"BUTTON", "Печать…", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, PrintSheetId);
-  make(ViewClass, "", WS_BORDER, DiagramViewId);
+  make(ViewClass, "", WS_BORDER | WS_HSCROLL | WS_VSCROLL, DiagramViewId);
 }
 
 void PlaceDiagramsPage(HWND results, const ResultsState& state, const RECT& area) {
@@ -134,7 +201,25 @@ void PlaceDiagramsPage(HWND results, const ResultsState& state, const RECT& area
 void ShowDiagramsPress(HWND results) {
   EnableWindow(Child(results, SaveSheetId), TRUE);
   EnableWindow(Child(results, PrintSheetId), TRUE);
-  InvalidateRect(Child(results, DiagramViewId), nullptr, FALSE);
+  UpdateViewScrolling(Child(results, DiagramViewId));
+}
+
+SIZE DiagramsWholeSize(HWND results, const ResultsState& state) {
+  const int gap = ScaledPixels(state, 4), row = ScaledPixels(state, ButtonHeight);
+  const HWND list = Child(results, CaseListId);
+  const int item = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  const int side = item * int(LoadCasesInRunOrder.size()) + gap +
+                   row * int(DiagramKinds.size()) + 2 * gap + 2 * row + gap;
+  SIZE view{ScaledPixels(state, 160), ScaledPixels(state, 160)};
+  if (const CaseContent* shown = ChosenContent(results)) {
+    const ViewSize needed = ReadableViewSize(shown->Source, ChosenKind(results), 1, 1,
+                                             PixelsPerUnit(results));
+    view = {std::max(view.cx, LONG(std::ceil(needed.Width))),
+            std::max(view.cy, LONG(std::ceil(needed.Height)))};
+  }
+  const int edge = 2 * GetSystemMetricsForDpi(SM_CXBORDER, state.Dpi);
+  return {ScaledPixels(state, SideWidth) + 2 * gap + view.cx + edge,
+          std::max(LONG(side), view.cy + edge)};
 }
 
 std::string SaveChosenSheet(HWND results, const SheetFile& file) {
@@ -201,11 +286,11 @@ static void PrintSheetWithDialog(HWND results) {
 
 bool DiagramsCommand(HWND results, ResultsState& state, int id, int code) {
   if (id == CaseListId && code == LBN_SELCHANGE) {
-    InvalidateRect(Child(results, DiagramViewId), nullptr, FALSE);
+    UpdateViewScrolling(Child(results, DiagramViewId));
     return true;
   }
   if (id >= DiagramKindId && id < DiagramKindId + int(DiagramKinds.size()) && code == BN_CLICKED) {
-    InvalidateRect(Child(results, DiagramViewId), nullptr, FALSE);
+    UpdateViewScrolling(Child(results, DiagramViewId));
     return true;
   }
   if (id == SaveSheetId && code == BN_CLICKED) {

@@ -58,3 +58,6 @@ void PlaceDiagramsPage(HWND results, const ResultsState& state, const RECT& area
 bool DiagramsCommand(HWND results, ResultsState& state, int id, int code);
 // A new press: the drawing and the buttons follow it.
 void ShowDiagramsPress(HWND results);
+// The least page that shows the chosen diagram whole with its labels at their floor, beside
+// the page's list and buttons.
+SIZE DiagramsWholeSize(HWND results, const ResultsState& state);
