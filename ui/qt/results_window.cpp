@@ -39,6 +39,15 @@ ResultsWindow::ResultsWindow(QWidget* owner, Form1State& state)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setMinimumSize(MinimumSize);
 
+  // One line for each slip the press noted in the student's texts or proportions.
+  Notes = new QLabel(this);
+  Notes->setObjectName(QStringLiteral("Notes"));
+  Notes->setTextFormat(Qt::PlainText);
+  Notes->setWordWrap(true);
+  Notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Notes->setStyleSheet(QStringLiteral(
+      "QLabel { color: #1a3a6a; background: #e8f0fc; border: 1px solid #9ab4dc; padding: 4px; }"));
+  Notes->hide();
   LinkWarning = new QLabel(this);
   LinkWarning->setObjectName(QStringLiteral("LinkWarning"));
   LinkWarning->setTextFormat(Qt::PlainText);
@@ -55,6 +64,7 @@ ResultsWindow::ResultsWindow(QWidget* owner, Form1State& state)
   version->setTextFormat(Qt::PlainText);
   version->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Notes);
   layout->addWidget(LinkWarning);
   layout->addWidget(Tabs);
   layout->addWidget(version);
@@ -72,6 +82,8 @@ void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
 
 void ResultsWindow::ShowPress() {
   const ResultsContent& content = ContentOf(State);
+  Notes->setText(QString::fromStdString(content.Notes));
+  Notes->setVisible(!content.Notes.empty());
   LinkWarning->setText(QString::fromStdString(content.LinkWarning));
   LinkWarning->setVisible(!content.LinkWarning.empty());
   for (ResultsPage* page : Pages) page->ShowPress(State.Shown->Input, content);

@@ -44,6 +44,7 @@ class ResultsWindow : public QWidget {
   QSize WholeSize() const;
   void Open();
 
+  QLabel* Notes;        // above the tabs: the press's notes on the student's slips
   QLabel* LinkWarning;  // above the tabs: on every page, where the links are not rigid
   QTabWidget* Tabs;
   std::vector<ResultsPage*> Pages;

@@ -50,6 +50,10 @@ ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules
         content.Files[row] = DescribeOutput(press, row, rules);
         break;
     }
+  for (const std::string& note : press.Outcome.Notes) {
+    if (!content.Notes.empty()) content.Notes += '\n';
+    content.Notes += note;
+  }
   content.LinkWarning = CheckLinkStiffness(in, solution).Warning;
   return content;
 }

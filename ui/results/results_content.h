@@ -38,8 +38,9 @@ struct ResultsContent {
   // stays empty: that page shows Cases.
   std::array<FileContent, OutputFiles.size()> Files;
   std::vector<CaseContent> Cases;  // «Эпюры», in run order
-  // One line above every page where the rigid links are not rigid (moments of inertia typed
-  // in cm^4); empty otherwise.
+  // Above every page: the press's notes on the student's slips, one a line, and the line of
+  // rigid links that are not rigid (moments of inertia typed in cm^4); each empty without one.
+  std::string Notes;
   std::string LinkWarning;
 };
 

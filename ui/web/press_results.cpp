@@ -84,7 +84,8 @@ std::string PressJson(const Form1State& form, const Form1Press& press) {
          ",\"label25\":" + JsonString(texts.Label25) + ",\"rewritten\":[" + rewritten + "]" +
          ",\"surface\":" + (press.SurfaceChanged ? JsonStrings(texts.SurfaceLines) : "null") +
          ",\"report\":" + JsonString(shown ? shown->FileName : "") +
-         ",\"linkWarning\":" + JsonString(linkWarning) + "}";
+         ",\"linkWarning\":" + JsonString(linkWarning) +
+         ",\"notes\":" + JsonStrings(shown ? shown->Notes : std::vector<std::string>()) + "}";
 }
 
 static std::string FileJson(const FileContent& file) {

@@ -34,7 +34,8 @@ std::optional<std::size_t> DownloadedRow(int file);
 const std::string& FileBytesOf(Form1State& form, PageFiles& files, std::size_t row);
 
 // The press as the page's script reads it: Label25, the boxes the press rewrote, the surface
-// lines, and for a written report its file name and the warning of links that are not rigid.
+// lines, and for a written report its file name, the warning of links that are not rigid and
+// the notes on the student's slips.
 std::string PressJson(const Form1State& form, const Form1Press& press);
 
 // The results beyond the report: each page's file name and text, each case's title and the

@@ -50,6 +50,8 @@ static constexpr int WarningPad = 4;
 // The warning's ink and paper, as the Qt window draws it.
 static constexpr COLORREF WarningInk = RGB(0x8a, 0x1c, 0x00);
 static constexpr COLORREF WarningPaper = RGB(0xff, 0xf4, 0xd6);
+static constexpr COLORREF NotesInk = RGB(0x1a, 0x3a, 0x6a);
+static constexpr COLORREF NotesPaper = RGB(0xe8, 0xf0, 0xfc);
 
 ResultsState& ResultsStateOf(HWND results) {
   return *reinterpret_cast<ResultsState*>(GetWindowLongPtrW(results, GWLP_USERDATA));
@@ -162,17 +164,18 @@ static void ShowTab(const ResultsState& state, ResultsTab shown) {
       ShowWindow(control, tab == static_cast<std::size_t>(shown) ? SW_SHOW : SW_HIDE);
 }
 
-// The warning's height for the window's width: its words wrapped, a little room around them.
-static int WarningHeight(const ResultsState& state, int width) {
-  if (GetWindowTextLengthW(state.LinkWarning) == 0) return 0;
-  const std::wstring text = WideFromUtf8(TextOf(state.LinkWarning));
+// A line above the tabs, its height for the window's width: its words wrapped, a little room
+// around them; none while it is empty.
+static int BannerHeight(const ResultsState& state, HWND banner, int width) {
+  if (GetWindowTextLengthW(banner) == 0) return 0;
+  const std::wstring text = WideFromUtf8(TextOf(banner));
   const int pad = ScaledPixels(state, WarningPad);
   RECT box{0, 0, std::max(1, width - 2 * pad), 0};
-  const HDC dc = GetDC(state.LinkWarning);
+  const HDC dc = GetDC(banner);
   const HGDIOBJ old = SelectObject(dc, state.UiFont);
   DrawTextW(dc, text.c_str(), int(text.size()), &box, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   SelectObject(dc, old);
-  ReleaseDC(state.LinkWarning, dc);
+  ReleaseDC(banner, dc);
   return box.bottom + 2 * pad;
 }
 
@@ -181,9 +184,12 @@ static void PlacePages(HWND results, const ResultsState& state) {
   GetClientRect(results, &client);
   const int margin = ScaledPixels(state, Margin);
   const int width = std::max(0, int(client.right) - 2 * margin);
-  const int warning = WarningHeight(state, width);
-  MoveWindow(state.LinkWarning, margin, margin, width, warning, FALSE);
-  const int top = margin + (warning ? warning + margin : 0);
+  int top = margin;
+  for (HWND banner : {state.Notes, state.LinkWarning}) {
+    const int height = BannerHeight(state, banner, width);
+    MoveWindow(banner, margin, top, width, height, FALSE);
+    if (height) top += height + margin;
+  }
   const int version = ScaledPixels(state, RowHeight);
   const int bottom = std::max(top, int(client.bottom) - margin - version);
   MoveWindow(state.Tabs, margin, top, width, bottom - top, FALSE);
@@ -314,15 +320,18 @@ static void CreatePages(HWND results, ResultsState& state) {
     item.pszText = title.data();
     TabCtrl_InsertItem(state.Tabs, i, &item);
   }
-  state.LinkWarning = CreateWindowExW(
-      WS_EX_STATICEDGE, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, results,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(LinkWarningId)), instance, nullptr);
+  for (auto [banner, id] : {std::pair{&state.Notes, NotesId},
+                            std::pair{&state.LinkWarning, LinkWarningId}})
+    *banner = CreateWindowExW(WS_EX_STATICEDGE, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX,
+                              0, 0, 0, 0, results,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   state.WarningPaper = CreateSolidBrush(WarningPaper);
   // Which program made these numbers, for a student asked by the teacher.
   state.VersionLine = CreateWindowExW(
       0, L"STATIC", WideFromUtf8("karkas " + VersionText()).c_str(),
       WS_CHILD | WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0, 0, 0, results,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(VersionLineId)), instance, nullptr);
+  state.NotesPaper = CreateSolidBrush(NotesPaper);
   // The controls in the order of the tabs, which is the order of the dialog keys.
   for (std::size_t row = 0; row < OutputFiles.size(); ++row) {
     if (OutputFiles[row].Shows == OutputPage::CaseSheets) CreateDiagramsPage(results, state);
@@ -404,6 +413,11 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
         SetBkColor(dc, WarningPaper);
         return reinterpret_cast<LRESULT>(state.WarningPaper);
       }
+      if (reinterpret_cast<HWND>(lParam) == state.Notes) {
+        SetTextColor(dc, NotesInk);
+        SetBkColor(dc, NotesPaper);
+        return reinterpret_cast<LRESULT>(state.NotesPaper);
+      }
       // Every page's captions, switches and read-only texts on the tabs' paper.
       SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
       SetBkColor(dc, GetSysColor(COLOR_WINDOW));
@@ -418,6 +432,7 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
       if (state->UiFont) DeleteObject(state->UiFont);
       if (state->TextFont) DeleteObject(state->TextFont);
       if (state->WarningPaper) DeleteObject(state->WarningPaper);
+      if (state->NotesPaper) DeleteObject(state->NotesPaper);
       SetWindowLongPtrW(results, GWLP_USERDATA, 0);
       break;
     }
@@ -441,6 +456,8 @@ void ShowResults(HWND results) {
   const ResultsContent& content = ContentOf(*state.Form);
   for (const FilePage& page : FilePages) ShowFilePage(results, state, page);
   ShowDiagramsPress(results);
+  SetText(state.Notes, content.Notes);
+  ShowWindow(state.Notes, content.Notes.empty() ? SW_HIDE : SW_SHOW);
   SetText(state.LinkWarning, content.LinkWarning);
   ShowWindow(state.LinkWarning, content.LinkWarning.empty() ? SW_HIDE : SW_SHOW);
   PlacePages(results, state);

@@ -22,6 +22,7 @@
 inline constexpr int ResultsTabsId = 300;
 inline constexpr int LinkWarningId = 301;  // above the tabs where the rigid links are not rigid
 inline constexpr int VersionLineId = 302;  // under the tabs: the version and the commit
+inline constexpr int NotesId = 304;        // above the tabs: the press's notes on slips
 constexpr int FilePageId(std::size_t row) { return 310 + 10 * int(row); }
 inline constexpr int ReportPageId = FilePageId(ReportOutput),
                      CombinationsPageId = FilePageId(CombinationsOutput),

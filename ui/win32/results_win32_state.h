@@ -21,9 +21,11 @@ struct ResultsState {
   UINT Dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT UiFont = nullptr;    // the system's message font
   HFONT TextFont = nullptr;  // the files' fixed-pitch font
+  HWND Notes = nullptr;
   HWND LinkWarning = nullptr;
   HWND VersionLine = nullptr;
   HBRUSH WarningPaper = nullptr;
+  HBRUSH NotesPaper = nullptr;
 };
 
 ResultsState& ResultsStateOf(HWND results);

@@ -134,6 +134,9 @@
     const warning = document.getElementById('link-warning');
     warning.textContent = answer.linkWarning;
     warning.hidden = answer.linkWarning === '';
+    const notes = document.getElementById('notes');
+    notes.textContent = answer.notes.join('\n');
+    notes.hidden = answer.notes.length === 0;
     ShowResults();
     Download(0, 'report');
   }
