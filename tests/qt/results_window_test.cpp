@@ -188,6 +188,37 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     QVERIFY(!warning->isVisible());
   }
 
+  // A slip in a box and a frame upper part wider than the lower: one line each above the
+  // tabs, over the link warning's place; the report is the frame's as read. The example
+  // frame's press takes them away.
+  void notesTheSlipsAboveThePages() {
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FormTexts texts = ExampleFrameTexts();
+    texts.Text[9] = "24O";  // L
+    texts.Text[5] = "1.5";  // bu
+    FillBoxes(form, texts);
+    Click(form);
+    QVERIFY(form.Results() != nullptr);
+    ResultsWindow& results = *form.Results();
+    LetEventsSettle();
+    const auto* notes = results.findChild<QLabel*>(QStringLiteral("Notes"));
+    QVERIFY(notes != nullptr);
+    QVERIFY(notes->isVisible());
+    QCOMPARE(notes->text(),
+             QStringLiteral("В поле L прочитано 24, остальное («O») отброшено\n"
+                            "Верхняя часть колонны шире нижней: bu = 1.5 м, bl = 1 м"));
+    QVERIFY(notes->geometry().bottom() < results.findChild<QTabWidget*>()->geometry().top());
+    QCOMPARE(Label25(form), QStringLiteral("Расчет успешно выполнен. Сформирован файл "
+                                           "Статический расчет рамы Петров ПП гр 3ПГ311.txt"));
+
+    FillBoxes(form, ExampleFrameTexts());
+    Click(form);
+    LetEventsSettle();
+    QVERIFY(!notes->isVisible());
+  }
+
   void reopensAtTheNextReportAfterBeingClosed() {
     Form1 form;
     QVERIFY(OpenAndPressTheExample(form));

@@ -42,11 +42,14 @@ function RunCli(texts, extra = []) {
   const args = ['--dir', dir, ...extra, ...(diagrams ? [diagrams] : [])];
   texts.forEach((t, i) => args.push(`--${keyOf(i + 1)}=${t}`));
   const r = spawnSync(cli, args, { encoding: 'utf8' });
-  const warning = r.stderr.split('\n').find(l => l.startsWith('Внимание: жесткие вставки')) || '';
+  const errors = r.stderr.split('\n').filter(l => l !== '');
+  const warning = errors.find(l => l.startsWith('Внимание: жесткие вставки')) || '';
+  const notes = errors.filter(l => l !== warning);
   const files = {};
   for (const f of readdirSync(dir)) if (f !== 'diagrams') files[f] = readFileSync(join(dir, f));
   if (diagrams) for (const f of readdirSync(diagrams)) files[f] = readFileSync(join(diagrams, f));
-  return { lines: r.stdout.split('\n').filter(l => l !== ''), status: r.status, files, warning };
+  return { lines: r.stdout.split('\n').filter(l => l !== ''), status: r.status, files, warning,
+           notes };
 }
 
 // What the page shows after a press, in karkas-cli's lines: Label25, the boxes the press
@@ -253,6 +256,19 @@ await Check('a refused press downloads nothing and keeps the results; the habits
   assert.ok(warned.warning.length > 0, 'karkas-cli gave no warning');
   assert.equal(await page.textContent('#link-warning'), warned.warning);
   assert.ok(await page.isVisible('#link-warning'));
+
+  // A letter O for a zero in the span and Dmin above Dmax: karkas-cli's notes above the results.
+  const slipped = [...texts];
+  for (const [box, v] of [[9, '24O'], [16, '140']]) slipped[box - 1] = v;
+  await SetTexts(page, slipped);
+  await Promise.all([page.waitForEvent('download'), page.click('#Command1')]);
+  const noted = RunCli(slipped);
+  assert.equal(noted.notes.length, 2, noted.notes.join('\n'));
+  assert.equal(await page.innerText('#notes'), noted.notes.join('\n'));
+  assert.ok(await page.isVisible('#notes'));
+  await SetTexts(page, texts);
+  await Promise.all([page.waitForEvent('download'), page.click('#Command1')]);
+  assert.ok(await page.isHidden('#notes'));
   assert.deepEqual(late, []);
   await context.close();
 });

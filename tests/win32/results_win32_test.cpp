@@ -500,6 +500,24 @@ TEST_F(Win32Results, TheRulesChosenOnTheCombinationsPageChangeItsTextAndFile) {
   EXPECT_EQ(TextOf(status), "");
 }
 
+// A slip in a box: its note above the tabs; the example frame's press takes it away.
+TEST_F(Win32Results, NotesOfTheSlipsAboveThePages) {
+  FormTexts texts = ExampleFrameTexts();
+  texts.Text[17] = "10 0";  // T
+  Press(texts);
+  ASSERT_NE(Results(), nullptr);
+  const HWND notes = Page(NotesId);
+  EXPECT_TRUE(IsWindowVisible(notes));
+  EXPECT_EQ(TextOf(notes), "В поле T прочитано 10, остальное («0») отброшено");
+  const RECT line = PlaceOf(notes), tabs = PlaceOf(Page(ResultsTabsId));
+  EXPECT_LT(line.bottom, tabs.top);
+  EXPECT_GT(line.bottom - line.top, 10);
+
+  Press(ExampleFrameTexts());
+  EXPECT_FALSE(IsWindowVisible(notes));
+  EXPECT_LT(PlaceOf(Page(ResultsTabsId)).top, tabs.top);
+}
+
 // Moments of inertia in cm^4: a line above the tabs, whichever page is shown, says the links
 // are not rigid; the example frame's press takes it away.
 TEST_F(Win32Results, AWarningAboveThePagesWhereTheLinksAreNotRigid) {
