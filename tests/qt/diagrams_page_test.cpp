@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QFileDialog>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -154,6 +155,9 @@ class DiagramsPageTest : public QObject {
     QCOMPARE(page.SaveSheetAs(svg.toStdString(), SheetFormat::Svg), std::string());
     QCOMPARE(page.SaveSheetAs(png.toStdString(), SheetFormat::Png), std::string());
     QCOMPARE(page.SaveSheetAs(pdf.toStdString(), SheetFormat::Pdf), std::string());
+    // The page says where the last one went.
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("DiagramsSaveStatus"))->text(),
+             QStringLiteral("Эпюры сохранены в файл ") + pdf);
 
     // The window's SVG is the command line's file of that case.
     const DiagramFiles files = WriteDiagramFiles(Form->Results()->Press().Outcome.Input, Form->Results()->Press().Outcome.Solution,
@@ -240,6 +244,7 @@ class DiagramsPageTest : public QObject {
     const std::string taken = page.SaveSheetAs(
         WorkDir->FilePath(QStringLiteral("занято.png")).toStdString(), SheetFormat::Png);
     QVERIFY2(taken.rfind("Файл эпюр не записан: ", 0) == 0, taken.c_str());
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("DiagramsSaveStatus"))->text(), QString());
     QStringList after = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     after.removeOne(QStringLiteral("занято.png"));
     QCOMPARE(after, before);

@@ -246,6 +246,34 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     QCOMPARE(QApplication::focusWidget(), Box(form, 12));
   }
 
+  // Minimized, the window comes back with the next press that writes its report, and the
+  // keyboard stays in the box that pressed; a refused press leaves it minimized.
+  void comesBackFromMinimizedAtTheNextReport() {
+    Form1 form;
+    QVERIFY(OpenAndPressTheExample(form));
+    ResultsWindow* results = form.Results();
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    results->showMinimized();
+    LetEventsSettle();
+    QVERIFY(results->isMinimized());
+    FormTexts texts = ExampleFrameTexts();
+    texts.Text[12] = "";
+    FillBoxes(form, texts);
+    Click(form);
+    LetEventsSettle();
+    QVERIFY(results->isMinimized());
+
+    texts.Text[12] = "9";
+    FillBoxes(form, texts);
+    Box(form, 12)->setFocus();
+    QTest::keyClick(Box(form, 12), Qt::Key_Enter);
+    LetEventsSettle();
+    QVERIFY(!results->isMinimized());
+    QVERIFY(results->isVisible());
+    QCOMPARE(results->Press().Outcome.Input.qs, 9.0);
+    QCOMPARE(QApplication::focusWidget(), Box(form, 12));
+  }
+
   void reportPageShowsTheFileAsWritten() {
     Form1 form;
     QVERIFY(OpenAndPressTheExample(form));

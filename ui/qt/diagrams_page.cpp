@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
@@ -58,7 +59,8 @@ DiagramsPage::DiagramsPage(QWidget* parent)
       Scroll(new QScrollArea),
       View(new DiagramView),
       SaveButton(new QPushButton(QStringLiteral("Сохранить…"))),
-      PrintButton(new QPushButton(QStringLiteral("Печать…"))) {
+      PrintButton(new QPushButton(QStringLiteral("Печать…"))),
+      SaveStatus(new QLabel) {
   for (LoadCase c : LoadCasesInRunOrder)
     Cases->addItem(QString::fromUtf8(NamesOf(c).Title.data(), NamesOf(c).Title.size()));
   Cases->setCurrentRow(0);
@@ -81,6 +83,12 @@ DiagramsPage::DiagramsPage(QWidget* parent)
   side->addSpacing(8);
   side->addWidget(SaveButton);
   side->addWidget(PrintButton);
+  // Where the last save put its file.
+  SaveStatus->setObjectName(QStringLiteral("DiagramsSaveStatus"));
+  SaveStatus->setTextFormat(Qt::PlainText);
+  SaveStatus->setWordWrap(true);
+  SaveStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  side->addWidget(SaveStatus);
   side->addStretch(1);
 
   View->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -134,6 +142,7 @@ void DiagramsPage::ShowPress(const ResultsInput& press, const ResultsContent& co
   Content = &content;
   SaveButton->setEnabled(true);
   PrintButton->setEnabled(true);
+  SaveStatus->clear();
   Redraw();
 }
 
@@ -156,8 +165,11 @@ void DiagramsPage::Redraw() {
   KeepLabelsReadable();
 }
 
-std::string DiagramsPage::SaveSheetAs(const std::filesystem::path& file, SheetFormat format) const {
-  return SaveSheet(Shown, format, file);
+std::string DiagramsPage::SaveSheetAs(const std::filesystem::path& file, SheetFormat format) {
+  const std::string failure = SaveSheet(Shown, format, file);
+  SaveStatus->setText(failure.empty() ? QString::fromStdString(SheetSavedMessage(file))
+                                      : QString());
+  return failure;
 }
 
 void DiagramsPage::PrintSheetOn(QPrinter& printer) const { PrintSheet(Shown, printer); }

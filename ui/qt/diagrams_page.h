@@ -10,6 +10,7 @@
 #include "ui/qt/results_page.h"
 
 class QButtonGroup;
+class QLabel;
 class QFileDialog;
 class QPrintDialog;
 class QListWidget;
@@ -55,9 +56,10 @@ class DiagramsPage : public ResultsPage {
   void ChooseDiagram(DiagramKind kind);
   const CaseSheet& Sheet() const { return Shown; }
 
-  // What the buttons do once a file or a printer is chosen; a failed save returns its
-  // message (shown in a message box by the button) and leaves no file.
-  std::string SaveSheetAs(const std::filesystem::path& file, SheetFormat format) const;
+  // What the buttons do once a file or a printer is chosen; a save says under the buttons
+  // where its file went, a failed one returns its message (shown in a message box by the
+  // button) and leaves no file.
+  std::string SaveSheetAs(const std::filesystem::path& file, SheetFormat format);
   void PrintSheetOn(QPrinter& printer) const;
   // The print dialog's printer: named as the chosen case's sheet is saved, and, to print to a
   // file, that file beside the report.
@@ -85,6 +87,7 @@ class DiagramsPage : public ResultsPage {
   DiagramView* View;
   QPushButton* SaveButton;
   QPushButton* PrintButton;
+  QLabel* SaveStatus;
   const ResultsInput* Press = nullptr;
   const ResultsContent* Content = nullptr;
   CaseSheet Shown;

@@ -87,7 +87,13 @@ void ResultsWindow::ShowPress() {
   LinkWarning->setText(QString::fromStdString(content.LinkWarning));
   LinkWarning->setVisible(!content.LinkWarning.empty());
   for (ResultsPage* page : Pages) page->ShowPress(State.Shown->Input, content);
-  if (!isVisible()) Open();
+  if (!isVisible()) {
+    Open();
+  } else if (isMinimized()) {
+    // Back from the task bar, the keyboard left in Form1.
+    JustOpened.start();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  }
 }
 
 static ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }

@@ -41,3 +41,7 @@ std::string SaveSheetBytes(const std::filesystem::path& file, std::string_view b
                     ChosenFolder);
   return saved.Written ? std::string() : saved.Message;
 }
+
+std::string SheetSavedMessage(const std::filesystem::path& file) {
+  return "Эпюры сохранены в файл " + Utf8FromPath(std::filesystem::absolute(file));
+}

@@ -24,3 +24,6 @@ SheetFile ChooseSheetFile(const std::string& chosenUtf8, SheetFormat filterForma
 // an older file of that name survives a failure, as do empty bytes (a drawing that could not
 // be encoded). Returns the Russian message of a failure, or "".
 std::string SaveSheetBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// What the page says once the sheet is saved: «Эпюры сохранены в файл <full path>».
+std::string SheetSavedMessage(const std::filesystem::path& file);
