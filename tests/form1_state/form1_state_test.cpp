@@ -101,3 +101,21 @@ TEST_F(Form1StateTest, TheRulesChosenHoldForTheTextAndTheFileThroughTheNextPress
   EXPECT_FALSE(SaveOutputOf(State, CombinationsOutput).Written);
   EXPECT_FALSE(std::filesystem::exists(Dir.Path / PathFromUtf8(saved.FileName)));
 }
+
+// Before any report there are no results to call old; after a press that wrote nothing the
+// earlier results are said to be old, naming their report, until a press writes one again.
+TEST_F(Form1StateTest, SaysTheResultsShownAreOldAfterAPressThatWroteNothing) {
+  ASSERT_EQ(RunForm1Press(State, Typed(15, "0")).End, RunEnd::StoppedOnInput);
+  EXPECT_EQ(OldResultsLine(State), "");
+  ASSERT_EQ(RunForm1Press(State, Typed()).End, RunEnd::ReportWritten);
+  EXPECT_EQ(OldResultsLine(State), "");
+  for (const auto& [box, text] : {std::pair{15, std::string("1,5")},
+                                  std::pair{1, std::string(NamePlaceholder)}}) {
+    ASSERT_EQ(RunForm1Press(State, Typed(box, text)).End, RunEnd::StoppedOnInput);
+    EXPECT_EQ(OldResultsLine(State),
+              "Показаны результаты предыдущего расчета (Статический расчет рамы Петров ПП гр "
+              "3ПГ311.txt): последний расчет не выполнен — см. сообщение в окне");
+  }
+  ASSERT_EQ(RunForm1Press(State, Typed(12, "9")).End, RunEnd::ReportWritten);
+  EXPECT_EQ(OldResultsLine(State), "");
+}

@@ -145,7 +145,9 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     QCOMPARE(ReportPathShown(results), QDir::current().absoluteFilePath(second));
     QVERIFY(ReportText(results)->toPlainText() != first);
 
-    // A refused press leaves the window as it was.
+    // A refused press leaves the results as they were, under a line that says they are old.
+    const auto* old = results.findChild<QLabel*>(QStringLiteral("OldResults"));
+    QVERIFY(!old->isVisible());
     Box(form, 11)->setText(QStringLiteral("0"));
     Click(form);
     QCOMPARE(Label25(form), QStringLiteral("Расчет не выполнен, не все данные введены. "
@@ -153,6 +155,15 @@ class ResultsWindowTest : public ScratchDirectoryTest {
     QVERIFY(results.isVisible());
     QCOMPARE(results.Press().Outcome.Input.qr, 12.5);
     QCOMPARE(ReportText(results)->toPlainText(), DecodedByIconv(second));
+    QVERIFY(old->isVisible());
+    QCOMPARE(old->text(), QStringLiteral("Показаны результаты предыдущего расчета (Статический "
+                                         "расчет рамы Сидоров СС гр 3ПГ311.txt): последний "
+                                         "расчет не выполнен — см. сообщение в окне"));
+    QVERIFY(old->geometry().bottom() < results.findChild<QTabWidget*>()->geometry().top());
+    Box(form, 11)->setText(QStringLiteral("12.5"));
+    Click(form);
+    LetEventsSettle();
+    QVERIFY(!old->isVisible());
   }
 
   // Moments of inertia in cm^4: a line above the tabs, whichever page is shown, says the links

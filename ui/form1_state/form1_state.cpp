@@ -20,7 +20,14 @@ Form1Press RunForm1Press(Form1State& state, const std::array<std::string, 18>& t
   if (press.End == RunEnd::ReportWritten)
     state.Shown =
         std::make_unique<ShownPress>(ResultsInput{std::move(outcome), std::move(directory)});
+  state.ShownIsOld = state.Shown && press.End != RunEnd::ReportWritten;
   return press;
+}
+
+std::string OldResultsLine(const Form1State& state) {
+  if (!state.ShownIsOld) return {};
+  return "Показаны результаты предыдущего расчета (" + state.Shown->Input.Outcome.FileName +
+         "): последний расчет не выполнен — см. сообщение в окне";
 }
 
 const ResultsContent& ContentOf(Form1State& state) {

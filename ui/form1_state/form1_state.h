@@ -34,6 +34,7 @@ struct ShownPress {
 struct Form1State {
   FormTexts Texts = InitialFormTexts();
   std::unique_ptr<ShownPress> Shown;  // none before the first press that wrote its report
+  bool ShownIsOld = false;            // the last press wrote nothing: Shown is an earlier one
   CombinationRules Rules;             // the last choice accepted on «Сочетания»
   std::string TypedFactor = "1.1";    // gamma_f as the box on «Сочетания» holds it
 };
@@ -52,6 +53,11 @@ struct Form1Press {
 // them and writes the report into the working directory, and a press that wrote its report
 // becomes the one shown; one that did not leaves the last one shown.
 Form1Press RunForm1Press(Form1State& state, const std::array<std::string, 18>& typed);
+
+// The line the results window (and the page) shows above the results while they are those of
+// an earlier press: «Показаны результаты предыдущего расчета (<its report>): последний расчет
+// не выполнен — см. сообщение в окне»; "" while they are the last press's.
+std::string OldResultsLine(const Form1State& state);
 
 // What the results window shows of state.Shown, which must be there; by the rules chosen.
 const ResultsContent& ContentOf(Form1State& state);

@@ -42,8 +42,11 @@ void Form1::Command1Clicked() {
   Controls.Label25->setText(QString::fromStdString(State.Texts.Label25));
   if (press.SurfaceChanged) update();
 
-  // A press that wrote nothing leaves the results of the last one that did.
-  if (press.End != RunEnd::ReportWritten) return;
+  // A press that wrote nothing leaves the results of the last one that did, saying so.
+  if (press.End != RunEnd::ReportWritten) {
+    if (ResultsView) ResultsView->ShowOldResults();
+    return;
+  }
   if (!ResultsView) ResultsView = new ResultsWindow(this, State);
   ResultsView->ShowPress();
 }

@@ -32,6 +32,23 @@ static ResultsPage* MakePage(std::size_t row, Form1State& state) {
   return new FileSavingPage(row, state);
 }
 
+// A line above the tabs, hidden while it has no text.
+static QLabel* MakeBanner(QWidget* parent, const QString& name, const QString& style) {
+  auto* banner = new QLabel(parent);
+  banner->setObjectName(name);
+  banner->setTextFormat(Qt::PlainText);
+  banner->setWordWrap(true);
+  banner->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  banner->setStyleSheet(QStringLiteral("QLabel { %1 padding: 4px; }").arg(style));
+  banner->hide();
+  return banner;
+}
+
+static void ShowBanner(QLabel* banner, const std::string& text) {
+  banner->setText(QString::fromStdString(text));
+  banner->setVisible(!text.empty());
+}
+
 ResultsWindow::ResultsWindow(QWidget* owner, Form1State& state)
     : QWidget(owner, Qt::Window), State(state) {
   setObjectName(QStringLiteral("ResultsWindow"));
@@ -39,23 +56,17 @@ ResultsWindow::ResultsWindow(QWidget* owner, Form1State& state)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setMinimumSize(MinimumSize);
 
-  // One line for each slip the press noted in the student's texts or proportions.
-  Notes = new QLabel(this);
-  Notes->setObjectName(QStringLiteral("Notes"));
-  Notes->setTextFormat(Qt::PlainText);
-  Notes->setWordWrap(true);
-  Notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Notes->setStyleSheet(QStringLiteral(
-      "QLabel { color: #1a3a6a; background: #e8f0fc; border: 1px solid #9ab4dc; padding: 4px; }"));
-  Notes->hide();
-  LinkWarning = new QLabel(this);
-  LinkWarning->setObjectName(QStringLiteral("LinkWarning"));
-  LinkWarning->setTextFormat(Qt::PlainText);
-  LinkWarning->setWordWrap(true);
-  LinkWarning->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  LinkWarning->setStyleSheet(QStringLiteral(
-      "QLabel { color: #8a1c00; background: #fff4d6; border: 1px solid #e0b050; padding: 4px; }"));
-  LinkWarning->hide();
+  // That the results are an earlier press's; one line for each slip the press noted in the
+  // student's texts or proportions; the links that are not rigid.
+  OldResults = MakeBanner(this, QStringLiteral("OldResults"),
+                          QStringLiteral("color: #8a0000; background: #f4e4e4; "
+                                         "border: 1px solid #c08080; font-weight: bold;"));
+  Notes = MakeBanner(this, QStringLiteral("Notes"),
+                     QStringLiteral("color: #1a3a6a; background: #e8f0fc; "
+                                    "border: 1px solid #9ab4dc;"));
+  LinkWarning = MakeBanner(this, QStringLiteral("LinkWarning"),
+                           QStringLiteral("color: #8a1c00; background: #fff4d6; "
+                                          "border: 1px solid #e0b050;"));
   Tabs = new QTabWidget(this);
   Tabs->setFocusPolicy(Qt::ClickFocus);
   // Which program made these numbers, for a student asked by the teacher.
@@ -64,6 +75,7 @@ ResultsWindow::ResultsWindow(QWidget* owner, Form1State& state)
   version->setTextFormat(Qt::PlainText);
   version->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(OldResults);
   layout->addWidget(Notes);
   layout->addWidget(LinkWarning);
   layout->addWidget(Tabs);
@@ -82,10 +94,9 @@ void ResultsWindow::AddPage(ResultsPage* page, const QString& title) {
 
 void ResultsWindow::ShowPress() {
   const ResultsContent& content = ContentOf(State);
-  Notes->setText(QString::fromStdString(content.Notes));
-  Notes->setVisible(!content.Notes.empty());
-  LinkWarning->setText(QString::fromStdString(content.LinkWarning));
-  LinkWarning->setVisible(!content.LinkWarning.empty());
+  ShowOldResults();
+  ShowBanner(Notes, content.Notes);
+  ShowBanner(LinkWarning, content.LinkWarning);
   for (ResultsPage* page : Pages) page->ShowPress(State.Shown->Input, content);
   if (!isVisible()) {
     Open();
@@ -95,6 +106,8 @@ void ResultsWindow::ShowPress() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
   }
 }
+
+void ResultsWindow::ShowOldResults() { ShowBanner(OldResults, OldResultsLine(State)); }
 
 static ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 

@@ -30,6 +30,8 @@ class ResultsWindow : public QWidget {
 
   // Shows the state's last press on every page, and opens the window if it is closed.
   void ShowPress();
+  // After a press that wrote nothing: the line above the pages that says the results are old.
+  void ShowOldResults();
 
   // The press on show and its description; every page was given these.
   const ResultsInput& Press() const { return State.Shown->Input; }
@@ -44,6 +46,7 @@ class ResultsWindow : public QWidget {
   QSize WholeSize() const;
   void Open();
 
+  QLabel* OldResults;   // above the tabs: the results are an earlier press's
   QLabel* Notes;        // above the tabs: the press's notes on the student's slips
   QLabel* LinkWarning;  // above the tabs: on every page, where the links are not rigid
   QTabWidget* Tabs;
