@@ -214,6 +214,11 @@ await Check('a refused press downloads nothing and keeps the results; the habits
   assert.equal(expected.status, 1);
   assert.equal(await page.textContent('#Label25'), expected.lines[0]);
   assert.equal(await page.inputValue('#Text12'), '7,5');
+  // The results stay, under a line that says they are an earlier press's.
+  assert.ok(await page.isVisible('#old-results'));
+  assert.equal(await page.textContent('#old-results'),
+               'Показаны результаты предыдущего расчета (Статический расчет рамы Петров ПП гр ' +
+               '3ПГ311.txt): последний расчет не выполнен — см. сообщение в окне');
 
   // An empty box gets «Нет значения»; a click into it selects the mark.
   const empty = [...texts];
@@ -269,6 +274,7 @@ await Check('a refused press downloads nothing and keeps the results; the habits
   await SetTexts(page, texts);
   await Promise.all([page.waitForEvent('download'), page.click('#Command1')]);
   assert.ok(await page.isHidden('#notes'));
+  assert.ok(await page.isHidden('#old-results'));
   assert.deepEqual(late, []);
   await context.close();
 });

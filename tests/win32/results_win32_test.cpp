@@ -186,6 +186,7 @@ TEST_F(Win32Results, TheSavedSheetIsTheCommandLinesFile) {
 
   const std::filesystem::path png = Work.Path / PathFromUtf8("эпюры.png");
   EXPECT_EQ(SaveChosenSheet(Results(), {png, SheetFormat::Png}), "");
+  EXPECT_EQ(TextOf(Page(SaveStatusId)), "Эпюры сохранены в файл " + Utf8FromPath(png));
   const std::string bytes = ReadBytes(png);
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
@@ -202,6 +203,7 @@ TEST_F(Win32Results, TheSavedSheetIsTheCommandLinesFile) {
   const std::string missing =
       SaveChosenSheet(Results(), {Work.Path / PathFromUtf8("нет/эпюры.svg"), SheetFormat::Svg});
   EXPECT_EQ(missing.rfind("Файл эпюр не записан: ", 0), 0u) << missing;
+  EXPECT_EQ(TextOf(Page(SaveStatusId)), "");
   EXPECT_EQ(ListNames(Work.Path), before);
 }
 
@@ -387,8 +389,9 @@ TEST_F(Win32Results, TheSheetHoldsTheThreeDiagramsOnOnePage) {
   Gdiplus::GdiplusShutdown(token);
 }
 
-// A refused press leaves the window as it was, open or closed; closed, it opens again at the
-// next press that wrote its report, where the student left it.
+// A refused press leaves the results as they were, open or closed, under a line that says
+// they are old; closed, it opens again at the next press that wrote its report, where the
+// student left it, and the line is gone.
 TEST_F(Win32Results, ARefusedPressLeavesItAsItWasAndClosedItOpensWhereItWas) {
   Press(ExampleFrameTexts());
   ASSERT_NE(Results(), nullptr);
@@ -403,6 +406,11 @@ TEST_F(Win32Results, ARefusedPressLeavesItAsItWasAndClosedItOpensWhereItWas) {
   EXPECT_EQ(TextOf(Page(ReportPageId + FilePathPart)), path);
   const FileContent& shown = ShownResults(Results())->Files[ReportOutput];
   EXPECT_EQ(shown.Path, File(shown.FileName));
+  const HWND old = Page(OldResultsId);
+  EXPECT_TRUE(IsWindowVisible(old));
+  EXPECT_EQ(TextOf(old), "Показаны результаты предыдущего расчета (" + shown.FileName +
+                             "): последний расчет не выполнен — см. сообщение в окне");
+  EXPECT_LT(PlaceOf(old).bottom, PlaceOf(Page(ResultsTabsId)).top);
 
   SetWindowPos(Results(), nullptr, 40, 30, 500, 400, SWP_NOZORDER | SWP_NOACTIVATE);
   const RECT left = PlaceOf(Results());
@@ -421,6 +429,27 @@ TEST_F(Win32Results, ARefusedPressLeavesItAsItWasAndClosedItOpensWhereItWas) {
   EXPECT_TRUE(EqualRect(&left, &opened));
   EXPECT_EQ(GetActiveWindow(), Form);
   EXPECT_NE(TextOf(Page(ReportPageId + FileTextPart)), report);
+  EXPECT_FALSE(IsWindowVisible(old));
+}
+
+// Minimized, the window comes back with the next press that writes its report, the keyboard
+// left in Form1; a refused press leaves it minimized.
+TEST_F(Win32Results, ComesBackFromMinimizedAtTheNextReport) {
+  Press(ExampleFrameTexts());
+  ASSERT_NE(Results(), nullptr);
+  ShowWindow(Results(), SW_SHOWMINNOACTIVE);
+  Pump();
+  ASSERT_TRUE(IsIconic(Results()));
+  FormTexts refused = ExampleFrameTexts();
+  refused.Text[9] = "";
+  Press(refused);
+  EXPECT_TRUE(IsIconic(Results()));
+  const HWND focus = GetFocus();
+  Press(ExampleFrameTexts());
+  EXPECT_FALSE(IsIconic(Results()));
+  EXPECT_TRUE(IsWindowVisible(Results()));
+  EXPECT_EQ(GetActiveWindow(), Form);
+  EXPECT_EQ(GetFocus(), focus);
 }
 
 // Moved to a monitor of 144 DPI, the window takes the place the system suggests and its fonts

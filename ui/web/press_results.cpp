@@ -85,7 +85,8 @@ std::string PressJson(const Form1State& form, const Form1Press& press) {
          ",\"surface\":" + (press.SurfaceChanged ? JsonStrings(texts.SurfaceLines) : "null") +
          ",\"report\":" + JsonString(shown ? shown->FileName : "") +
          ",\"linkWarning\":" + JsonString(linkWarning) +
-         ",\"notes\":" + JsonStrings(shown ? shown->Notes : std::vector<std::string>()) + "}";
+         ",\"notes\":" + JsonStrings(shown ? shown->Notes : std::vector<std::string>()) +
+         ",\"oldResults\":" + JsonString(OldResultsLine(form)) + "}";
 }
 
 static std::string FileJson(const FileContent& file) {

@@ -35,7 +35,8 @@ const std::string& FileBytesOf(Form1State& form, PageFiles& files, std::size_t r
 
 // The press as the page's script reads it: Label25, the boxes the press rewrote, the surface
 // lines, and for a written report its file name, the warning of links that are not rigid and
-// the notes on the student's slips.
+// the notes on the student's slips; after one that wrote nothing, the line that says the
+// results shown are old.
 std::string PressJson(const Form1State& form, const Form1Press& press);
 
 // The results beyond the report: each page's file name and text, each case's title and the

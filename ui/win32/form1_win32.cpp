@@ -195,8 +195,11 @@ static void Command1Clicked(HWND form, Form1Window& state) {
   for (int i : press.RewrittenBoxes) SetText(GetDlgItem(form, i), texts.Text[i]);
   SetText(GetDlgItem(form, Label25Id), texts.Label25);
   if (press.SurfaceChanged) InvalidateRect(form, nullptr, TRUE);
-  // A press that wrote nothing leaves the results window as it was.
-  if (press.End != RunEnd::ReportWritten) return;
+  // A press that wrote nothing leaves the results window as it was, saying so.
+  if (press.End != RunEnd::ReportWritten) {
+    if (state.Results) ShowOldResults(state.Results);
+    return;
+  }
   if (!state.Results) state.Results = CreateResultsWindow(form, state.Form);
   if (state.Results) ShowResults(state.Results);
 }

@@ -185,7 +185,7 @@ static void PlacePages(HWND results, const ResultsState& state) {
   const int margin = ScaledPixels(state, Margin);
   const int width = std::max(0, int(client.right) - 2 * margin);
   int top = margin;
-  for (HWND banner : {state.Notes, state.LinkWarning}) {
+  for (HWND banner : {state.OldResults, state.Notes, state.LinkWarning}) {
     const int height = BannerHeight(state, banner, width);
     MoveWindow(banner, margin, top, width, height, FALSE);
     if (height) top += height + margin;
@@ -201,7 +201,9 @@ static void PlacePages(HWND results, const ResultsState& state) {
   InflateRect(&area, -margin / 2, -margin / 2);
   for (const FilePage& page : FilePages) PlaceFilePage(results, state, page, area);
   PlaceDiagramsPage(results, state, area);
-  InvalidateRect(results, nullptr, TRUE);
+  // The children moved without painting: all of them are painted anew, or a maximized window
+  // keeps pieces of its old picture.
+  RedrawWindow(results, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 static BOOL CALLBACK SetFontOf(HWND control, LPARAM state) {
@@ -320,7 +322,8 @@ static void CreatePages(HWND results, ResultsState& state) {
     item.pszText = title.data();
     TabCtrl_InsertItem(state.Tabs, i, &item);
   }
-  for (auto [banner, id] : {std::pair{&state.Notes, NotesId},
+  for (auto [banner, id] : {std::pair{&state.OldResults, OldResultsId},
+                            std::pair{&state.Notes, NotesId},
                             std::pair{&state.LinkWarning, LinkWarningId}})
     *banner = CreateWindowExW(WS_EX_STATICEDGE, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX,
                               0, 0, 0, 0, results,
@@ -408,7 +411,8 @@ static LRESULT CALLBACK ResultsProcedure(HWND results, UINT message, WPARAM wPar
     case WM_CTLCOLORSTATIC: {
       const HDC dc = reinterpret_cast<HDC>(wParam);
       const ResultsState& state = ResultsStateOf(results);
-      if (reinterpret_cast<HWND>(lParam) == state.LinkWarning) {
+      if (reinterpret_cast<HWND>(lParam) == state.LinkWarning ||
+          reinterpret_cast<HWND>(lParam) == state.OldResults) {
         SetTextColor(dc, WarningInk);
         SetBkColor(dc, WarningPaper);
         return reinterpret_cast<LRESULT>(state.WarningPaper);
@@ -450,17 +454,33 @@ HWND CreateResultsWindow(HWND owner, Form1State& form) {
                          &form);
 }
 
+static void ShowBanner(HWND banner, const std::string& text) {
+  SetText(banner, text);
+  ShowWindow(banner, text.empty() ? SW_HIDE : SW_SHOW);
+}
+
+void ShowOldResults(HWND results) {
+  ResultsState& state = ResultsStateOf(results);
+  ShowBanner(state.OldResults, OldResultsLine(*state.Form));
+  PlacePages(results, state);
+}
+
 void ShowResults(HWND results) {
   ResultsState& state = ResultsStateOf(results);
   // Described by the rules chosen: a choice made on an earlier press holds for this one.
   const ResultsContent& content = ContentOf(*state.Form);
   for (const FilePage& page : FilePages) ShowFilePage(results, state, page);
   ShowDiagramsPress(results);
-  SetText(state.Notes, content.Notes);
-  ShowWindow(state.Notes, content.Notes.empty() ? SW_HIDE : SW_SHOW);
-  SetText(state.LinkWarning, content.LinkWarning);
-  ShowWindow(state.LinkWarning, content.LinkWarning.empty() ? SW_HIDE : SW_SHOW);
+  ShowBanner(state.OldResults, OldResultsLine(*state.Form));
+  ShowBanner(state.Notes, content.Notes);
+  ShowBanner(state.LinkWarning, content.LinkWarning);
   PlacePages(results, state);
+  // Minimized, it comes back without taking the keyboard from Form1 (which Wine activates
+  // the window it restores all the same: Form1 is made active again, its box keeps the focus).
+  if (IsIconic(results)) {
+    ShowWindow(results, SW_SHOWNOACTIVATE);
+    if (GetActiveWindow() == results) SetActiveWindow(state.Owner);
+  }
   if (IsWindowVisible(results)) return;
   if (!state.Placed) {
     PlaceBesideOwner(results, state);

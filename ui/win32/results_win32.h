@@ -23,6 +23,7 @@ inline constexpr int ResultsTabsId = 300;
 inline constexpr int LinkWarningId = 301;  // above the tabs where the rigid links are not rigid
 inline constexpr int VersionLineId = 302;  // under the tabs: the version and the commit
 inline constexpr int NotesId = 304;        // above the tabs: the press's notes on slips
+inline constexpr int OldResultsId = 303;   // above them: the results are an earlier press's
 constexpr int FilePageId(std::size_t row) { return 310 + 10 * int(row); }
 inline constexpr int ReportPageId = FilePageId(ReportOutput),
                      CombinationsPageId = FilePageId(CombinationsOutput),
@@ -32,7 +33,7 @@ inline constexpr int FileCaptionPart = 0, FilePathPart = 1, FileTextPart = 2, Fi
 // «Сочетания» also has the choice of the rules: the load code and gamma_f of load 1.
 inline constexpr int CombinationsCodeId = 335, CombinationsFactorId = 336;
 inline constexpr int CaseListId = 320, DiagramKindId = 321,  // M, N, Q: 321, 322, 323
-    SaveSheetId = 324, PrintSheetId = 325, DiagramViewId = 326;
+    SaveSheetId = 324, PrintSheetId = 325, DiagramViewId = 326, SaveStatusId = 327;
 
 // The tabs, in order: one a row of OutputFiles, each numbered as its row.
 enum class ResultsTab { Report, Diagrams, Combinations, Trace };
@@ -47,6 +48,8 @@ HWND CreateResultsWindow(HWND owner, Form1State& form);
 // Shows the form's last press on every page, and opens the window without activating it if it
 // is closed.
 void ShowResults(HWND results);
+// After a press that wrote nothing: the line above the pages that says the results are old.
+void ShowOldResults(HWND results);
 
 // The press on show and its description; nullptr before the first press.
 const ResultsContent* ShownResults(HWND results);
@@ -55,7 +58,8 @@ const ResultsContent* ShownResults(HWND results);
 void ChooseResultsTab(HWND results, ResultsTab tab);
 
 // The sheet of the case chosen on «Эпюры» written into `file` as «Сохранить…» does once the
-// dialog named it, as SVG or PNG: the message of a failure, or "".
+// dialog named it, as SVG or PNG: the message of a failure, or "" and the page says under its
+// buttons where the file went.
 std::string SaveChosenSheet(HWND results, const SheetFile& file);
 
 // Paints the diagram view of a case as the page shows it, into a device of `size` pixels for

@@ -174,6 +174,7 @@ void CreateDiagramsPage(HWND results, ResultsState& state) {
   SendMessageW(Child(results, DiagramKindId), BM_SETCHECK, BST_CHECKED, 0);
   make(L"BUTTON", "Сохранить…", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_DISABLED, SaveSheetId);
   make(L"BUTTON", "Печать…", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, PrintSheetId);
+  make(L"STATIC", "", SS_LEFT | SS_NOPREFIX, SaveStatusId);  // where the last save went
   make(ViewClass, "", WS_BORDER | WS_HSCROLL | WS_VSCROLL, DiagramViewId);
 }
 
@@ -194,6 +195,8 @@ void PlaceDiagramsPage(HWND results, const ResultsState& state, const RECT& area
   top += 2 * gap;
   MoveWindow(Child(results, SaveSheetId), area.left, top, side, row, FALSE);
   MoveWindow(Child(results, PrintSheetId), area.left, top + row + gap, side, row, FALSE);
+  MoveWindow(Child(results, SaveStatusId), area.left, top + 2 * (row + gap), side,
+             std::max(0, int(area.bottom) - top - 2 * (row + gap)), FALSE);
   MoveWindow(Child(results, DiagramViewId), area.left + side + 2 * gap, area.top,
              std::max(0, width - side - 2 * gap), height, FALSE);
 }
@@ -201,6 +204,7 @@ void PlaceDiagramsPage(HWND results, const ResultsState& state, const RECT& area
 void ShowDiagramsPress(HWND results) {
   EnableWindow(Child(results, SaveSheetId), TRUE);
   EnableWindow(Child(results, PrintSheetId), TRUE);
+  SetText(Child(results, SaveStatusId), "");
   UpdateViewScrolling(Child(results, DiagramViewId));
 }
 
@@ -225,8 +229,11 @@ SIZE DiagramsWholeSize(HWND results, const ResultsState& state) {
 std::string SaveChosenSheet(HWND results, const SheetFile& file) {
   const CaseContent* shown = ChosenContent(results);
   if (!shown) return {};
-  return SaveSheetBytes(file.File, file.Format == SheetFormat::Png ? SheetPngBytes(shown->Sheet)
-                                                                   : RenderSheetSvg(shown->Sheet));
+  const std::string failure =
+      SaveSheetBytes(file.File, file.Format == SheetFormat::Png ? SheetPngBytes(shown->Sheet)
+                                                                : RenderSheetSvg(shown->Sheet));
+  SetText(Child(results, SaveStatusId), failure.empty() ? SheetSavedMessage(file.File) : "");
+  return failure;
 }
 
 // The system's own dialog, in the system's language; it offers the sheet's name beside the

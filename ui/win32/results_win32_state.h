@@ -21,6 +21,7 @@ struct ResultsState {
   UINT Dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT UiFont = nullptr;    // the system's message font
   HFONT TextFont = nullptr;  // the files' fixed-pitch font
+  HWND OldResults = nullptr;
   HWND Notes = nullptr;
   HWND LinkWarning = nullptr;
   HWND VersionLine = nullptr;

@@ -128,7 +128,10 @@
     answer.rewritten.forEach(function (box) { boxes[box[0]].value = box[1]; });
     label25.textContent = answer.label25;
     if (answer.surface) surface.textContent = answer.surface.join('\n');
-    // A press that wrote nothing leaves the results of the last one that did.
+    // A press that wrote nothing leaves the results of the last one that did, saying so.
+    const old = document.getElementById('old-results');
+    old.textContent = answer.oldResults;
+    old.hidden = answer.oldResults === '';
     if (answer.end !== 'written') return;
     shown = { report: answer.report, results: null };
     const warning = document.getElementById('link-warning');
