@@ -115,6 +115,38 @@ TEST_F(Win32Results, APressOpensItAndTheKeyboardStaysInForm1) {
   EXPECT_GE(place.top, work.top);
   EXPECT_LE(place.bottom, work.bottom);
   EXPECT_GE(place.right - place.left, 420);
+  // Wide enough for a whole report line.
+  const HWND report = Page(ReportPageId + FileTextPart);
+  RECT text;
+  GetClientRect(report, &text);
+  const HDC dc = GetDC(report);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(report, WM_GETFONT, 0, 0)));
+  SIZE line{};
+  GetTextExtentPoint32W(dc, std::wstring(99, L'0').c_str(), 99, &line);
+  SelectObject(dc, old);
+  ReleaseDC(report, dc);
+  EXPECT_GE(text.right, line.cx);
+}
+
+// A view smaller than its labels need at their 8 pt floor scrolls over the drawing instead of
+// shrinking it; a large one needs no scrolling.
+TEST_F(Win32Results, TheDiagramScrollsBelowTheLabelsFloor) {
+  Press(ExampleFrameTexts());
+  ASSERT_NE(Results(), nullptr);
+  const HWND view = Page(DiagramViewId);
+  const auto scrolls = [&](int bar) {
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    GetScrollInfo(view, bar, &info);
+    const LONG shown = GetWindowLongW(view, GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL);
+    return shown != 0 && info.nMax + 1 > int(info.nPage);
+  };
+  SetWindowPos(Results(), nullptr, 0, 0, 1400, 1000, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  Pump();
+  EXPECT_FALSE(scrolls(SB_HORZ));
+  EXPECT_FALSE(scrolls(SB_VERT));
+  SetWindowPos(Results(), nullptr, 0, 0, 460, 330, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  Pump();
+  EXPECT_TRUE(scrolls(SB_HORZ) || scrolls(SB_VERT));
 }
 
 // Each page shows its file as the file's reader sees it, with its full path; the two pages

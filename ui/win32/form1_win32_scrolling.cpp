@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "ui/win32/win32_common.h"
+
 // Moves the view along `bar` to `position`, kept within the scroll range.
 static void ScrollTo(HWND form, Form1Window& state, int bar, int position) {
   SCROLLINFO info{};
@@ -26,18 +28,7 @@ void Scroll(HWND form, Form1Window& state, int bar, WORD request) {
   info.cbSize = sizeof info;
   info.fMask = SIF_ALL;
   GetScrollInfo(form, bar, &info);
-  int position = info.nPos;
-  switch (request) {
-    case SB_LINEUP: position -= ScrollLine(state); break;
-    case SB_LINEDOWN: position += ScrollLine(state); break;
-    case SB_PAGEUP: position -= int(info.nPage); break;
-    case SB_PAGEDOWN: position += int(info.nPage); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = info.nMin; break;
-    case SB_BOTTOM: position = info.nMax; break;
-  }
-  ScrollTo(form, state, bar, position);
+  ScrollTo(form, state, bar, ScrolledPosition(info, request, ScrollLine(state)));
 }
 
 // A turn of the wheel, `delta` in WHEEL_DELTA parts of a notch, towards the end of `bar` when

@@ -59,32 +59,54 @@ static double PixelsPerUnit(HWND window) {
   return double(GetDpiForWindow(window)) / USER_DEFAULT_SCREEN_DPI;
 }
 
-// The size the drawing is made at: the room the view has without scroll bars, or more where
-// its labels would fall below their floor there; the view scrolls over the rest.
-static SIZE DrawingSize(HWND view) {
+// The size the drawing is made at: the room the view has, or more where its labels would
+// fall below their floor there; the view then scrolls over the rest, each scroll bar taking
+// its thickness from the room across it.
+struct ViewDrawing {
+  SIZE Drawing;
+  SIZE Shown;  // the part of it in view
+  bool Across = false, Down = false;
+};
+
+static ViewDrawing MeasureView(HWND view) {
   RECT outer;
   GetWindowRect(view, &outer);
-  const int edge = 2 * GetSystemMetricsForDpi(SM_CXBORDER, GetDpiForWindow(view));
-  SIZE room{std::max(1, int(outer.right - outer.left) - edge),
-            std::max(1, int(outer.bottom - outer.top) - edge)};
+  const UINT dpi = GetDpiForWindow(view);
+  const int edge = 2 * GetSystemMetricsForDpi(SM_CXBORDER, dpi);
+  ViewDrawing v;
+  v.Shown = {std::max(1, int(outer.right - outer.left) - edge),
+             std::max(1, int(outer.bottom - outer.top) - edge)};
+  v.Drawing = v.Shown;
   const HWND results = GetParent(view);
   const CaseContent* shown = ChosenContent(results);
-  if (!shown) return room;
-  const ViewSize needed = ReadableViewSize(shown->Source, ChosenKind(results), room.cx, room.cy,
-                                           PixelsPerUnit(view));
-  return {std::max(room.cx, LONG(std::ceil(needed.Width))),
-          std::max(room.cy, LONG(std::ceil(needed.Height)))};
+  if (!shown) return v;
+  const ViewSize needed = ReadableViewSize(shown->Source, ChosenKind(results), v.Shown.cx,
+                                           v.Shown.cy, PixelsPerUnit(view));
+  const SIZE least{LONG(std::ceil(needed.Width)), LONG(std::ceil(needed.Height))};
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!v.Down && least.cy > v.Shown.cy) {
+      v.Down = true;
+      v.Shown.cx = std::max(1, int(v.Shown.cx) - GetSystemMetricsForDpi(SM_CXVSCROLL, dpi));
+    }
+    if (!v.Across && least.cx > v.Shown.cx) {
+      v.Across = true;
+      v.Shown.cy = std::max(1, int(v.Shown.cy) - GetSystemMetricsForDpi(SM_CYHSCROLL, dpi));
+    }
+  }
+  v.Drawing = {std::max(v.Shown.cx, least.cx), std::max(v.Shown.cy, least.cy)};
+  return v;
 }
 
-// Scroll bars over the drawing where it is larger than the view.
+// Scroll bars over the drawing where it is larger than the view, none where it fits.
 static void UpdateViewScrolling(HWND view) {
-  const SIZE drawing = DrawingSize(view);
-  RECT client;
-  GetClientRect(view, &client);
-  for (const auto& [bar, whole, page] : {std::tuple{SB_HORZ, drawing.cx, client.right},
-                                         std::tuple{SB_VERT, drawing.cy, client.bottom}}) {
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, int(whole) - 1, UINT(page), 0, 0};
+  const ViewDrawing v = MeasureView(view);
+  for (const auto& [bar, needed, whole, page] :
+       {std::tuple{SB_HORZ, v.Across, v.Drawing.cx, v.Shown.cx},
+        std::tuple{SB_VERT, v.Down, v.Drawing.cy, v.Shown.cy}}) {
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, needed ? int(whole) - 1 : 0,
+                    needed ? UINT(page) : 0u, 0, 0};
     SetScrollInfo(view, bar, &info, TRUE);
+    ShowScrollBar(view, bar, needed);
   }
   InvalidateRect(view, nullptr, FALSE);
 }
@@ -92,20 +114,8 @@ static void UpdateViewScrolling(HWND view) {
 static void ScrollView(HWND view, int bar, WORD request) {
   SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(view, bar, &info);
-  const int line = std::max(1, int(info.nPage) / 10);
-  int pos = info.nPos;
-  switch (request) {
-    case SB_LINEUP: pos -= line; break;
-    case SB_LINEDOWN: pos += line; break;
-    case SB_PAGEUP: pos -= int(info.nPage); break;
-    case SB_PAGEDOWN: pos += int(info.nPage); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = info.nTrackPos; break;
-    case SB_TOP: pos = info.nMin; break;
-    case SB_BOTTOM: pos = info.nMax; break;
-  }
+  info.nPos = ScrolledPosition(info, request, std::max(1, int(info.nPage) / 10));
   info.fMask = SIF_POS;
-  info.nPos = pos;
   SetScrollInfo(view, bar, &info, TRUE);
   InvalidateRect(view, nullptr, FALSE);
 }
@@ -124,7 +134,7 @@ static void PaintView(HWND view) {
   if (const CaseContent* shown = ChosenContent(results)) {
     SetViewportOrgEx(memory, -GetScrollPos(view, SB_HORZ), -GetScrollPos(view, SB_VERT),
                      nullptr);
-    PaintDiagramView(memory, shown->Source, ChosenKind(results), DrawingSize(view),
+    PaintDiagramView(memory, shown->Source, ChosenKind(results), MeasureView(view).Drawing,
                      GetDpiForWindow(view));
     SetViewportOrgEx(memory, 0, 0, nullptr);
   }

@@ -14,6 +14,10 @@ void SetText(HWND window, std::string_view utf8);
 // The system's message font for a monitor of `dpi`, `scale` times its size.
 HFONT MakeMessageFont(UINT dpi, double scale = 1);
 
+// Where a scroll bar's request (SB_LINEDOWN, SB_THUMBTRACK, ...) moves its position, a line
+// being `line` pixels; the system keeps the result within the bar's range.
+int ScrolledPosition(const SCROLLINFO& info, WORD request, int line);
+
 // Registers the window class `name` of the program, once; false if the system refused it.
 bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
                          HBRUSH background);
