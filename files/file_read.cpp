@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "files/device_name.h"
 #include "files/error_text.h"
 #include "files/interrupted_call.h"
 #include "files/utf8_path.h"
@@ -40,22 +41,6 @@ static std::string NotAFileProblem(const struct stat& st) {
 #endif
   return "это устройство, а не файл";
 }
-
-#ifdef _WIN32
-// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, with any extension, name devices in
-// every Windows folder; opening one would read the console or a port.
-static bool IsWindowsDeviceName(std::string_view path) {
-  const std::size_t slash = path.find_last_of("/\\:");
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  name = name.substr(0, name.find('.'));
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  std::string upper;
-  for (char c : name) upper += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-  if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
-  return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
-         upper[3] >= '1' && upper[3] <= '9';
-}
-#endif
 
 int OpenFileToRead(const std::string& path, std::string& problem) {
 #ifdef _WIN32
@@ -97,6 +82,12 @@ std::ptrdiff_t ReadFileBytes(int fd, char* buffer, std::size_t size, std::string
       return -1;
     }
   }
+}
+
+bool RewindFile(int fd, std::string& problem) {
+  if (lseek(fd, 0, SEEK_SET) == 0) return true;
+  problem = ReadProblem(errno);
+  return false;
 }
 
 bool ReadFileStart(const std::string& path, std::size_t limit, std::string& bytes,

@@ -15,11 +15,13 @@ bool HasForbiddenFileNameCharacter(std::string_view fileName) {
   // pasted into the name, say, or a C1 control that a terminal obeys) would also break the
   // report's CR LF lines and the one-line status. Bytes that are not UTF-8, and the
   // replacement character that an undefined byte of a Windows-1251 file became, name no
-  // character at all.
+  // character at all; an invisible character would make two names look the same, and a
+  // direction override would show the name's end first.
   while (!fileName.empty()) {
     char32_t c = 0;
     const int length = DecodeUtf8(fileName, c);
-    if (length == 0 || IsControlCharacter(c) || c == U'\uFFFD' ||
+    if (length == 0 || IsControlCharacter(c) || IsInvisibleFormatCharacter(c) ||
+        c == U'\uFFFD' ||
         (c < 0x80 && ForbiddenFileNameCharacters.find(char(c)) != std::string_view::npos))
       return true;
     fileName.remove_prefix(length);
@@ -40,10 +42,14 @@ std::string FileFailureMessage(const PendingFile& report, std::string_view file,
   switch (report.Failure) {
     case FileFailure::ForbiddenCharacter:
       return message +
-             "фамилия или группа содержит знак, недопустимый в имени файла (< > : \" / \\ | ? * "
-             "или управляющий символ).";
+             "фамилия или группа содержит знак, недопустимый в имени файла (< > : \" / \\ | ? *, "
+             "управляющий или невидимый символ).";
     case FileFailure::DirectoryMissing:
       return message + std::string(folder.Subject) + " не найдена.";
+    case FileFailure::DirectoryIsFile:
+      return message + std::string(folder.Subject) + " указана путем к файлу, а не к папке.";
+    case FileFailure::ReadOnlyDisk:
+      return message + std::string(folder.Subject) + " на диске, доступном только для чтения.";
     case FileFailure::DirectoryNotWritable:
       return message + "запись " + std::string(folder.Into) + " запрещена.";
     case FileFailure::NameTooLong:
@@ -59,6 +65,14 @@ std::string FileFailureMessage(const PendingFile& report, std::string_view file,
       return message + "на месте файла стоит папка с тем же именем.";
     case FileFailure::TargetInUse:
       return message + "прежний файл открыт в другой программе; закройте его и повторите.";
+    case FileFailure::DeviceInTheWay:
+      return message + "на месте файла стоит устройство или сокет, а не файл; программа не "
+                       "пишет в него и не заменяет его.";
+    case FileFailure::FifoNotRead:
+      return message + "на месте файла стоит канал (FIFO), и его никто не читает.";
+    case FileFailure::WrittenThisRun:
+      return message + "файл с этим именем записан в этом же запуске, и программа не "
+                       "заменяет его.";
     case FileFailure::None:
     case FileFailure::Other:
       break;

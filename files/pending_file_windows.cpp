@@ -3,9 +3,13 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 
+#include "files/device_name.h"
 #include "files/pending_file.h"
+#include "files/utf8_path.h"
 #include "files/wide_text.h"
 
 enum class Stage { Open, Write, Replace };
@@ -30,7 +34,7 @@ static void RecordFailure(PendingFile& report, DWORD error, Stage stage) {
           stage == Stage::Replace ? FileFailure::TargetInUse : FileFailure::DirectoryNotWritable;
       break;
     case ERROR_WRITE_PROTECT:
-      report.Failure = FileFailure::DirectoryNotWritable;
+      report.Failure = FileFailure::ReadOnlyDisk;
       break;
     case ERROR_FILENAME_EXCED_RANGE:
       report.Failure = FileFailure::NameTooLong;
@@ -93,6 +97,45 @@ static bool CheckTargetReplaceable(PendingFile& report) {
   return report.Failure == FileFailure::None;
 }
 
+// A device name is written into as it stands: the console (CON), the null device (NUL) and a
+// named pipe (\\.\pipe\...), which a program reads. A port or a printer is not written to.
+static bool OpenInPlace(PendingFile& report) {
+  const std::string path = Utf8FromPath(report.Target);
+  std::string name = Utf8FromPath(report.Target.filename());
+  name = name.substr(0, name.find('.'));
+  for (char& c : name) c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+  const bool pipe = path.starts_with("\\\\.\\pipe\\") || path.starts_with("//./pipe/");
+  if (!pipe && name != "CON" && name != "NUL") {
+    report.Failure = FileFailure::DeviceInTheWay;
+    return false;
+  }
+  report.Direct = true;
+  const HANDLE handle = CreateFileW(report.Target.c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PIPE_BUSY) {
+      report.Failure = FileFailure::FifoNotRead;  // no program holds the pipe open to read it
+      report.Error = static_cast<int>(error);
+    } else {
+      RecordFailure(report, error, Stage::Open);
+    }
+    return false;
+  }
+  report.Handle = handle;
+  return true;
+}
+
+// 64 bits drawn once per name, so that no run on another machine sharing the folder, whatever
+// its process id, makes the same temporary name.
+static std::wstring RandomNameBits() {
+  static std::random_device random;
+  wchar_t bits[17];
+  swprintf(bits, 17, L"%08x%08x", unsigned(random()), unsigned(random()));
+  return bits;
+}
+
 bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fileName,
                        PendingFile& report) {
   if (!StartPendingFile(fileName, report)) return false;
@@ -104,11 +147,12 @@ bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fi
     return false;
   }
   report.Target = FilePathIn(directory, fileName);
+  if (IsWindowsDeviceName(Utf8FromPath(report.Target))) return OpenInPlace(report);
   if (!CheckTargetReplaceable(report)) return false;
   const std::wstring stem = L".karkas-" + std::to_wstring(GetCurrentProcessId()) + L"-";
   DWORD error = ERROR_SUCCESS;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    report.Temporary = directory / (stem + std::to_wstring(attempt) + L".tmp");
+    report.Temporary = directory / (stem + RandomNameBits() + L".tmp");
     // No sharing: nothing else reads a half-written report.
     const HANDLE handle = CreateFileW(report.Temporary.c_str(), GENERIC_WRITE, 0, nullptr,
                                       CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -135,6 +179,7 @@ static bool WriteAll(HANDLE handle, std::string_view bytes) {
 }
 
 bool WritePendingFile(PendingFile& report, std::string_view bytes) {
+  if (report.Direct) std::fflush(nullptr);  // into the console, after what stdio still holds
   if (WriteAll(report.Handle, bytes)) return true;
   RecordFailure(report, GetLastError(), Stage::Write);
   DiscardPendingFile(report);
@@ -142,6 +187,16 @@ bool WritePendingFile(PendingFile& report, std::string_view bytes) {
 }
 
 bool CommitPendingFile(PendingFile& report, std::string_view bytes) {
+  if (report.Direct) {
+    std::fflush(nullptr);
+    const bool written = WriteAll(report.Handle, bytes);
+    const DWORD error = written ? ERROR_SUCCESS : GetLastError();
+    CloseHandle(report.Handle);
+    report.Handle = nullptr;
+    if (written) return true;
+    RecordFailure(report, error, Stage::Write);
+    return false;
+  }
   DWORD error = ERROR_SUCCESS;
   Stage stage = Stage::Write;
   // Flushed before the replacement, and the replacement written through: after a crash the

@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -18,12 +20,21 @@
 
 // The named temporary that a signal must remove before it ends the process. A run writes one
 // file at a time, so one path is enough; it is set before the file has that name and cleared
-// once the file has its final one.
+// once the file has its final one. The name is this process's alone (HiddenTemporaryName), and
+// once the file is made its identity is kept too: the handler removes the name only while it
+// is still that file, never one that another machine made under it.
 static char SignalledPath[PATH_MAX];
 static volatile sig_atomic_t SignalledPathSet = 0;
+static volatile sig_atomic_t SignalledFileKnown = 0;
+static dev_t SignalledDevice = 0;
+static ino_t SignalledInode = 0;
 
 static void RemoveTemporaryAndEnd(int signal) {
-  if (SignalledPathSet) unlink(SignalledPath);
+  struct stat st {};
+  if (SignalledPathSet &&
+      (!SignalledFileKnown || (lstat(SignalledPath, &st) == 0 && st.st_dev == SignalledDevice &&
+                               st.st_ino == SignalledInode)))
+    unlink(SignalledPath);
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   sigaction(signal, &standard, nullptr);
@@ -73,18 +84,48 @@ static bool RememberTemporary(const std::filesystem::path& path) {
   const std::string& text = path.native();
   if (text.size() >= sizeof SignalledPath) return false;
   SignalledPathSet = 0;
+  SignalledFileKnown = 0;
   std::memcpy(SignalledPath, text.c_str(), text.size() + 1);
   SignalledPathSet = 1;
   return true;
 }
 
-static void ForgetTemporary() { SignalledPathSet = 0; }
-
-std::filesystem::path HiddenTemporaryName(const std::filesystem::path& directory, int n) {
-  return directory / (".karkas-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp");
+// The file now under the remembered name is the one that `fd` holds open.
+static void RememberTemporaryFile(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return;
+  SignalledFileKnown = 0;
+  SignalledDevice = st.st_dev;
+  SignalledInode = st.st_ino;
+  SignalledFileKnown = 1;
 }
 
-// The pid in a name ".karkas-<pid>-<n>.tmp", or 0 when the name is not one of ours.
+static void ForgetTemporary() {
+  SignalledPathSet = 0;
+  SignalledFileKnown = 0;
+}
+
+// 64 bits that no other process, on this machine or another with the same pid, draws alike:
+// seeded once from the system's random source, then stepped (splitmix64) for every name.
+static std::uint64_t NextNameBits() {
+  static std::uint64_t state = [] {
+    std::random_device random;
+    return std::uint64_t(random()) << 32 ^ random() ^ std::uint64_t(getpid()) << 17;
+  }();
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+std::filesystem::path HiddenTemporaryName(const std::filesystem::path& directory) {
+  char bits[17];
+  const auto end = std::to_chars(bits, bits + 16, NextNameBits(), 16).ptr;
+  const std::string hex = std::string(16 - (end - bits), '0') + std::string(bits, end);
+  return directory / (".karkas-" + std::to_string(getpid()) + "-" + hex + ".tmp");
+}
+
+// The pid in a name ".karkas-<pid>-<hex>.tmp", or 0 when the name is not one of ours.
 static pid_t PidOfTemporary(std::string_view name) {
   constexpr std::string_view prefix = ".karkas-", suffix = ".tmp";
   if (!name.starts_with(prefix) || !name.ends_with(suffix)) return 0;
@@ -93,8 +134,8 @@ static pid_t PidOfTemporary(std::string_view name) {
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
   if (error != std::errc() || pid <= 0 || end == name.data() + name.size() || *end != '-')
     return 0;
-  unsigned n = 0;
-  const auto [nEnd, nError] = std::from_chars(end + 1, name.data() + name.size(), n);
+  std::uint64_t bits = 0;
+  const auto [nEnd, nError] = std::from_chars(end + 1, name.data() + name.size(), bits, 16);
   return nError == std::errc() && nEnd == name.data() + name.size() ? pid : 0;
 }
 
@@ -161,7 +202,7 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
   named.clear();
   RemoveTemporaryOnSignals();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::filesystem::path path = HiddenTemporaryName(directory, attempt);
+    const std::filesystem::path path = HiddenTemporaryName(directory);
     if (!RememberTemporary(path)) {
       errno = ENAMETOOLONG;
       return -1;
@@ -169,10 +210,13 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
     const int fd = RetryInterrupted(
         [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
     if (fd >= 0) {
+      RememberTemporaryFile(fd);
       LockWhole(fd);
       named = path;
       return fd;
     }
+    // Someone else's file under the name: not ours to remove.
+    ForgetTemporary();
     if (errno != EEXIST) break;
   }
   const int error = errno;
@@ -201,12 +245,14 @@ int LinkTemporaryFile(int fd, const std::filesystem::path& named,
   RemoveTemporaryOnSignals();
   int error = EEXIST;
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-    const std::filesystem::path hidden = HiddenTemporaryName(target.parent_path(), attempt);
+    const std::filesystem::path hidden = HiddenTemporaryName(target.parent_path());
     if (!RememberTemporary(hidden)) return ENAMETOOLONG;
+    RememberTemporaryFile(fd);  // the link is the same file as the descriptor
     if (RetryInterrupted([&] {
           return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW);
         }) != 0) {
       error = errno;
+      ForgetTemporary();
       continue;
     }
     // The instant a kill -9 could leave the hidden name behind: two calls, nothing between.

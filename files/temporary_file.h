@@ -7,7 +7,7 @@
 //
 // Where the file system allows it the file has no name at all (O_TMPFILE) until it is linked
 // in whole, so an interrupted run, kill -9 included, leaves nothing in the student's folder.
-// Elsewhere (a network share, say) it is a hidden ".karkas-<pid>-<n>.tmp", and so is an unnamed
+// Elsewhere (a network share, say) it is a hidden ".karkas-<pid>-<hex>.tmp", and so is an unnamed
 // one for the instant of a rename over an older file: it is removed on every signal that ends
 // the process by default; what a kill -9 leaves, the next run in that folder sweeps away once
 // it is provably dead. A live temporary holds a lock on itself all along.
@@ -30,10 +30,11 @@ int LinkTemporaryFile(int fd, const std::filesystem::path& named,
 // Removes a named temporary that will not be completed.
 void RemoveNamedTemporary(std::filesystem::path& named);
 
-// Removes the ".karkas-<pid>-<n>.tmp" files of `directory` that nobody holds locked and that
+// Removes the ".karkas-<pid>-<hex>.tmp" files of `directory` that nobody holds locked and that
 // were last written at least DeadTemporaryAge seconds ago, whichever machine made them.
 void SweepDeadTemporaries(const std::filesystem::path& directory);
 inline constexpr int DeadTemporaryAge = 60;
 
-// The hidden name of temporary `n` of this process in `directory`.
-std::filesystem::path HiddenTemporaryName(const std::filesystem::path& directory, int n);
+// A fresh hidden name for a temporary of this process in `directory`: the pid and 64 random
+// bits, so that no run on another machine sharing the folder, whatever its pid, has it too.
+std::filesystem::path HiddenTemporaryName(const std::filesystem::path& directory);

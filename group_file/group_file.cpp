@@ -275,27 +275,28 @@ static bool IsAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Decided on the first line that is not ASCII and the whole lines read with it: a text that is
-// not well-formed UTF-8 is taken for Windows-1251, whose Cyrillic letters are almost never a
-// valid UTF-8 sequence.
-static void DecideEncoding(GroupFile& file, std::string_view line) {
-  std::string_view rest = std::string_view(file.Buffer).substr(file.Taken);
-  if (!file.SourceDone) rest = rest.substr(0, rest.rfind('\n') + 1);
-  file.EncodingKnown = true;
-  file.Encoding = IsWellFormedUtf8(line) && IsWellFormedUtf8(rest) ? GroupEncoding::Utf8
-                                                                    : GroupEncoding::Windows1251;
-}
-
-// The line as UTF-8; false for a line that is not UTF-8 in a file that began in UTF-8 without
-// a byte order mark. A stray byte in a file with the mark stays as it is (the run shows "?").
-static bool DecodeLine(GroupFile& file, std::string& line) {
-  if (!file.EncodingKnown && !IsAscii(line)) DecideEncoding(file, line);
+// The line as UTF-8; the reason, where the line is not in the encoding of the file. Every line
+// is read in that one encoding, so no report is ever named from a line read in another.
+static std::string DecodeLine(const GroupFile& file, std::string& line) {
+  static constexpr std::string_view OneEncoding = "; сохраните весь файл в одной кодировке";
+  if (file.Encoding == GroupEncoding::Utf16) return "";  // decoded whole, or stopped with a fault
   if (file.Encoding == GroupEncoding::Windows1251) {
+    // Cyrillic in Windows-1251 is almost never well-formed UTF-8: such a line was pasted in
+    // from a file in UTF-8, and read as Windows-1251 it would name a report «РџРµС‚СЂРѕРІ».
+    if (!IsAscii(line) && IsWellFormedUtf8(line))
+      return "строка записана в UTF-8, а остальной файл в Windows-1251" + std::string(OneEncoding);
     line = DecodeWindows1251(line);
-    return true;
+    return "";
   }
-  // Decoded from UTF-16 a line is well-formed; with the mark a stray byte stays.
-  return file.Encoding != GroupEncoding::Utf8 || IsWellFormedUtf8(line);
+  std::size_t at = 0;
+  for (char32_t c = 0; at < line.size();) {
+    const int length = DecodeUtf8(std::string_view(line).substr(at), c);
+    if (length == 0)
+      return "байт " + std::to_string(at + 1) +
+             " строки не образует знака UTF-8, в которой записан файл" + std::string(OneEncoding);
+    at += static_cast<std::size_t>(length);
+  }
+  return "";
 }
 
 static bool NextRow(GroupFile& file, GroupRow& row) {
@@ -311,11 +312,8 @@ static bool NextRow(GroupFile& file, GroupRow& row) {
                   " КБ: столько текста не вмещают все поля окна";
       return true;
     }
-    if (!DecodeLine(file, line)) {
-      row.Fault = "строка не в кодировке UTF-8, в которой записано начало файла; сохраните "
-                  "весь файл в одной кодировке";
-      return true;
-    }
+    row.Fault = DecodeLine(file, line);
+    if (!row.Fault.empty()) return true;
     if (IsBlank(line, file.Separator)) continue;
     ReadRow(line, file, row);
     return true;
@@ -331,24 +329,99 @@ bool ReadGroupRow(GroupFile& file, GroupRow& row) {
   return NextRow(file, row);
 }
 
-// What the first bytes tell: a byte order mark, UTF-16 or an encoding refused, line ends of a
-// bare CR.
-static bool ReadStart(GroupFile& file) {
+static void ReadFirstBytes(GroupFile& file) {
   while (!file.SourceDone && file.Raw.size() < GroupLineLimit) ReadMore(file, file.Raw);
+}
+
+// How much of a text reads as UTF-8: its well-formed sequences beyond ASCII, and the bytes that
+// form none. Weighed a piece at a time, a sequence split between two pieces waits in Carry.
+struct Utf8Evidence {
+  std::size_t Sequences = 0, Strays = 0;
+  std::string Carry;
+};
+
+// Whether `s`, shorter than a whole sequence, may be the start of one.
+static bool MayBeginSequence(std::string_view s) {
+  const auto lead = static_cast<unsigned char>(s.front());
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  return lead >= 0xC2 && lead <= 0xF4 && s.size() < length &&
+         std::all_of(s.begin() + 1, s.end(), [](char c) { return (c & 0xC0) == 0x80; });
+}
+
+static void Weigh(Utf8Evidence& evidence, std::string_view bytes, bool last) {
+  std::string joined;
+  if (!evidence.Carry.empty()) {
+    joined = std::move(evidence.Carry);
+    joined.append(bytes);
+    bytes = joined;
+  }
+  evidence.Carry.clear();
+  while (!bytes.empty()) {
+    if (static_cast<unsigned char>(bytes.front()) < 0x80) {
+      bytes.remove_prefix(1);
+      continue;
+    }
+    char32_t c = 0;
+    const int length = DecodeUtf8(bytes, c);
+    if (length > 0) {
+      ++evidence.Sequences;
+      bytes.remove_prefix(static_cast<std::size_t>(length));
+    } else if (!last && MayBeginSequence(bytes)) {
+      evidence.Carry = bytes;
+      return;
+    } else {
+      ++evidence.Strays;
+      bytes.remove_prefix(1);
+    }
+  }
+}
+
+// UTF-8 or Windows-1251, from the whole file, read through once and then started over. A file
+// in UTF-8 with a few bytes that form no character (a letter cut at the end, a byte pasted in)
+// has far more well-formed sequences than strays; Cyrillic in Windows-1251 forms almost none.
+// False where the source failed on the way through.
+static bool DecideEncoding(GroupFile& file, const GroupRestart& restart) {
+  Utf8Evidence evidence;
+  Weigh(evidence, file.Raw, file.SourceDone);
+  if (!file.SourceDone) {
+    std::string more;
+    while (!file.SourceDone) {
+      more.clear();
+      ReadMore(file, more);
+      Weigh(evidence, more, file.SourceDone);
+    }
+    file.Raw.clear();  // read again from the start, or not at all
+    if (file.ReadFailed) return false;
+    file.SourceDone = false;
+    if (!restart()) {
+      file.SourceDone = file.ReadFailed = true;
+      return false;
+    }
+    ReadFirstBytes(file);
+  }
+  file.Encoding = evidence.Sequences > evidence.Strays || evidence.Strays == 0
+                      ? GroupEncoding::Utf8
+                      : GroupEncoding::Windows1251;
+  return true;
+}
+
+// What the bytes tell: a byte order mark, UTF-16 or an encoding refused, UTF-8 or
+// Windows-1251, line ends of a bare CR.
+static bool ReadStart(GroupFile& file, const GroupRestart& restart) {
+  ReadFirstBytes(file);
   std::size_t utf16 = std::string_view::npos;
   if (std::string_view(file.Raw).starts_with(ByteOrderMark)) {
     file.Encoding = GroupEncoding::Utf8WithBom;
-    file.EncodingKnown = true;
     file.Buffer.swap(file.Raw);
     file.Taken = ByteOrderMark.size();
   } else if (utf16 = Utf16Start(file.Raw, file.BigEndian, file.Fault);
              utf16 != std::string_view::npos) {
     file.Encoding = GroupEncoding::Utf16;
-    file.EncodingKnown = true;
     file.Raw.erase(0, utf16);
     file.RawAt = utf16;
     DecodeUtf16(file);
-  } else {
+  } else if (file.Fault.empty()) {
+    if (!DecideEncoding(file, restart)) file.Fault = "файл не прочитан до конца";
     file.Buffer.swap(file.Raw);
   }
   if (!file.Fault.empty()) return false;
@@ -364,12 +437,13 @@ static bool ReadStart(GroupFile& file) {
   return true;
 }
 
-GroupFile OpenGroupFile(GroupBytes source, std::span<const std::string_view> known,
+GroupFile OpenGroupFile(GroupBytes source, GroupRestart restart,
+                        std::span<const std::string_view> known,
                         std::span<const std::string_view> numeric) {
   GroupFile file;
   file.Source = std::move(source);
   file.Numeric = numeric;
-  if (!ReadStart(file)) return file;
+  if (!ReadStart(file, restart)) return file;
   std::string line;
   for (;;) {
     const LineKind kind = TakeLine(file, line);
@@ -382,7 +456,10 @@ GroupFile OpenGroupFile(GroupBytes source, std::span<const std::string_view> kno
                    " КБ: это не список группы";
       return file;
     }
-    DecodeLine(file, line);
+    DecodeLine(file, line);  // a header not in the file's encoding names no known column
+    // A byte order mark saved twice (a program that adds one to a file that has it) is no
+    // part of the first column's name.
+    while (std::string_view(line).starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
     if (line.find_first_not_of(" \t\r") != std::string::npos) break;
   }
   if (!ReadHeader(line, file, known)) return file;

@@ -26,6 +26,9 @@ struct GroupRow {
 // Puts up to `size` more bytes of the file into `buffer` and returns how many: 0 at its end,
 // a negative value when it cannot be read further (the reason is the source's to tell).
 using GroupBytes = std::function<std::ptrdiff_t(char* buffer, std::size_t size)>;
+// Starts the source over at the file's first byte; false where it cannot (the reason is the
+// source's to tell).
+using GroupRestart = std::function<bool()>;
 
 // No line of a group is this long: a longer one is refused, and nothing of it is kept.
 inline constexpr std::size_t GroupLineLimit = 64u << 10;
@@ -47,7 +50,6 @@ struct GroupFile {
   std::string Buffer;            // UTF-8, or the bytes of a file in UTF-8 or Windows-1251
   std::size_t Taken = 0;         // bytes of Buffer already split off as lines
   bool SourceDone = false;
-  bool EncodingKnown = false;    // lines of ASCII alone leave it open
   unsigned LastLine = 0;
   std::optional<GroupRow> Ahead;  // the first row, read to see that there is one
 };
@@ -56,11 +58,14 @@ struct GroupFile {
 std::string TrimmedCell(std::string_view cell);
 
 // Reads the header of the file whose bytes `source` gives, UTF-16 known by its first bytes,
-// UTF-8 or Windows-1251 decided by the first lines that are not ASCII, and the separator by
-// the header; the header may name the columns `known`. In a semicolon or tab file, a comma
-// between two digits in a column of `numeric` is the decimal point. Fault says why a file is
-// refused: empty, only a header, a header that does not read, an encoding not taken.
-GroupFile OpenGroupFile(GroupBytes source, std::span<const std::string_view> known,
+// UTF-8 or Windows-1251 decided by the whole file (read through once, then again from the
+// start after `restart`), and the separator by the
+// header; the header may name the columns `known`. A line not in the file's encoding is a row
+// with a Fault. In a semicolon or tab file, a comma between two digits in a column of
+// `numeric` is the decimal point. Fault says why a file is refused: empty, only a header, a
+// header that does not read, an encoding not taken, or a source that failed (ReadFailed).
+GroupFile OpenGroupFile(GroupBytes source, GroupRestart restart,
+                        std::span<const std::string_view> known,
                         std::span<const std::string_view> numeric);
 // The next row that is not blank; false at the end of the file, or where the reading stopped
 // (ReadFailed, or a Fault such as a damaged UTF-16 character).

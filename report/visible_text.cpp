@@ -18,7 +18,7 @@ std::string VisibleText(std::string_view text) {
       AppendEscape(out, "\\x", static_cast<unsigned char>(text.front()), 2);
     else if (c < 0x80 && IsControlCharacter(c))
       AppendEscape(out, "\\x", c, 2);
-    else if (IsControlCharacter(c))
+    else if (IsControlCharacter(c) || IsInvisibleFormatCharacter(c))
       AppendEscape(out, "\\u", c, 4);
     else
       out.append(text.substr(0, length));

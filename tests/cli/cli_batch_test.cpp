@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "\xcf\xe5\xf2\xf0\xee\xe2", "\xcf\xe5\x98"),
                   3,
                   {"2: Файл отчета не записан: фамилия или группа содержит знак, недопустимый в "
-                   "имени файла (< > : \" / \\ | ? * или управляющий символ).",
+                   "имени файла (< > : \" / \\ | ? *, управляющий или невидимый символ).",
                    Count(0, 0, 1, 0)},
                   "файл не в UTF-8, прочитан в кодировке Windows-1251"},
         BatchCase{"HeaderOnly", HeaderLine(InOrder) + "\r\n\r\n", 2, {},
@@ -397,11 +397,12 @@ TEST(CliGroupFileForms, DecimalCommaOnlyInTheNumbersOfASemicolonFile) {
 
 TEST(CliBatchJson, OneReadableObjectPerRowThenTheCount) {
   const Boxes petrov = Student("Петров ПП", "3ПГ311");
+  const Boxes slash = Student("Сидоров/СС", "3ПГ311");
   const Boxes notUtf8 = Student("Сидоров\xff", "3ПГ311");
-  // With a byte order mark the file is UTF-8, so the stray byte reaches the run, which refuses
-  // the name.
+  // With a byte order mark the file is UTF-8: the run refuses the name with a slash, and the
+  // line with a stray byte is not read at all.
   const std::string csv = "\xEF\xBB\xBF" + Csv(InOrder, {petrov, With(petrov, "Dmax", ""), petrov,
-                                                       notUtf8}) +
+                                                       slash, notUtf8}) +
                           "1,2\n";
   ScratchDirectory work;
   WriteBytes(work.Path / "group.csv", csv);
@@ -411,7 +412,7 @@ TEST(CliBatchJson, OneReadableObjectPerRowThenTheCount) {
   EXPECT_NE(r.Out.find("Петров ПП"), std::string::npos);  // Cyrillic as characters
   EXPECT_EQ(r.Out.find("\\u"), std::string::npos);
   const std::vector<std::string> lines = SplitLines(r.Out);
-  ASSERT_EQ(lines.size(), 6u) << r.Out;
+  ASSERT_EQ(lines.size(), 7u) << r.Out;
   std::vector<json> rows;
   for (const std::string& line : lines) {
     ASSERT_TRUE(json::accept(line)) << line;
@@ -429,11 +430,16 @@ TEST(CliBatchJson, OneReadableObjectPerRowThenTheCount) {
   EXPECT_EQ(rows[2].at("clash_with_line"), 2);
   EXPECT_EQ(rows[2].at("written"), false);
   EXPECT_EQ(rows[3].at("outcome"), "not_written");
-  EXPECT_EQ(rows[3].at("file"), "Статический расчет рамы Сидоров\uFFFD гр 3ПГ311.txt");
+  EXPECT_EQ(rows[3].at("file"), "Статический расчет рамы Сидоров/СС гр 3ПГ311.txt");
   EXPECT_EQ(rows[4].at("line"), 6);
   EXPECT_EQ(rows[4].at("outcome"), "unreadable");
-  EXPECT_EQ(rows[5], json({{"summary",
-                            {{"written", 1}, {"stopped_on_input", 2}, {"not_written", 1},
+  EXPECT_EQ(rows[4].at("caption"),
+            "строка не прочитана: байт 15 строки не образует знака UTF-8, в которой записан файл; "
+            "сохраните весь файл в одной кодировке");
+  EXPECT_EQ(rows[5].at("line"), 7);
+  EXPECT_EQ(rows[5].at("outcome"), "unreadable");
+  EXPECT_EQ(rows[6], json({{"summary",
+                            {{"written", 1}, {"stopped_on_input", 3}, {"not_written", 1},
                              {"clash", 1}}}}));
 }
 

@@ -302,7 +302,7 @@ TEST(CliFolderFaults, SymlinkLoopsAndAFileInPlaceOfAFolderAreNamed) {
 
   for (const auto& [folder, message] :
        {std::pair<std::string, std::string>{"loop", "Файл эпюр не записан: " + loop},
-        {"notes.txt", "Файл эпюр не записан: папка эпюр не найдена."}}) {
+        {"notes.txt", "Файл эпюр не записан: папка эпюр указана путем к файлу, а не к папке."}}) {
     std::vector<std::string> diagrams = OptionsFor(Petrov());
     diagrams.insert(diagrams.end(), {"--diagrams", folder});
     const CliResult r = RunCli(diagrams, work.Path);
@@ -310,11 +310,30 @@ TEST(CliFolderFaults, SymlinkLoopsAndAFileInPlaceOfAFolderAreNamed) {
     EXPECT_EQ(SplitLines(r.Out).back(), message);
   }
 
+  std::vector<std::string> intoAFile = OptionsFor(Petrov());
+  intoAFile.insert(intoAFile.end(), {"--dir", "notes.txt"});
+  const CliResult one = RunCli(intoAFile, work.Path);
+  EXPECT_EQ(one.Status, 3);
+  EXPECT_EQ(one.Out,
+            "Файл отчета не записан: рабочая папка указана путем к файлу, а не к папке.\n");
+
   WriteBytes(work.Path / "group.csv", LargeGroup(1));
   const CliResult summary =
       RunCli({"--batch", "group.csv", "--summary", "loop/summary.csv"}, work.Path);
   EXPECT_EQ(summary.Status, 3);
   EXPECT_EQ(summary.Err, "karkas-cli: Файл сводки loop/summary.csv не записан: " + loop + "\n");
+
+  // The batch checks its folder once, before any row, and says what is wrong with it.
+  for (const auto& [folder, problem] :
+       {std::pair<std::string, std::string>{"missing", " не найдена"},
+        {"notes.txt", " указана путем к файлу, а не к папке"},
+        {"loop", " не открывается: путь ведет по кругу символических ссылок (код 40)"}}) {
+    const CliResult r = RunCli({"--batch", "group.csv", "--dir", folder}, work.Path);
+    EXPECT_EQ(r.Status, 3);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, "karkas-cli: папка для отчетов " + folder + problem +
+                         "; ни одна строка не рассчитана\n");
+  }
 }
 
 // An append-only older report (chattr +a) refuses the rename over it: it is the file that is
@@ -388,11 +407,12 @@ TEST(CliSharedFolder, ARunElsewhereSweepsNoTemporaryThatIsBeingWritten) {
 }
 
 // A group file whose reading fails (the kernel answers a read of this process's memory at its
-// first page with EIO) is named as unreadable, not taken for an empty file.
+// first page with EIO) is named as unreadable, not taken for an empty file; that is no fault
+// of the command line, and the exit is 3, as for any file the run could not read or write.
 TEST(CliBatchReadFault, IsSaidAsSuch) {
   ScratchDirectory work;
   const CliResult r = RunCli({"--batch", "/proc/self/mem"}, work.Path);
-  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Status, 3);
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err,
             "karkas-cli: /proc/self/mem: ошибка чтения: сбой ввода-вывода на диске или устройстве "

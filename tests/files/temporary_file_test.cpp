@@ -64,7 +64,13 @@ TEST(TemporaryFile, NamedOneIsRenamedOverTheReport) {
   std::filesystem::path named;
   const int fd = OpenNamedTemporary(dir.Path, named);
   ASSERT_GE(fd, 0);
-  EXPECT_EQ(named, HiddenTemporaryName(dir.Path, 0));
+  // Hidden, with this process's id, and 64 random bits that no run elsewhere draws alike.
+  const std::string prefix = ".karkas-" + std::to_string(getpid()) + "-";
+  const std::string name = named.filename().string();
+  EXPECT_EQ(named.parent_path(), dir.Path);
+  EXPECT_TRUE(name.starts_with(prefix) && name.ends_with(".tmp")) << name;
+  EXPECT_EQ(name.size(), prefix.size() + 16 + 4) << name;
+  EXPECT_NE(HiddenTemporaryName(dir.Path), HiddenTemporaryName(dir.Path));
   ASSERT_EQ(write(fd, "new\r\n", 5), 5);
   close(fd);
   EXPECT_EQ(LinkTemporaryFile(-1, named, dir.Path / "report.txt", false), 0);

@@ -10,7 +10,8 @@ static constexpr std::array<std::string_view, 4> Known = {"name", "group", "L", 
 static constexpr std::array<std::string_view, 2> Numeric = {"L", "qw"};
 
 // A group file read whole from `bytes`, the source giving at most `piece` bytes a call, so lines
-// are split across the reads as a pipe or a large file splits them.
+// are split across the reads as a pipe or a large file splits them, and started over once the
+// encoding has been weighed.
 struct ReadWhole {
   GroupFile File;
   std::vector<GroupRow> Rows;
@@ -18,6 +19,7 @@ struct ReadWhole {
 
 static ReadWhole ReadAll(const std::string& bytes, std::size_t piece = 1 << 16) {
   std::size_t at = 0;
+  const GroupRestart restart = [&at] { return at = 0, true; };
   ReadWhole whole{OpenGroupFile(
       [&bytes, &at, piece](char* buffer, std::size_t size) {
         const std::size_t n = std::min({size, piece, bytes.size() - at});
@@ -25,7 +27,7 @@ static ReadWhole ReadAll(const std::string& bytes, std::size_t piece = 1 << 16) 
         at += n;
         return static_cast<std::ptrdiff_t>(n);
       },
-      Known, Numeric), {}};
+      restart, Known, Numeric), {}};
   GroupRow row;
   while (ReadGroupRow(whole.File, row)) whole.Rows.push_back(row);
   return whole;
@@ -127,9 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Utf8", "name\nПетров\n", GroupEncoding::Utf8, "Петров"},
         EncodingCase{"Utf8WithBom", "\xEF\xBB\xBFname\nПетров\n", GroupEncoding::Utf8WithBom,
                      "Петров"},
-        // A stray byte in a file with a byte order mark stays as it is: the run refuses the name.
-        EncodingCase{"Utf8WithBomAndAStrayByte", "\xEF\xBB\xBFname\nП\xFF\n",
-                     GroupEncoding::Utf8WithBom, "П\xFF"},
+        // A byte order mark saved twice is no part of the first column's name.
+        EncodingCase{"Utf8WithBomTwice", "\xEF\xBB\xBF\xEF\xBB\xBFname\nПетров\n",
+                     GroupEncoding::Utf8WithBom, "Петров"},
+        EncodingCase{"Utf16WithBomTwice",
+                     std::string("\xFF\xFE\xFF\xFEn\0a\0m\0e\0\n\0\x1F\x04", 16),
+                     GroupEncoding::Utf16, "П"},
         EncodingCase{"Windows1251", "name\n\xCF\xE5\xF2\xF0\xEE\xE2 \xB8\n",
                      GroupEncoding::Windows1251, "Петров ё"},
         EncodingCase{"AsciiIsUtf8", "name\nPetrov\n", GroupEncoding::Utf8, "Petrov"},
@@ -189,7 +194,7 @@ static std::string AsciiRows(std::size_t count) {
   return rows;
 }
 
-TEST(GroupFileEncoding, IsDecidedByTheFirstLineThatIsNotAscii) {
+TEST(GroupFileEncoding, IsDecidedByTheWholeFile) {
   const std::string ascii = AsciiRows(20000);
   ASSERT_GT(ascii.size(), 3 * GroupLineLimit);
   const ReadWhole windows = ReadAll("name\r\n" + ascii + "\xCF\xE5\xF2\xF0\xEE\xE2\r\nZ\r\n");
@@ -197,17 +202,76 @@ TEST(GroupFileEncoding, IsDecidedByTheFirstLineThatIsNotAscii) {
   ASSERT_EQ(windows.Rows.size(), 20002u);
   EXPECT_EQ(windows.Rows[20000].Cells, std::vector<std::string>{"Петров"});
 
-  // Once the file has shown itself as UTF-8, a later line in another encoding is refused
-  // rather than read as garbled letters.
+  // A file in UTF-8 but for a line in another encoding: that line is refused rather than read
+  // as garbled letters, whether it comes before or after the UTF-8 ones.
   const ReadWhole mixed = ReadAll("name\nПетров\n" + ascii + "\xCF\xE5\xF2\n\xD0\x9F\n");
   EXPECT_EQ(mixed.File.Encoding, GroupEncoding::Utf8);
   ASSERT_EQ(mixed.Rows.size(), 20003u);
   EXPECT_EQ(mixed.Rows[0].Cells, std::vector<std::string>{"Петров"});
   EXPECT_EQ(mixed.Rows[20001].Fault,
-            "строка не в кодировке UTF-8, в которой записано начало файла; сохраните весь файл в "
+            "байт 1 строки не образует знака UTF-8, в которой записан файл; сохраните весь файл в "
             "одной кодировке");
   EXPECT_EQ(mixed.Rows[20002].Cells, std::vector<std::string>{"П"});
+  const ReadWhole early = ReadAll("name\n\xCF\xE5\xF2\n" + ascii + "Петров\nСидоров\n");
+  EXPECT_EQ(early.File.Encoding, GroupEncoding::Utf8);
+  EXPECT_NE(early.Rows[0].Fault, "");
+  EXPECT_EQ(early.Rows[20002].Cells, std::vector<std::string>{"Сидоров"});
 }
+
+// One bad byte, or a file cut inside a letter, leaves a UTF-8 file UTF-8: the row that holds it
+// is refused, named by its byte, and every other row is read as it is. A file in Windows-1251
+// takes a line that is whole UTF-8 for one pasted in from elsewhere, and refuses it.
+struct OneBadLineCase {
+  const char* Title;
+  std::string Bytes;
+  GroupEncoding Encoding;
+  std::vector<std::vector<std::string>> Cells;  // per row; "!fault" for a refused row
+};
+
+void PrintTo(const OneBadLineCase& c, std::ostream* os) { *os << c.Title; }
+
+class GroupFileOneBadLine : public testing::TestWithParam<OneBadLineCase> {};
+
+TEST_P(GroupFileOneBadLine, IsRefusedAndTheRestReadInTheFileEncoding) {
+  for (const std::size_t piece : {std::size_t{1} << 16, std::size_t{1}, std::size_t{3}}) {
+    const ReadWhole whole = ReadAll(GetParam().Bytes, piece);
+    ASSERT_EQ(whole.File.Fault, "");
+    EXPECT_EQ(whole.File.Encoding, GetParam().Encoding) << piece;
+    EXPECT_EQ(CellsOf(whole.Rows), GetParam().Cells) << piece;
+  }
+}
+
+static std::string NotUtf8(std::size_t at) {
+  return "!байт " + std::to_string(at) +
+         " строки не образует знака UTF-8, в которой записан файл; сохраните весь файл в одной "
+         "кодировке";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupFileOneBadLine,
+    testing::Values(
+        OneBadLineCase{"AtTheStart", "name,L\n\xFF\xD0\x9F,1\nСидоров,2\nИванов,3\n",
+                       GroupEncoding::Utf8,
+                       {{NotUtf8(1)}, {"Сидоров", "2"}, {"Иванов", "3"}}},
+        OneBadLineCase{"InTheMiddle", "name,L\nПетров,1\nСид\xE0ров,2\nИванов,3\n",
+                       GroupEncoding::Utf8,
+                       {{"Петров", "1"}, {NotUtf8(7)}, {"Иванов", "3"}}},
+        OneBadLineCase{"AtTheEnd", "name,L\nПетров,1\nСидоров,2\nИванов,3\x98\n",
+                       GroupEncoding::Utf8,
+                       {{"Петров", "1"}, {"Сидоров", "2"}, {NotUtf8(15)}}},
+        OneBadLineCase{"CutInsideALetter", "name,L\nПетров,1\nСидоров,2\nИв\xD0",
+                       GroupEncoding::Utf8,
+                       {{"Петров", "1"}, {"Сидоров", "2"}, {NotUtf8(5)}}},
+        OneBadLineCase{"WithAByteOrderMark", "\xEF\xBB\xBFname\nП\xFF\nСидоров\n",
+                       GroupEncoding::Utf8WithBom, {{NotUtf8(3)}, {"Сидоров"}}},
+        OneBadLineCase{"Utf8LineInWindows1251",
+                       "name\n\xCF\xE5\xF2\xF0\xEE\xE2\nПетров\n\xC8\xE2\xE0\xED\xEE\xE2\n",
+                       GroupEncoding::Windows1251,
+                       {{"Петров"},
+                        {"!строка записана в UTF-8, а остальной файл в Windows-1251; сохраните "
+                         "весь файл в одной кодировке"},
+                        {"Иванов"}}}),
+    [](const auto& info) { return std::string(info.param.Title); });
 
 // UTF-16 as little-endian bytes, for texts of ASCII and Cyrillic letters.
 static std::string Utf16(std::u16string_view text) {
@@ -253,21 +317,45 @@ TEST(GroupFileRows, AnOverlongLineIsRefusedAndTheNextOneRead) {
             "строка заголовка длиннее 64 КБ: это не список группы");
 }
 
-TEST(GroupFileRows, StopWhereTheSourceFails) {
-  const std::string start = "name\nA\nB\n";
-  bool given = false;
-  GroupFile file = OpenGroupFile(
-      [&](char* buffer, std::size_t) -> std::ptrdiff_t {
-        if (given) return -1;
-        given = true;
-        std::memcpy(buffer, start.data(), start.size());
-        return static_cast<std::ptrdiff_t>(start.size());
+// A file larger than the reader's first look, whose source fails after its first piece: on
+// the first reading (while the encoding is weighed), or only on the second, once started over.
+struct FailingSource {
+  std::string Bytes;
+  bool FailsFirstTime = false;
+  int Pass = 1;
+  std::size_t At = 0;
+};
+
+static GroupFile OpenFailing(FailingSource& source) {
+  return OpenGroupFile(
+      [&source](char* buffer, std::size_t size) -> std::ptrdiff_t {
+        const bool failing = source.Pass == 2 || source.FailsFirstTime;
+        if (failing && source.At > 0) return -1;
+        const std::size_t n = std::min(size, source.Bytes.size() - source.At);
+        std::memcpy(buffer, source.Bytes.data() + source.At, n);
+        source.At += n;
+        return static_cast<std::ptrdiff_t>(n);
       },
-      Known, Numeric);
+      [&source] { return source.At = 0, ++source.Pass, true; }, Known, Numeric);
+}
+
+TEST(GroupFileRows, StopWhereTheSourceFails) {
+  std::string bytes = "name\n";
+  while (bytes.size() <= 2 * GroupLineLimit) bytes += "Petrov\n";
+  FailingSource late{bytes};
+  GroupFile file = OpenFailing(late);
   ASSERT_EQ(file.Fault, "");
-  EXPECT_TRUE(file.ReadFailed);
   GroupRow row;
-  std::vector<std::string> names;
-  while (ReadGroupRow(file, row)) names.push_back(row.Cells.at(0));
-  EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+  std::size_t rows = 0;
+  while (ReadGroupRow(file, row)) ++rows;
+  EXPECT_TRUE(file.ReadFailed);
+  EXPECT_GT(rows, 0u);
+  EXPECT_LT(rows, (bytes.size() - 5) / 7);
+
+  // Failing while the encoding is weighed, no row is read at all.
+  FailingSource early{bytes, true};
+  GroupFile none = OpenFailing(early);
+  EXPECT_TRUE(none.ReadFailed);
+  EXPECT_EQ(none.Fault, "файл не прочитан до конца");
+  EXPECT_FALSE(ReadGroupRow(none, row));
 }

@@ -56,7 +56,7 @@ struct RefusedCase {
 TEST(TraceFile, RefusedOrFailedLeavesTheDirectoryAsItWas) {
   const std::string forbidden =
       "Файл хода расчета не записан: фамилия или группа содержит знак, недопустимый в имени "
-      "файла (< > : \" / \\ | ? * или управляющий символ).";
+      "файла (< > : \" / \\ | ? *, управляющий или невидимый символ).";
   const RefusedCase cases[] = {
       {"slash", "Петров/ПП", "3ПГ311", "", forbidden},
       {"parent directory", "Петров ПП", "../3ПГ311", "", forbidden},

@@ -25,7 +25,7 @@ static std::string FileNameOf(const NameCase& c) {
 TEST(ReportFileFailure, NamesThatCannotBeAFileInTheDirectory) {
   const std::string forbidden =
       "Файл отчета не записан: фамилия или группа содержит знак, недопустимый в имени файла "
-      "(< > : \" / \\ | ? * или управляющий символ).";
+      "(< > : \" / \\ | ? *, управляющий или невидимый символ).";
   // Too long for one name on either system: 520 bytes in UTF-8, 260 characters in UTF-16.
   std::string longName;
   for (int k = 0; k < 260; ++k) longName += "Щ";

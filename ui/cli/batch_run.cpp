@@ -7,6 +7,7 @@
 
 #include "ui/cli/batch_summary.h"
 #include "ui/cli/box_fields.h"
+#include "files/error_text.h"
 #include "files/file_read.h"
 #include "ui/cli/one_run.h"
 #include "ui/cli/run_json.h"
@@ -14,6 +15,7 @@
 #include "files/pending_file.h"
 #include "files/utf8_path.h"
 #include "group_file/group_file.h"
+#include "report/visible_text.h"
 #include "rigid_links/link_stiffness.h"
 
 static constexpr auto ColumnNames = [] {
@@ -151,11 +153,13 @@ static RowEnd RunRow(FormTexts& form, unsigned line,
   return RowEnd::Written;
 }
 
-// Summary rows go to disk a block at a time; a failed write is said at the end.
-static void AddSummaryRow(SummaryOnDisk& summary, const SheetRow& row) {
+// Summary rows go to disk a block at a time; a failed write is said at the end. A summary that
+// goes into standard output itself (/dev/stdout) comes after the lines printed before it.
+static void AddSummaryRow(SummaryOnDisk& summary, const SheetRow& row, std::ostream& out) {
   if (!summary.Asked || summary.Failed) return;
   AppendSheetRow(summary.Bytes, row);
   if (summary.Bytes.size() < (64u << 10)) return;
+  if (summary.Pending.Direct) out.flush();
   summary.Failed = !WritePendingFile(summary.Pending, summary.Bytes);
   summary.Bytes.clear();
 }
@@ -165,12 +169,12 @@ static void SayWhatTheFileIs(const GroupFile& file, const BatchRequest& request,
                              BatchState& state, std::ostream& err) {
   if (file.Encoding == GroupEncoding::Windows1251 && !state.EncodingSaid) {
     state.EncodingSaid = true;
-    err << "karkas-cli: " << request.GroupFile
+    err << "karkas-cli: " << VisibleText(request.GroupFile)
         << ": файл не в UTF-8, прочитан в кодировке Windows-1251\n";
   }
   if (file.DecimalCommaRead && !state.DecimalCommaSaid) {
     state.DecimalCommaSaid = true;
-    err << "karkas-cli: " << request.GroupFile
+    err << "karkas-cli: " << VisibleText(request.GroupFile)
         << (file.Separator == ';' ? ": поля разделены точкой с запятой"
                                   : ": поля разделены знаком табуляции")
         << ", и запятая в числах читается как десятичная точка "
@@ -183,9 +187,10 @@ static void RunGroupRow(const GroupFile& file, GroupRow& row, const BatchRequest
   if (!row.Fault.empty()) {
     PrintUnreadable(row, request.Json, out);
     CountRow(state, RowEnd::Unreadable);
-    AddSummaryRow(state.Summary, SummaryRow(row.Line, "", "", RowEnd::Unreadable,
-                                            "строка не прочитана: " + row.Fault, {},
-                                            RunOutcome{}));
+    AddSummaryRow(state.Summary,
+                  SummaryRow(row.Line, "", "", RowEnd::Unreadable,
+                             "строка не прочитана: " + row.Fault, {}, RunOutcome{}),
+                  out);
     return;
   }
   const FormTexts before = FillForm(file, row);
@@ -214,9 +219,10 @@ static void RunGroupRow(const GroupFile& file, GroupRow& row, const BatchRequest
     PrintRow(row.Line, message, emptyBoxes, out);
   }
   // A written row's file name has a column of its own.
-  AddSummaryRow(state.Summary, SummaryRow(row.Line, before.Text[1], before.Text[2], end,
-                                          end == RowEnd::Written ? "" : message, emptyBoxes,
-                                          outcome));
+  AddSummaryRow(state.Summary,
+                SummaryRow(row.Line, before.Text[1], before.Text[2], end,
+                           end == RowEnd::Written ? "" : message, emptyBoxes, outcome),
+                out);
 }
 
 static void PrintCount(const BatchState& state, bool json, std::ostream& out) {
@@ -250,22 +256,46 @@ static void OpenSummary(const std::string& path, SummaryOnDisk& summary) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   summary.Failed = !OpenPendingFile(folder, Utf8FromPath(file.filename()), summary.Pending);
   summary.Bytes = SheetStart;
-  AddSummaryRow(summary, SummaryHeader());
+  AppendSheetRow(summary.Bytes, SummaryHeader());
+}
+
+// The row whose report this run wrote under the summary's own path, or 0: the summary does not
+// replace it.
+static unsigned ReportUnderSummary(const std::string& path, const SummaryOnDisk& summary,
+                                   const BatchRequest& request, const WrittenNames& written) {
+  if (summary.Failed || summary.Pending.Direct) return 0;
+  const std::filesystem::path file = PathFromUtf8(path);
+  std::error_code ec;
+  const bool sameFolder = std::filesystem::equivalent(
+      file.has_parent_path() ? file.parent_path() : ".", request.Directory, ec);
+  return sameFolder ? FindWrittenName(written, Utf8FromPath(file.filename())) : 0;
 }
 
 // Said as a whole file's save says it: a failure, or a warning of one after the sheet had its
 // name.
-static bool CloseSummary(const std::string& path, SummaryOnDisk& summary, std::ostream& err) {
+static bool CloseSummary(const BatchRequest& request, BatchState& state, std::ostream& out,
+                         std::ostream& err) {
+  const std::string& path = request.SummaryFile;
+  SummaryOnDisk& summary = state.Summary;
+  const std::string shown = VisibleText(path);
+  if (const unsigned row = ReportUnderSummary(path, summary, request, state.Written); row != 0) {
+    DiscardPendingFile(summary.Pending);
+    err << "karkas-cli: Файл сводки " << shown << " не записан: под этим именем записан отчет "
+        << "строки " << row << " этого же запуска, и сводка не заменяет его.\n";
+    return false;
+  }
+  if (summary.Pending.Direct) out.flush();
   if (!summary.Failed && CommitPendingFile(summary.Pending, summary.Bytes)) {
     if (summary.Pending.LateError != 0)
       err << "karkas-cli: "
-          << WithLateError("Сформирован файл " + Utf8FromPath(PathFromUtf8(path).filename()),
-                           summary.Pending)
+          << WithLateError(
+                 "Сформирован файл " + VisibleText(Utf8FromPath(PathFromUtf8(path).filename())),
+                 summary.Pending)
           << '\n';
     return true;
   }
   err << "karkas-cli: "
-      << FileFailureMessage(summary.Pending, "Файл сводки " + path,
+      << FileFailureMessage(summary.Pending, "Файл сводки " + shown,
                             {"папка сводки", "в папку сводки"})
       << '\n';
   return false;
@@ -274,14 +304,25 @@ static bool CloseSummary(const std::string& path, SummaryOnDisk& summary, std::o
 // The folder is the same for every row: checked once, it fails once.
 static bool CheckReportFolder(const std::filesystem::path& directory, std::ostream& err) {
   std::error_code ec;
-  const char* problem = nullptr;
-  if (!std::filesystem::is_directory(directory, ec)) problem = "не найдена";
+  const std::filesystem::file_status status = std::filesystem::status(directory, ec);
+  std::string problem;
+  if (status.type() == std::filesystem::file_type::not_found)
+    problem = " не найдена";
+  else if (ec)
+#ifdef _WIN32
+    problem = " не найдена";
+#else
+    problem = " не открывается: " + ErrnoText(ec.value());
+#endif
+  else if (status.type() != std::filesystem::file_type::directory)
+    problem = " указана путем к файлу, а не к папке";
 #ifndef _WIN32
   // Windows' read-only mark on a folder does not stop writing: each row tells for itself.
-  else if (access(directory.c_str(), W_OK | X_OK) != 0) problem = "закрыта для записи";
+  else if (access(directory.c_str(), W_OK | X_OK) != 0)
+    problem = errno == EROFS ? " на диске, доступном только для чтения" : " закрыта для записи";
 #endif
-  if (problem == nullptr) return true;
-  err << "karkas-cli: папка для отчетов " << Utf8FromPath(directory) << " " << problem
+  if (problem.empty()) return true;
+  err << "karkas-cli: папка для отчетов " << VisibleText(Utf8FromPath(directory)) << problem
       << "; ни одна строка не рассчитана\n";
   return false;
 }
@@ -289,11 +330,13 @@ static bool CheckReportFolder(const std::filesystem::path& directory, std::ostre
 // The rows as they are read: each report and summary row written before the next row is read.
 static int RunOpenedGroup(GroupFile& file, const BatchRequest& request,
                           const std::string& readProblem, std::ostream& out, std::ostream& err) {
+  const std::string group = VisibleText(request.GroupFile);
   if (!file.Fault.empty()) {
-    // A file cut short by a read error is said as that, not as the fault it then seems to have.
-    err << "karkas-cli: " << request.GroupFile << ": "
-        << (file.ReadFailed ? readProblem : file.Fault) << '\n';
-    return ExitUsage;
+    // A file cut short by a read error is said as that, not as the fault it then seems to
+    // have; a file that cannot be read is no fault of the command line.
+    err << "karkas-cli: " << group << ": " << (file.ReadFailed ? readProblem : file.Fault)
+        << '\n';
+    return file.ReadFailed ? ExitFileNotWritten : ExitUsage;
   }
   BatchState state;
   SayWhatTheFileIs(file, request, state, err);
@@ -304,15 +347,23 @@ static int RunOpenedGroup(GroupFile& file, const BatchRequest& request,
   while (ReadGroupRow(file, row)) {
     SayWhatTheFileIs(file, request, state, err);
     RunGroupRow(file, row, request, state, out, err);
+    // The JSON is what a script reads of the run: once standard output fails, no row more is
+    // computed for nobody to read, nor written without a word of it reaching the script.
+    if (request.Json && !out.good()) {
+      err << "karkas-cli: " << group << ": стандартный вывод не записан; строки после строки "
+          << row.Line << " не рассчитаны\n";
+      state.Status = std::max(state.Status, ExitFileNotWritten);
+      break;
+    }
   }
   if (file.ReadFailed) {
     // The rows after the failure were not run: the run cannot say it did the whole group.
-    err << "karkas-cli: " << request.GroupFile << ": " << readProblem
-        << "; строки после строки " << file.LastLine << " не рассчитаны\n";
+    err << "karkas-cli: " << group << ": " << readProblem << "; строки после строки "
+        << file.LastLine << " не рассчитаны\n";
     state.Status = std::max(state.Status, ExitFileNotWritten);
   }
   PrintCount(state, request.Json, out);
-  if (state.Summary.Asked && !CloseSummary(request.SummaryFile, state.Summary, err))
+  if (state.Summary.Asked && !CloseSummary(request, state, out, err))
     state.Status = ExitFileNotWritten;
   return state.Status;
 }
@@ -322,19 +373,19 @@ int RunBatch(const BatchRequest& request, std::ostream& out, std::ostream& err) 
   if (!request.SummaryFile.empty() &&
       std::filesystem::equivalent(PathFromUtf8(request.SummaryFile),
                                   PathFromUtf8(request.GroupFile), ec)) {
-    err << "karkas-cli: --summary называет сам файл группы " << request.GroupFile
+    err << "karkas-cli: --summary называет сам файл группы " << VisibleText(request.GroupFile)
         << ", а сводка не заменяет его\n";
     return ExitUsage;
   }
   std::string problem;
   const int fd = OpenFileToRead(request.GroupFile, problem);
   if (fd < 0) {
-    err << "karkas-cli: " << request.GroupFile << ": " << problem << '\n';
+    err << "karkas-cli: " << VisibleText(request.GroupFile) << ": " << problem << '\n';
     return ExitUsage;
   }
   GroupFile file = OpenGroupFile(
       [&](char* buffer, std::size_t size) { return ReadFileBytes(fd, buffer, size, problem); },
-      ColumnNames, NumberColumnNames);
+      [&] { return RewindFile(fd, problem); }, ColumnNames, NumberColumnNames);
   const int status = RunOpenedGroup(file, request, problem, out, err);
   close(fd);
   return status;

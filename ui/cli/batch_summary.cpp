@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "report/visible_text.h"
+
 static constexpr std::array<std::string_view, 5> CaseTitles = {
     "Собственный вес", "Снег", "Ветер", "Крановая вертикальная", "Крановая горизонтальная"};
 
@@ -59,9 +61,11 @@ SheetRow SummaryRow(unsigned line, const std::string& name, const std::string& g
   SheetRow row;
   row.emplace_back(static_cast<double>(line));
   const std::string file = end == RowEnd::Clash ? "" : outcome.FileName;
+  // A refused row's name may hold what refused it, an ESC or a BEL say: the sheet is opened in
+  // programs that show text, so it holds each such character written out.
   for (const std::string& text : {name, group, std::string(RowEndWord(end)),
                                   MessageCell(message, emptyBoxes), file, NotesCell(outcome)})
-    row.emplace_back(text);
+    row.emplace_back(VisibleText(text));
   if (end != RowEnd::Written) return row;
   for (const CaseSolution& r : outcome.Solution.Cases) {
     for (int i = 1; i <= 3; ++i) row.emplace_back(std::in_place_type<double>, r.Used.X[i]);

@@ -1,17 +1,39 @@
 #include "ui/cli/checked_output.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <cerrno>
+
+#include "files/interrupted_call.h"
+
+// As much as stdio holds for a pipe or a file: a reader sees the lines about as soon as before.
+static constexpr std::size_t HeldLimit = 4096;
+
+CheckedOutput::CheckedOutput(std::FILE* file)
+    : Descriptor(fileno(file)), LineByLine(isatty(fileno(file)) != 0) {}
 
 bool CheckedOutput::Write(std::string_view text) {
   if (Failure != 0) return false;
-  errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), File) != text.size()) Failure = errno ? errno : EIO;
-  return Failure == 0;
+  Held.append(text);
+  if (Held.size() >= HeldLimit || (LineByLine && text.find('\n') != std::string_view::npos))
+    return Flush();
+  return true;
 }
 
 bool CheckedOutput::Flush() {
-  errno = 0;
-  if (Failure == 0 && std::fflush(File) != 0) Failure = errno ? errno : EIO;
+  std::string_view rest = Held;
+  while (Failure == 0 && !rest.empty()) {
+    const auto n = RetryInterrupted([&] {
+      return write(Descriptor, rest.data(), static_cast<unsigned>(rest.size()));
+    });
+    if (n < 0) Failure = errno ? errno : EIO;
+    else rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  Held.clear();
   return Failure == 0;
 }
 

@@ -2,14 +2,17 @@
 
 #include <cstdio>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 // Standard output that remembers its first failed write (a full disk, a reader that has gone):
-// from then on nothing more is printed, and the program says so at its end. The bytes go
-// through stdio, so the output keeps its order with what stdio writes itself.
+// from then on nothing more is printed, and the program says so at its end. It holds the bytes
+// itself and writes them with the system's own call, a line at a time to a terminal: a write
+// that a signal interrupts is made again with exactly the bytes not yet written, which stdio,
+// dropping what it held at any failure, cannot do.
 class CheckedOutput : public std::streambuf {
  public:
-  explicit CheckedOutput(std::FILE* file) : File(file) {}
+  explicit CheckedOutput(std::FILE* file);
   bool Write(std::string_view text);
   bool Flush();
   int Error() const { return Failure; }  // errno of the first failure, 0 while there is none
@@ -20,6 +23,8 @@ class CheckedOutput : public std::streambuf {
   int sync() override;
 
  private:
-  std::FILE* File;
+  int Descriptor;
+  bool LineByLine;   // a terminal shows each line as it ends
+  std::string Held;  // written, and not yet given to the system
   int Failure = 0;
 };

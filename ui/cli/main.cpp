@@ -37,7 +37,8 @@ static constexpr std::string_view Description =
     "фамилии и группы \"name:\" и \"group:\"), и каждое \"нет решения\".\n"
     "Ветровые нагрузки --Fw и --qw вводятся с коэффициентом с=1, как в окне.\n"
     "Код выхода: 0 - отчет записан, 1 - расчет остановлен на исходных данных, 2 - ошибка в\n"
-    "командной строке, 3 - отчет не записан (или не записан сам вывод программы).\n\n"
+    "командной строке, 3 - отчет не записан (или не записан сам вывод программы, или не\n"
+    "прочитан файл группы).\n\n"
     "--batch ФАЙЛ: файл CSV группы в UTF-8 (с BOM или без), в Windows-1251 или в UTF-16\n"
     "(\"текст Юникод\"), с запятой, точкой с запятой или табуляцией между полями. Первая\n"
     "строка называет столбцы name, group и пятнадцать символов (в любом порядке; недостающий\n"
@@ -96,7 +97,7 @@ static std::string Synopsis(const CommandLine& line) {
          "--help | --version\n";
 }
 
-// Standard output and error are written through stdio, not <iostream>: std::cout and its
+// Standard output (CheckedOutput) and error are written without <iostream>: std::cout and its
 // locale are set up at every start of the program, and that set-up alone made a one-student
 // run measurably slower. Streams are made only for the commands that print as they go.
 static void Print(std::FILE* stream, std::string_view text) {
@@ -104,8 +105,8 @@ static void Print(std::FILE* stream, std::string_view text) {
 }
 
 // `command(out, err)` with standard output and error as streams that behave as std::cout and
-// std::cerr: written through to stdio, and standard output flushed before each message on
-// standard error, so the two keep their order in one terminal or file.
+// std::cerr: standard error written through to stdio, and standard output flushed before each
+// message on standard error, so the two keep their order in one terminal or file.
 template <class Command>
 static int WithStandardStreams(CheckedOutput& output, Command command) {
   __gnu_cxx::stdio_sync_filebuf<char> errBuffer(stderr);

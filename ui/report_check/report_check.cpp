@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/pending_file.h"
 #include "report/case_blocks.h"
 #include "report/number_text.h"
 #include "report/report_head.h"
@@ -277,6 +278,16 @@ RecoveredReport RecoverReport(std::string_view bytes) {
     for (std::size_t k = 0; k < NumberBoxes.size(); ++k)
       form.Text[NumberBoxes[k].Box] = found.Numbers[k];
     const FormTexts typed = form;
+    // A press refuses such a name before it computes anything (a "/", a TAB or an ESC in it):
+    // no report of the program has it. A "?" is where the report's code page had no letter for
+    // one the student typed, not a "?" typed.
+    std::string fileName = ReportFileName(form.Text[1], form.Text[2]);
+    std::replace(fileName.begin(), fileName.end(), '?', '_');
+    PendingFile named;
+    if (!StartPendingFile(fileName, named)) {
+      refusal = FileFailureMessage(named);
+      continue;
+    }
     ReportFile report;
     if (RunCalculationInMemory(form, report).End != RunEnd::ReportWritten) {
       refusal = form.Label25;

@@ -2,6 +2,7 @@
 
 #include "files/file_read.h"
 #include "files/utf8_path.h"
+#include "report/visible_text.h"
 #include "ui/report_check/report_check.h"
 
 static const std::string Unchanged = " Поля не изменены.";
@@ -20,12 +21,14 @@ static std::string Comparison(const ReportComparison& c) {
   return " Отчет отличается от расчета по этим данным в строке " + std::to_string(c.Line) + ".";
 }
 
+// Label25 is one line of the window: what a file's name or lines hold is shown there written
+// out, never as the control characters themselves. The boxes get only texts that a press takes.
 void FillFormFromReport(FormTexts& form, std::string_view fileName, std::string_view bytes) {
-  const std::string file = "«" + std::string(fileName) + "»";
+  const std::string file = "«" + VisibleText(fileName) + "»";
   const RecoveredReport report = RecoverReport(bytes);
   if (report.Comparison.Verdict == ReportVerdict::NotAReport) {
-    form.Label25 = "Файл " + file + " не отчет этой программы: " + report.Comparison.Reason + "." +
-                   Unchanged;
+    form.Label25 = "Файл " + file + " не отчет этой программы: " +
+                   VisibleText(report.Comparison.Reason) + "." + Unchanged;
     return;
   }
   for (int box = 1; box < int(form.Text.size()); ++box) form.Text[box] = report.Form.Text[box];
@@ -38,5 +41,5 @@ void FillFormFromReportFile(FormTexts& form, const std::filesystem::path& file) 
   if (ReadFileStart(Utf8FromPath(file), ReportSizeLimit, bytes, problem))
     FillFormFromReport(form, name, bytes);
   else
-    form.Label25 = "Файл «" + name + "» не прочитан: " + problem + "." + Unchanged;
+    form.Label25 = "Файл «" + VisibleText(name) + "» не прочитан: " + problem + "." + Unchanged;
 }
