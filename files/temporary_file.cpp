@@ -21,8 +21,8 @@
 // The named temporary that a signal must remove before it ends the process. A run writes one
 // file at a time, so one path is enough; it is set before the file has that name and cleared
 // once the file has its final one. The name is this process's alone (HiddenTemporaryName), and
-// once the file is made its identity is kept too: the handler removes the name only while it
-// is still that file, never one that another machine made under it.
+// the file's identity is kept beside it as soon as the file is made: the handler removes the
+// name only while it holds that very file, never one that another machine made under it.
 static char SignalledPath[PATH_MAX];
 static volatile sig_atomic_t SignalledPathSet = 0;
 static volatile sig_atomic_t SignalledFileKnown = 0;
@@ -31,9 +31,8 @@ static ino_t SignalledInode = 0;
 
 static void RemoveTemporaryAndEnd(int signal) {
   struct stat st {};
-  if (SignalledPathSet &&
-      (!SignalledFileKnown || (lstat(SignalledPath, &st) == 0 && st.st_dev == SignalledDevice &&
-                               st.st_ino == SignalledInode)))
+  if (SignalledPathSet && SignalledFileKnown && lstat(SignalledPath, &st) == 0 &&
+      st.st_dev == SignalledDevice && st.st_ino == SignalledInode)
     unlink(SignalledPath);
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;

@@ -581,3 +581,65 @@ TEST(CliBatchNotes, NoneOnTheExampleGroup) {
     EXPECT_EQ(row.at("notes"), nlohmann::json::array()) << lines[i];
   }
 }
+
+// A group file in UTF-8 with one byte that is not (at the start, in the middle, at the end, or
+// the file cut inside a letter): every other row's report has its name as typed, never one read
+// in Windows-1251, and the row with the byte is refused by its line.
+TEST(CliBatchEncoding, OneBadByteRefusesItsRowAndNoReportGetsAGarbledName) {
+  const std::vector<Boxes> students = {Student("Петров ПП", "3ПГ311"),
+                                       Student("Сидоров СС", "3ПГ311"),
+                                       Student("Иванова ИИ", "3ПГ311")};
+  const std::string csv = Csv(InOrder, students);
+  struct Spoiled {
+    const char* Title;
+    std::string Bytes;
+    unsigned Line;  // the row refused
+  };
+  const std::size_t middle = csv.find("Сидоров") + 2;
+  const Spoiled files[] = {
+      {"AtTheStart", Renamed(csv, "Петров", "\xFFПетров"), 2},
+      {"InTheMiddle", csv.substr(0, middle) + "\xE0" + csv.substr(middle + 1), 3},
+      {"AtTheEnd", csv.substr(0, csv.size() - 1) + "\x98\n", 4},
+      {"CutInsideALetter", csv + "Кузн\xD0", 5},
+  };
+  for (const Spoiled& f : files) {
+    SCOPED_TRACE(f.Title);
+    ScratchDirectory work;
+    WriteBytes(work.Path / "group.csv", f.Bytes);
+    std::filesystem::create_directory(work.Path / "reports");
+    const CliResult run = RunCli({"--batch", "group.csv", "--dir", "reports"}, work.Path);
+    EXPECT_EQ(run.Err, "") << "no word of Windows-1251";
+    EXPECT_EQ(run.Status, 1);
+    std::set<std::string> expected;
+    for (unsigned k = 0; k < students.size(); ++k)
+      if (k + 2 != f.Line) expected.insert(FileOf(students[k][0].second, "3ПГ311"));
+    EXPECT_EQ(ListNames(work.Path / "reports"), expected);
+    bool refusedNamed = false;
+    for (const std::string& line : SplitLines(run.Out))
+      refusedNamed = refusedNamed ||
+                     line.starts_with(std::to_string(f.Line) + ": строка не прочитана: байт ");
+    EXPECT_TRUE(refusedNamed) << run.Out;
+  }
+}
+
+// What a refused row holds (an ESC, a BEL) reaches the summary written out, and so does a group
+// file's name echoed on standard error.
+TEST(CliBatchSummary, HoldsNoRawControlCharacter) {
+  ScratchDirectory work;
+  WriteBytes(work.Path / "group.csv",
+             Csv(InOrder, {Student("Петров\x1b[2J\x07", "3ПГ311"),
+                           Student("Сидоров", "3\x1b]0;x")}));
+  const CliResult r = RunCli({"--batch", "group.csv", "--summary", "summary.csv"}, work.Path);
+  EXPECT_EQ(r.Status, 3);
+  const std::string sheet = ReadBytes(work.Path / "summary.csv");
+  EXPECT_EQ(sheet.find('\x1b'), std::string::npos);
+  EXPECT_EQ(sheet.find('\x07'), std::string::npos);
+  const std::vector<std::string> lines = SplitCrLfLines(sheet.substr(3));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(SheetCells(lines[1])[1], "Петров\\x1b[2J\\x07");
+  EXPECT_EQ(SheetCells(lines[2])[2], "3\\x1b]0;x");
+
+  const CliResult missing = RunCli({"--batch", "no\x1b[2J.csv"}, work.Path);
+  EXPECT_EQ(missing.Status, 2);
+  EXPECT_EQ(missing.Err, "karkas-cli: no\\x1b[2J.csv: файл не найден\n");
+}

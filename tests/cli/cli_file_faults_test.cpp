@@ -6,7 +6,10 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -417,4 +420,149 @@ TEST(CliBatchReadFault, IsSaidAsSuch) {
   EXPECT_EQ(r.Err,
             "karkas-cli: /proc/self/mem: ошибка чтения: сбой ввода-вывода на диске или устройстве "
             "(код 5)\n");
+}
+
+static bool IsFifo(const std::filesystem::path& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// A FIFO at the report's name: a program reading it gets the report through it, and without a
+// reader the run says so at once instead of waiting. Either way the FIFO stays a FIFO.
+TEST(CliReplacesNoDevice, AFifoIsWrittenIntoWhereSomeoneReadsIt) {
+  ScratchDirectory work;
+  const std::filesystem::path fifo = work.Path / PetrovFile;
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const CliResult unread = RunCliWithin(OptionsFor(Petrov()), work.Path, 10);
+  EXPECT_EQ(unread.Status, 3);
+  EXPECT_EQ(unread.Out,
+            "Файл отчета не записан: на месте файла стоит канал (FIFO), и его никто не читает.\n");
+  EXPECT_TRUE(IsFifo(fifo));
+
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const CliResult read = RunCliWithin(OptionsFor(Petrov()), work.Path, 10);
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+  close(reader);
+  EXPECT_EQ(read.Status, 0) << read.Out;
+  EXPECT_EQ(read.Out, "Расчет успешно выполнен. Сформирован файл " + PetrovFile + "\n");
+  EXPECT_EQ(bytes, ReportOfRun(Petrov()));
+  EXPECT_TRUE(IsFifo(fifo));
+  EXPECT_EQ(ListNames(work.Path), std::set<std::string>{PetrovFile});
+}
+
+// Character devices of the test's own making (mknod needs the right to make devices): one like
+// the null device takes the report; any other device, and a socket, is refused without being
+// opened, and is left as it is.
+TEST(CliReplacesNoDevice, OnlyTheNullDeviceAndTerminalsAreWrittenInto) {
+  ScratchDirectory work;
+  const std::filesystem::path target = work.Path / PetrovFile;
+  if (mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "this user cannot make a device: " << strerror(errno);
+  const std::string refused =
+      "Файл отчета не записан: на месте файла стоит устройство или сокет, а не файл; программа "
+      "не пишет в него и не заменяет его.\n";
+  const CliResult null = RunCliWithin(OptionsFor(Petrov()), work.Path, 10);
+  EXPECT_EQ(null.Status, 0) << null.Out;
+  EXPECT_EQ(null.Out, "Расчет успешно выполнен. Сформирован файл " + PetrovFile + "\n");
+  struct stat st {};
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3));
+
+  // A device like /dev/zero's: not the program's to write a report into.
+  std::filesystem::remove(target);
+  ASSERT_EQ(mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+  const CliResult zero = RunCliWithin(OptionsFor(Petrov()), work.Path, 10);
+  EXPECT_EQ(zero.Status, 3);
+  EXPECT_EQ(zero.Out, refused);
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 5));
+
+  std::filesystem::remove(target);
+  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string relative = "./" + PetrovFile;
+  ASSERT_LT(relative.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, relative.c_str(), relative.size() + 1);
+  const std::filesystem::path back = std::filesystem::current_path();
+  std::filesystem::current_path(work.Path);
+  const int bound = bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  std::filesystem::current_path(back);
+  ASSERT_EQ(bound, 0) << strerror(errno);
+  const CliResult socketAtName = RunCliWithin(OptionsFor(Petrov()), work.Path, 10);
+  close(listening);
+  EXPECT_EQ(socketAtName.Status, 3);
+  EXPECT_EQ(socketAtName.Out, refused);
+  ASSERT_EQ(lstat(target.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  EXPECT_EQ(ListNames(work.Path), std::set<std::string>{PetrovFile});
+}
+
+// `--summary /dev/stdout` means the summary on standard output: it follows the listing there,
+// and nothing is made or replaced in /dev.
+TEST(CliReplacesNoDevice, ASummaryIntoStandardOutputFollowsTheListing) {
+  ScratchDirectory work;
+  WriteBytes(work.Path / "group.csv", LargeGroup(1));
+  struct stat before {};
+  ASSERT_EQ(lstat("/dev/stdout", &before), 0);
+  const CliResult r = RunCli({"--batch", "group.csv", "--summary", "/dev/stdout"}, work.Path);
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Err, "");
+  const std::string listing = "2: Статический расчет рамы Студент 0 гр 3ПГ311.txt\n"
+                              "Итого: записано 1, остановлено на исходных данных 0, не записано "
+                              "0, совпадений имен 0.\n";
+  ASSERT_TRUE(r.Out.starts_with(listing)) << r.Out;
+  EXPECT_TRUE(r.Out.substr(listing.size()).starts_with("\xEF\xBB\xBF\"Строка файла\";"))
+      << r.Out.substr(listing.size(), 80);
+  EXPECT_EQ(SplitLines(r.Out).size(), 4u);  // two lines of listing, the sheet's header and row
+  struct stat after {};
+  ASSERT_EQ(lstat("/dev/stdout", &after), 0);
+  EXPECT_TRUE(S_ISLNK(after.st_mode));
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+// A summary named like a report the same batch wrote does not replace it: the report stays,
+// and the run says why the summary is not written.
+TEST(CliReplacesNoDevice, NorASummaryAReportOfTheSameRun) {
+  ScratchDirectory work;
+  WriteBytes(work.Path / "group.csv", LargeGroup(1));
+  const std::string report = "Статический расчет рамы Студент 0 гр 3ПГ311.txt";
+  const CliResult r = RunCli({"--batch", "group.csv", "--summary", report}, work.Path);
+  EXPECT_EQ(r.Status, 3);
+  EXPECT_EQ(r.Err, "karkas-cli: Файл сводки " + report +
+                       " не записан: под этим именем записан отчет строки 2 этого же запуска, и "
+                       "сводка не заменяет его.\n");
+  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(report)), ReportOfRun(Petrov("Студент 0")));
+  EXPECT_EQ(ListNames(work.Path), (std::set<std::string>{"group.csv", report}));
+  // Into a folder of its own, a summary of that name is no report of this run: it is written.
+  std::filesystem::create_directory(work.Path / "sheets");
+  const CliResult elsewhere =
+      RunCli({"--batch", "group.csv", "--summary", "sheets/" + report}, work.Path);
+  EXPECT_EQ(elsewhere.Status, 0) << elsewhere.Err;
+  EXPECT_TRUE(ReadBytes(work.Path / "sheets" / PathFromUtf8(report)).starts_with("\xEF\xBB\xBF"));
+}
+
+// The JSON is what a script reads of a batch: once standard output fails, no row more is
+// computed (and no report written that the script would never hear of).
+TEST(CliQuietEndings, AJsonBatchStopsWhereItsOutputFails) {
+  ScratchDirectory work;
+  std::filesystem::create_directory(work.Path / "reports");
+  WriteBytes(work.Path / "group.csv", LargeGroup(400));
+  ScratchDirectory capture;
+  const std::string err = capture.Path / "stderr";
+  const pid_t full = StartCli({"--batch", "group.csv", "--dir", "reports", "--json"}, work.Path,
+                              {}, "/dev/full", err);
+  int status = 0;
+  ASSERT_EQ(waitpid(full, &status, 0), full);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  // A row's object is larger than what is held back for the output: the first one fails.
+  EXPECT_EQ(ReadBytes(err),
+            "karkas-cli: group.csv: стандартный вывод не записан; строки после строки 2 не "
+            "рассчитаны\n"
+            "karkas-cli: стандартный вывод не записан: на диске нет места (код 28)\n");
+  EXPECT_EQ(ListNames(work.Path / "reports").size(), 1u);
 }

@@ -99,6 +99,12 @@ extern "C" int linkat(int fromDir, const char* from, int toDir, const char* to, 
   return next(fromDir, from, toDir, to, flags);
 }
 
+extern "C" int access(const char* path, int mode) {
+  static auto* next = Next<int(const char*, int)>("access");
+  if (Fails("access")) return Failed();
+  return next(path, mode);
+}
+
 extern "C" int rename(const char* from, const char* to) {
   static auto* next = Next<int(const char*, const char*)>("rename");
   if (Fails("rename")) return Failed();

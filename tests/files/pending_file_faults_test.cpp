@@ -75,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"linkat", EXDEV, "файл оказался бы на другом диске (код 18)."},
         FaultCase{"rename", EBUSY, "файл или папка заняты системой (код 16)."},
         // An append-only or immutable older file refuses only the rename over it.
-        FaultCase{"rename", EPERM, "файл защищен от записи."}));
+        FaultCase{"rename", EPERM, "файл защищен от записи."},
+        // A disk mounted read-only refuses the older file's replacement too: it is the disk,
+        // not the file, that is protected.
+        FaultCase{"access", EROFS, "рабочая папка на диске, доступном только для чтения."},
+        FaultCase{"open", EROFS, "рабочая папка на диске, доступном только для чтения."}));
 
 // A signal that interrupts a call is no failure: the call is made again, twice here. Only
 // close is not, and need not be: Linux has closed the descriptor when it says EINTR.

@@ -149,3 +149,33 @@ TEST(TemporaryFile, SweepTakesOnlyTemporariesNobodyHoldsAndAMinuteOld) {
   EXPECT_EQ(Names(dir.Path), kept);
   close(fd);
 }
+
+// Two machines on one shared folder may run with the same pid. The temporary's name holds random
+// bits besides the pid, and a signal removes the name only while it still holds this process's
+// own file: here the child's temporary is swept and another machine's file made under the very
+// same name (the worst that could happen), and the signal that ends the child leaves that file.
+TEST(TemporaryFile, ASignalRemovesOnlyItsOwnFileUnderTheName) {
+  SKIP_IN_WEBASSEMBLY("there are no child processes or signals");
+  ScratchDirectory dir;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    std::filesystem::path named;
+    const std::string name = OpenNamedTemporary(dir.Path, named) >= 0 ? named.string() : "";
+    if (write(ready[1], name.c_str(), name.size() + 1) != ssize_t(name.size() + 1)) _exit(2);
+    for (;;) pause();
+  }
+  char name[4096] = {};
+  ASSERT_GT(read(ready[0], name, sizeof name), 1);
+  const std::filesystem::path other = dir.Path / "other machine's";
+  WriteBytes(other, "another machine's report, being written");
+  ASSERT_EQ(rename(other.c_str(), name), 0);
+  kill(child, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_EQ(ReadBytes(name), "another machine's report, being written");
+  close(ready[0]);
+  close(ready[1]);
+}

@@ -24,5 +24,9 @@ INSTANTIATE_TEST_SUITE_P(
         VisibleCase{"NulTabAndDelete", std::string("a\0b\tc\x7f", 6), "a\\x00b\\x09c\\x7f"},
         VisibleCase{"C1Controls", "\xc2\x85\xc2\x9b" "2J\xc2\xa0", "\\u0085\\u009b2J\xc2\xa0"},
         VisibleCase{"BytesOutsideUtf8", "\xff\xd0 \xed\xa0\x80",
-                    "\\xff\\xd0 \\xed\\xa0\\x80"}),
+                    "\\xff\\xd0 \\xed\\xa0\\x80"},
+        // What shows nothing but changes the text: a byte order mark inside it, a zero-width
+        // space, a right-to-left override that would show "vonteP" for "Petrov".
+        VisibleCase{"InvisibleFormatCharacters", "\uFEFFname a\u200Bb \u202Evorte",
+                    "\\ufeffname a\\u200bb \\u202evorte"}),
     [](const auto& info) { return std::string(info.param.Title); });

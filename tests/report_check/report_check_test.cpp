@@ -217,6 +217,10 @@ static std::string Replaced(std::string s, const std::string& from, const std::s
 }
 
 static const std::string Report = ReportOf(ExampleFrameTexts());
+static const std::string NotWrittenFor =
+    "программа не записала бы отчет с такими данными: Файл отчета не записан: фамилия или "
+    "группа содержит знак, недопустимый в имени файла (< > : \" / \\ | ? *, управляющий или "
+    "невидимый символ).";
 static const std::string StudentLine =
     "строка 10 не начинается словами \"Исходные данные для расчета подготовил студент \"";
 
@@ -252,6 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Replaced(Report, "(T= 10 ", "(T= 1.8E+308 "),
                       "значение T напечатано как 1.8E+308 и не читается обратно: это число вне "
                       "диапазона чисел double"},
+        // Names a press refuses before it computes: no report of the program holds them.
+        NotReportCase{"SlashInTheName", ReportOf(With(ExampleFrameTexts(), 1, "Петров/ПП")),
+                      NotWrittenFor},
+        NotReportCase{"TabInTheGroup", ReportOf(With(ExampleFrameTexts(), 2, "3ПГ\t311")),
+                      NotWrittenFor},
+        NotReportCase{"EscapeInTheName",
+                      ReportOf(With(ExampleFrameTexts(), 1, "Петров\x1b]0;x\x07")),
+                      NotWrittenFor},
         // A zero in the echo: the program never writes a report with one.
         NotReportCase{"ZeroValue", Replaced(Report, " 24 \r\n", " 0 \r\n"),
                       "программа не записала бы отчет с такими данными: Расчет не выполнен, не "

@@ -13,6 +13,11 @@ static std::string ReportOf(FormTexts form) {
   return report.Bytes;
 }
 
+static FormTexts With(FormTexts form, int box, const std::string& text) {
+  form.Text[box] = text;
+  return form;
+}
+
 // A window with other work in it: the drop must replace every box.
 static FormTexts OtherWork() {
   FormTexts form = InitialFormTexts();
@@ -65,6 +70,22 @@ TEST(ReportDrop, AnotherFileLeavesTheBoxesWithTheReason) {
             "Файл «group.csv» не отчет этой программы: файл в кодировке UTF-8, и в нем нет ни "
             "одной строки отчета. Поля не изменены.");
   EXPECT_EQ(form.Text, OtherWork().Text);
+}
+
+// A report under a name that a press refuses is not the program's: its raw bytes reach no box,
+// and Label25 shows the file's own name with its control characters written out.
+TEST(ReportDrop, ANameAPressRefusesFillsNoBox) {
+  for (const std::string name : {"Петров\tПП", "Петров\x1b[2J", "Петров/ПП"}) {
+    SCOPED_TRACE(name);
+    FormTexts form = OtherWork();
+    FillFormFromReport(form, "a\x1b[2J.txt", ReportOf(With(ExampleFrameTexts(), 1, name)));
+    EXPECT_EQ(form.Text, OtherWork().Text);
+    EXPECT_EQ(form.Label25,
+              "Файл «a\\x1b[2J.txt» не отчет этой программы: программа не записала бы отчет с "
+              "такими данными: Файл отчета не записан: фамилия или группа содержит знак, "
+              "недопустимый в имени файла (< > : \" / \\ | ? *, управляющий или невидимый "
+              "символ). Поля не изменены.");
+  }
 }
 
 TEST(ReportDrop, AFileReadFirstAndOneThatCannotBe) {

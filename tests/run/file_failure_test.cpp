@@ -47,6 +47,12 @@ TEST(ReportFileFailure, NamesThatCannotBeAFileInTheDirectory) {
       {"Петров", "3ПГ\xd0", forbidden},
       {"Петров\xed\xa0\x80", "3ПГ311", forbidden},
       {"Пет\uFFFDров", "3ПГ311", forbidden},
+      // Invisible characters: a byte order mark inside the text, a zero-width space, and a
+      // right-to-left override, which would show the name's end first.
+      {"Пет\uFEFFров", "3ПГ311", forbidden},
+      {"Петров\u200BПП", "3ПГ311", forbidden},
+      {"Петров", "\u202E113ГП3", forbidden},
+      {"Петров\u2066ПП\u2069", "3ПГ311", forbidden},
       // Windows allows none of these in a file name, so neither system writes them.
       {"Петров <ПП>", "3ПГ311", forbidden},
       {"Петров", "C:3ПГ311", forbidden},

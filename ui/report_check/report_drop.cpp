@@ -27,8 +27,10 @@ void FillFormFromReport(FormTexts& form, std::string_view fileName, std::string_
   const std::string file = "«" + VisibleText(fileName) + "»";
   const RecoveredReport report = RecoverReport(bytes);
   if (report.Comparison.Verdict == ReportVerdict::NotAReport) {
-    form.Label25 = "Файл " + file + " не отчет этой программы: " +
-                   VisibleText(report.Comparison.Reason) + "." + Unchanged;
+    // A reason that is a press's own caption ends with its period already.
+    const std::string reason = VisibleText(report.Comparison.Reason);
+    form.Label25 = "Файл " + file + " не отчет этой программы: " + reason +
+                   (reason.ends_with('.') ? "" : ".") + Unchanged;
     return;
   }
   for (int box = 1; box < int(form.Text.size()); ++box) form.Text[box] = report.Form.Text[box];
