@@ -220,7 +220,8 @@ static void DecodeUtf16(GroupFile& file) {
     AppendUtf8(file.Buffer, c);
     at += 2;
   }
-  if (damaged || (file.SourceDone && at < raw.size())) {
+  // A byte short at the end is damage only where the file ended there, not its reading.
+  if (damaged || (file.SourceDone && !file.ReadFailed && at < raw.size())) {
     file.Fault = "файл в кодировке UTF-16 поврежден: байт " + std::to_string(file.RawAt + at + 1) +
                  " не образует знака" + std::string(SaveAgain);
     file.SourceDone = true;
@@ -316,11 +317,13 @@ static bool NextRow(GroupFile& file, GroupRow& row) {
     if (!row.Fault.empty()) return true;
     if (IsBlank(line, file.Separator)) continue;
     ReadRow(line, file, row);
+    if (!row.Fault.empty()) row.Cells.clear();  // a refused line has its fault, no cells
     return true;
   }
 }
 
 bool ReadGroupRow(GroupFile& file, GroupRow& row) {
+  if (file.Columns.empty()) return false;  // refused before its header was read
   if (file.Ahead) {
     row = std::move(*file.Ahead);
     file.Ahead.reset();
@@ -381,6 +384,10 @@ static void Weigh(Utf8Evidence& evidence, std::string_view bytes, bool last) {
 // has far more well-formed sequences than strays; Cyrillic in Windows-1251 forms almost none.
 // False where the source failed on the way through.
 static bool DecideEncoding(GroupFile& file, const GroupRestart& restart) {
+  if (file.ReadFailed) {
+    file.Raw.clear();
+    return false;
+  }
   Utf8Evidence evidence;
   Weigh(evidence, file.Raw, file.SourceDone);
   if (!file.SourceDone) {

@@ -19,7 +19,8 @@ TEST(CheckedOutput, WritesThatASignalInterruptsAreMadeAgain) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   std::string expected;
-  for (int i = 0; i < 20000; ++i) expected += "2: Статический расчет рамы " + std::to_string(i) + "\n";
+  for (int i = 0; i < 20000; ++i)
+    expected += "2: Статический расчет рамы " + std::to_string(i) + "\n";
   std::string received;
   std::thread reader([&] {
     sigset_t alarm;

@@ -643,3 +643,22 @@ TEST(CliBatchSummary, HoldsNoRawControlCharacter) {
   EXPECT_EQ(missing.Status, 2);
   EXPECT_EQ(missing.Err, "karkas-cli: no\\x1b[2J.csv: файл не найден\n");
 }
+
+#ifdef _WIN32
+// Windows' device names stand in every folder: the null device takes the summary as it is, a
+// port is not written to; neither becomes a file.
+TEST(CliBatchSummary, IntoWindowsDevicesIsWrittenOrRefusedNeverAFile) {
+  ScratchDirectory work;
+  WriteBytes(work.Path / "group.csv", Csv(InOrder, {Student("Петров ПП", "3ПГ311")}));
+  const CliResult null = RunCli({"--batch", "group.csv", "--summary", "NUL"}, work.Path);
+  EXPECT_EQ(null.Status, 0) << null.Err;
+  EXPECT_EQ(null.Err, "");
+  const CliResult port = RunCli({"--batch", "group.csv", "--summary", "COM7.csv"}, work.Path);
+  EXPECT_EQ(port.Status, 3);
+  EXPECT_EQ(port.Err, "karkas-cli: Файл сводки COM7.csv не записан: на месте файла стоит "
+                      "устройство или сокет, а не файл; программа не пишет в него и не заменяет "
+                      "его.\n");
+  EXPECT_EQ(ListNames(work.Path),
+            (std::set<std::string>{"group.csv", FileOf("Петров ПП", "3ПГ311")}));
+}
+#endif

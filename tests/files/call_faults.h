@@ -2,8 +2,8 @@
 
 // System calls made to fail on purpose, for the faults a test cannot make for real (a disk
 // that reports EIO, a close that fails after the data is safe). The test program defines
-// open, write, fsync, linkat, rename, close and access itself, so every call the file work makes goes
-// through them; a call not armed passes straight on to the C library.
+// open, write, fsync, linkat, rename, close and access itself, so every call the file work
+// makes goes through them; a call not armed passes straight on to the C library.
 
 // The next `times` calls of `call` ("open", "write", ...) fail with `error`: close and
 // fsync after doing their work, as the kernel reports late errors; the others instead of it.
