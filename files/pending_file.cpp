@@ -70,9 +70,6 @@ std::string FileFailureMessage(const PendingFile& report, std::string_view file,
                        "пишет в него и не заменяет его.";
     case FileFailure::FifoNotRead:
       return message + "на месте файла стоит канал (FIFO), и его никто не читает.";
-    case FileFailure::WrittenThisRun:
-      return message + "файл с этим именем записан в этом же запуске, и программа не "
-                       "заменяет его.";
     case FileFailure::None:
     case FileFailure::Other:
       break;

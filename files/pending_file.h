@@ -20,7 +20,6 @@ enum class FileFailure {
   TargetInUse,      // Windows: another program holds the older report open
   DeviceInTheWay,   // a device or a socket has the file's name, one that is not written into
   FifoNotRead,      // a FIFO has the file's name, and nobody reads it
-  WrittenThisRun,   // a file this run wrote has the name: it is not replaced
   Other,
 };
 

@@ -83,30 +83,40 @@ static void Age(const std::filesystem::path& file, int seconds) {
   ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
 }
 
+// A child that makes a named temporary in `dir` and waits for a signal; the temporary's path, or
+// "" where the child could not make it, in `name`.
+static pid_t StartChildWithTemporary(const std::filesystem::path& dir, std::string& name) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    std::filesystem::path named;
+    const std::string made = OpenNamedTemporary(dir, named) >= 0 ? named.string() : "";
+    if (write(ready[1], made.c_str(), made.size() + 1) != ssize_t(made.size() + 1)) _exit(2);
+    for (;;) pause();
+  }
+  char path[4096] = {};
+  if (read(ready[0], path, sizeof path - 1) <= 0) path[0] = 0;
+  name = path;
+  close(ready[0]);
+  close(ready[1]);
+  return child;
+}
+
 // A child makes a named temporary and waits; the signal must take the file with the child.
 static void ExpectSignalRemoves(int signal, bool removed) {
   SCOPED_TRACE(strsignal(signal));
   ScratchDirectory dir;
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    std::filesystem::path named;
-    const bool made = OpenNamedTemporary(dir.Path, named) >= 0;
-    if (write(ready[1], made ? "1" : "0", 1) != 1) _exit(2);
-    for (;;) pause();
-  }
-  char made = 0;
-  ASSERT_EQ(read(ready[0], &made, 1), 1);
-  ASSERT_EQ(made, '1');
+  std::string name;
+  const pid_t child = StartChildWithTemporary(dir.Path, name);
+  ASSERT_GT(child, 0);
+  ASSERT_NE(name, "");
   ASSERT_EQ(Names(dir.Path).size(), 1u);
   kill(child, signal);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "the signal still ends it";
   EXPECT_EQ(Names(dir.Path).empty(), removed);
-  close(ready[0]);
-  close(ready[1]);
   if (removed) return;
   // What a kill -9 left, the next run in the folder sweeps away once it is a minute old.
   SweepDeadTemporaries(dir.Path);
@@ -157,25 +167,16 @@ TEST(TemporaryFile, SweepTakesOnlyTemporariesNobodyHoldsAndAMinuteOld) {
 TEST(TemporaryFile, ASignalRemovesOnlyItsOwnFileUnderTheName) {
   SKIP_IN_WEBASSEMBLY("there are no child processes or signals");
   ScratchDirectory dir;
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    std::filesystem::path named;
-    const std::string name = OpenNamedTemporary(dir.Path, named) >= 0 ? named.string() : "";
-    if (write(ready[1], name.c_str(), name.size() + 1) != ssize_t(name.size() + 1)) _exit(2);
-    for (;;) pause();
-  }
-  char name[4096] = {};
-  ASSERT_GT(read(ready[0], name, sizeof name), 1);
+  std::string name;
+  const pid_t child = StartChildWithTemporary(dir.Path, name);
+  ASSERT_GT(child, 0);
+  ASSERT_NE(name, "");
   const std::filesystem::path other = dir.Path / "other machine's";
   WriteBytes(other, "another machine's report, being written");
-  ASSERT_EQ(rename(other.c_str(), name), 0);
+  ASSERT_EQ(rename(other.c_str(), name.c_str()), 0);
   kill(child, SIGTERM);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
   EXPECT_EQ(ReadBytes(name), "another machine's report, being written");
-  close(ready[0]);
-  close(ready[1]);
 }
