@@ -639,9 +639,12 @@ TEST(CliBatchSummary, HoldsNoRawControlCharacter) {
   EXPECT_EQ(SheetCells(lines[1])[1], "Петров\\x1b[2J\\x07");
   EXPECT_EQ(SheetCells(lines[2])[2], "3\\x1b]0;x");
 
+  // Not found, or on Windows a name no file there may have: either way said with the ESC
+  // written out.
   const CliResult missing = RunCli({"--batch", "no\x1b[2J.csv"}, work.Path);
   EXPECT_EQ(missing.Status, 2);
-  EXPECT_EQ(missing.Err, "karkas-cli: no\\x1b[2J.csv: файл не найден\n");
+  EXPECT_TRUE(missing.Err.starts_with("karkas-cli: no\\x1b[2J.csv: ")) << missing.Err;
+  EXPECT_EQ(missing.Err.find('\x1b'), std::string::npos);
 }
 
 #ifdef _WIN32
