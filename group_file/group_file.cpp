@@ -379,10 +379,11 @@ static void Weigh(Utf8Evidence& evidence, std::string_view bytes, bool last) {
   }
 }
 
-// UTF-8 or Windows-1251, from the whole file, read through once and then started over. A file
-// in UTF-8 with a few bytes that form no character (a letter cut at the end, a byte pasted in)
-// has far more well-formed sequences than strays; Cyrillic in Windows-1251 forms almost none.
-// False where the source failed on the way through.
+// UTF-8 or Windows-1251, from the whole file, read through once and then started over (from
+// the first bytes alone where the source cannot start over). A file in UTF-8 with a few bytes
+// that form no character (a letter cut at the end, a byte pasted in) has far more well-formed
+// sequences than strays; Cyrillic in Windows-1251 forms almost none. False where the source
+// failed on the way through.
 static bool DecideEncoding(GroupFile& file, const GroupRestart& restart) {
   if (file.ReadFailed) {
     file.Raw.clear();
@@ -390,7 +391,7 @@ static bool DecideEncoding(GroupFile& file, const GroupRestart& restart) {
   }
   Utf8Evidence evidence;
   Weigh(evidence, file.Raw, file.SourceDone);
-  if (!file.SourceDone) {
+  if (!file.SourceDone && restart) {
     std::string more;
     while (!file.SourceDone) {
       more.clear();
@@ -476,4 +477,9 @@ GroupFile OpenGroupFile(GroupBytes source, GroupRestart restart,
   else if (!file.ReadFailed)
     file.Fault = "в файле только строка заголовка, строк студентов нет";
   return file;
+}
+
+GroupFile OpenGroupFile(GroupBytes source, std::span<const std::string_view> known,
+                        std::span<const std::string_view> numeric) {
+  return OpenGroupFile(std::move(source), {}, known, numeric);
 }

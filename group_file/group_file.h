@@ -67,6 +67,10 @@ std::string TrimmedCell(std::string_view cell);
 GroupFile OpenGroupFile(GroupBytes source, GroupRestart restart,
                         std::span<const std::string_view> known,
                         std::span<const std::string_view> numeric);
+// The same for a source that cannot start over: the encoding is weighed over its first 64 KB,
+// which hold the whole of a small file (a list of ranges or of students).
+GroupFile OpenGroupFile(GroupBytes source, std::span<const std::string_view> known,
+                        std::span<const std::string_view> numeric);
 // The next row that is not blank; false at the end of the file, or where the reading stopped
 // (ReadFailed, or a Fault such as a damaged UTF-16 character).
 bool ReadGroupRow(GroupFile& file, GroupRow& row);
