@@ -59,11 +59,11 @@ std::string TrimmedCell(std::string_view cell);
 
 // Reads the header of the file whose bytes `source` gives, UTF-16 known by its first bytes,
 // UTF-8 or Windows-1251 decided by the whole file (read through once, then again from the
-// start after `restart`), and the separator by the
-// header; the header may name the columns `known`. A line not in the file's encoding is a row
-// with a Fault. In a semicolon or tab file, a comma between two digits in a column of
-// `numeric` is the decimal point. Fault says why a file is refused: empty, only a header, a
-// header that does not read, an encoding not taken, or a source that failed (ReadFailed).
+// start after `restart`), and the separator by the header; the header may name the columns
+// `known`. A line not in the file's encoding is a row with a Fault. In a semicolon or tab
+// file, a comma between two digits in a column of `numeric` is the decimal point. Fault says
+// why a file is refused: empty, only a header, a header that does not read, an encoding not
+// taken, or a source that failed (ReadFailed).
 GroupFile OpenGroupFile(GroupBytes source, GroupRestart restart,
                         std::span<const std::string_view> known,
                         std::span<const std::string_view> numeric);
