@@ -291,13 +291,100 @@ await Check('Form1 is fitted to the browser\'s width by the window\'s rule', asy
     }));
     await context.close();
   }
-  // Drawn size where it fits (19692 twips, 13.8 pt); shrunk as a whole to the room; on a phone
-  // kept at the smallest readable scale, 5/6, and scrolled.
+  // Drawn size where it fits (19692 twips, 13.8 pt); shrunk as a whole to the room; on a phone,
+  // narrower than the smallest readable scale allows, one column in the room, not scrolled.
   assert.deepEqual([sizes[0].form, sizes[0].font.toFixed(2)], [1313, (13.8 * 96 / 72).toFixed(2)]);
   assert.ok(sizes[1].form <= sizes[1].room && sizes[1].form >= sizes[1].room - 1, JSON.stringify(sizes[1]));
   assert.ok(Math.abs(sizes[1].font / sizes[0].font - sizes[1].form / sizes[0].form) < 0.01);
-  assert.equal(sizes[2].form, Math.round(19692 * 5 / 6 / 15));
-  assert.ok(sizes[2].scrolls);
+  assert.ok(sizes[2].form <= sizes[2].room + 16, JSON.stringify(sizes[2]));
+  assert.ok(!sizes[2].scrolls);
+});
+
+// A phone held upright: one column in the focus order with every caption above its box, no
+// scrolling across at 360 to 430 CSS px, a decimal keyboard for the numbers, fingers' targets
+// of 44 px, the press by a tap with the status line and the results brought into view, the
+// diagram's labels no smaller than 12 px. The pictures docs/web-phone.png (after the press)
+// and docs/web-phone-form.png (the form filled in) are taken here when KARKAS_PHONE_SHOT names
+// the first.
+await Check('on a phone the form is one column, tapped, and its results come into view', async () => {
+  for (const width of [360, 390, 430]) {
+    const context = await browser.newContext({ acceptDownloads: true, viewport: { width, height: 844 },
+                                               deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    await page.goto(fileUrl, { waitUntil: 'load' });
+    await page.waitForSelector('#form1[data-ready="true"]');
+    const form = await page.evaluate(() => {
+      const place = id => document.getElementById(id).getBoundingClientRect();
+      const order = ['Text1', 'Text2', 'Command1'];
+      for (let i = 3; i <= 17; ++i) order.push('Text' + i);
+      const captions = { Text1: 'Label1', Text2: 'Label2', Text9: 'Label10', Text10: 'Label11' };
+      for (let i = 3; i <= 8; ++i) captions['Text' + i] = 'Label' + (i + 1);
+      for (let i = 11; i <= 17; ++i) captions['Text' + i] = 'Label' + (i + 1);
+      const targets = [...document.querySelectorAll('#form1 input, #form1 button, #form1 summary')]
+        .map(e => [e.id || e.tagName, e.getBoundingClientRect().height]);
+      return {
+        scrolls: document.documentElement.scrollWidth > window.innerWidth,
+        tops: order.map(id => place(id).top),
+        captionsAbove: Object.entries(captions).every(([box, label]) =>
+          place(label).bottom <= place(box).top + 1 && place(box).top - place(label).bottom < 40),
+        decimal: order.slice(3).every(id => document.getElementById(id).inputMode === 'decimal'),
+        small: targets.filter(([, h]) => h < 44),
+        folded: !document.querySelector('#form1 details').open &&
+                document.querySelector('#form1 details').contains(document.getElementById('Label20')),
+      };
+    });
+    assert.ok(!form.scrolls, `${width}: the page scrolls across`);
+    assert.deepEqual(form.tops, [...form.tops].sort((a, b) => a - b), `${width}: not in the focus order`);
+    assert.ok(form.captionsAbove, `${width}: a caption is not above its box`);
+    assert.ok(form.decimal, `${width}: a number box asks for the letters' keyboard`);
+    assert.deepEqual(form.small, [], `${width}: targets under 44 px`);
+    assert.ok(form.folded, `${width}: the instructions are not folded`);
+    if (width !== 390) {
+      await context.close();
+      continue;
+    }
+    // The keyboard, showing, makes the page shorter: the box keeps the focus.
+    await page.tap('#Text5');
+    await page.setViewportSize({ width, height: 480 });
+    await page.waitForTimeout(100);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Text5');
+    await page.setViewportSize({ width, height: 844 });
+    const texts = ExampleTexts();
+    for (let i = 0; i < texts.length; ++i) await page.fill(`#Text${i + 1}`, texts[i]);
+    if (process.env.KARKAS_PHONE_SHOT) {
+      await page.evaluate(() => window.scrollTo(0, 0));
+      await page.screenshot({ path: process.env.KARKAS_PHONE_SHOT.replace(/\.png$/, '-form.png') });
+    }
+    const [report] = await Promise.all([page.waitForEvent('download'), page.tap('#Command1')]);
+    assert.ok((await Bytes(report)).equals(RunCli(texts).files[report.suggestedFilename()]));
+    await page.waitForTimeout(300);
+    const shown = await page.evaluate(() => {
+      const r = document.getElementById('results').getBoundingClientRect();
+      return { top: r.top, status: document.getElementById('results-status').textContent,
+               label25: document.getElementById('Label25').textContent,
+               scrolls: document.documentElement.scrollWidth > window.innerWidth };
+    });
+    assert.ok(shown.top > -1 && shown.top < 100, JSON.stringify(shown));
+    assert.equal(shown.status, shown.label25);
+    assert.ok(shown.label25.startsWith('Расчет успешно выполнен'));
+    assert.ok(!shown.scrolls, 'the results scroll the page across');
+    if (process.env.KARKAS_PHONE_SHOT) await page.screenshot({ path: process.env.KARKAS_PHONE_SHOT });
+    await page.tap('.tabs button[data-page="diagrams"]');
+    const labels = await page.evaluate(() => {
+      const svg = document.querySelector('#diagram svg');
+      const [, y, , h] = svg.getAttribute('viewBox').split(' ').map(Number);
+      const scale = svg.getBoundingClientRect().width / Number(svg.getAttribute('viewBox').split(' ')[2]);
+      const sizes = [...svg.querySelectorAll('text')]
+        .filter(t => Number(t.getAttribute('y')) >= y && Number(t.getAttribute('y')) <= y + h)
+        .map(t => Number(t.getAttribute('font-size')) * scale);
+      return { smallest: Math.min(...sizes), count: sizes.length,
+               scrolls: document.documentElement.scrollWidth > window.innerWidth };
+    });
+    assert.ok(labels.count > 8 && labels.smallest >= 12 - 1e-9, JSON.stringify(labels));
+    assert.ok(!labels.scrolls, 'the diagram scrolls the page across');
+    console.log(`     on a phone 390 px wide: the smallest diagram label ${labels.smallest.toFixed(1)} px`);
+    await context.close();
+  }
 });
 
 // Random frames: mostly well-formed numbers of every size, with now and then what students

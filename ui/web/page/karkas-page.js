@@ -13,12 +13,17 @@
   const boxes = [];    // Text1..Text17 at indices 1..17
   let label25 = null;
   let surface = null;
+  let fold = null;     // on a phone, the instructions under their heading
+  let inColumn = null; // the layout the controls stand in now
   let tabbing = false; // the focus moves by the keyboard
   let shown = null;    // the last press that wrote a report: its report's name, then its results
   let filled = {};     // the results pages filled for it: each is made when first shown
   const decoder = new TextDecoder('windows-1251');
 
   function Text(pointer) { return karkas.UTF8ToString(pointer); }
+
+  // The smallest diagram label a phone shows, in CSS pixels.
+  const PhoneLabelPixels = 12;
 
   // The room across the page: the form shrinks to it by the window's own rule.
   function AvailableWidth() {
@@ -29,7 +34,52 @@
     layout = JSON.parse(Text(karkas._karkas_form1(AvailableWidth())));
   }
 
+  // On a phone the controls stand in one column (the style sheet's .column), in the order the
+  // module gives, the instructions folded; the window's places and fonts are not used.
+  function PlaceInColumn() {
+    root.style.width = root.style.height = surface.style.font = '';
+    elements.forEach(function (e) {
+      e.style.left = e.style.top = e.style.width = e.style.height = e.style.fontSize = '';
+    });
+    const byName = {};
+    elements.forEach(function (e) { byName[e.id] = e; });
+    layout.columnOrder.forEach(function (name) {
+      root.appendChild(byName[name]);
+      if (name === 'Label3') root.appendChild(fold);
+      if (name === 'Label25') root.appendChild(surface);
+    });
+    layout.folded.forEach(function (name) { fold.appendChild(byName[name]); });
+  }
+
+  // The table's faces, weights and colours, in either layout.
+  function Dress() {
+    layout.controls.forEach(function (c, i) {
+      const e = elements[i];
+      e.style.fontFamily = c.font;
+      e.style.fontWeight = c.bold ? 'bold' : 'normal';
+      e.style.fontStyle = c.italic ? 'italic' : 'normal';
+      if (c.colour) e.style.color = c.colour;
+    });
+  }
+
+  // The controls move only when the layout changes: a move takes the focus from a box, and a
+  // phone's keyboard, showing, resizes the page.
   function Place() {
+    if (inColumn !== layout.column) {
+      inColumn = layout.column;
+      Dress();
+      root.classList.toggle('column', inColumn);
+      document.body.classList.toggle('phone', inColumn);
+      if (inColumn) {
+        PlaceInColumn();
+      } else {
+        // The table's order is the focus order.
+        fold.remove();
+        root.appendChild(surface);
+        elements.forEach(function (e) { root.appendChild(e); });
+      }
+    }
+    if (inColumn) return;
     root.style.width = layout.width + 'px';
     root.style.height = layout.height + 'px';
     surface.style.font = layout.surfacePixels + 'px ' + layout.surfaceFont;
@@ -39,11 +89,7 @@
       e.style.top = c.top + 'px';
       e.style.width = c.width + 'px';
       e.style.height = c.height + 'px';
-      e.style.fontFamily = c.font;
       e.style.fontSize = c.fontPixels + 'px';
-      e.style.fontWeight = c.bold ? 'bold' : 'normal';
-      e.style.fontStyle = c.italic ? 'italic' : 'normal';
-      if (c.colour) e.style.color = c.colour;
     });
   }
 
@@ -55,6 +101,8 @@
       e.value = layout.texts[c.box - 1];
       e.autocomplete = 'off';
       e.spellcheck = false;
+      // The number boxes ask a phone for its keyboard of digits and a point.
+      if (c.box >= 3) e.inputMode = 'decimal';
       boxes[c.box] = e;
       e.addEventListener('keydown', function (event) {
         // Enter in any box presses the button, the cursor staying in the box.
@@ -89,6 +137,11 @@
     surface = document.createElement('div');
     surface.className = 'surface';
     root.appendChild(surface);
+    fold = document.createElement('details');
+    fold.className = 'fold';
+    const heading = document.createElement('summary');
+    heading.textContent = layout.foldHeading;
+    fold.appendChild(heading);
     layout.controls.forEach(function (c) {
       const e = MakeControl(c);
       elements.push(e);
@@ -128,11 +181,15 @@
     answer.rewritten.forEach(function (box) { boxes[box[0]].value = box[1]; });
     label25.textContent = answer.label25;
     if (answer.surface) surface.textContent = answer.surface.join('\n');
+    document.getElementById('results-status').textContent = answer.label25;
     // A press that wrote nothing leaves the results of the last one that did, saying so.
     const old = document.getElementById('old-results');
     old.textContent = answer.oldResults;
     old.hidden = answer.oldResults === '';
-    if (answer.end !== 'written') return;
+    if (answer.end !== 'written') {
+      BringIntoView();
+      return;
+    }
     shown = { report: answer.report, results: null };
     const warning = document.getElementById('link-warning');
     warning.textContent = answer.linkWarning;
@@ -141,7 +198,15 @@
     notes.textContent = answer.notes.join('\n');
     notes.hidden = answer.notes.length === 0;
     ShowResults();
+    BringIntoView();
     Download(0, 'report');
+  }
+
+  // On a phone the results stand far under the button: after a press the page goes to them,
+  // the status line repeated above them, or to Label25 while there are none.
+  function BringIntoView() {
+    if (!layout.column) return;
+    (results.hidden ? label25 : results).scrollIntoView({ block: results.hidden ? 'center' : 'start' });
   }
 
   // The pages beyond the report, described by the module when first asked for.
@@ -222,8 +287,22 @@
     const svg = box.querySelector('svg');
     const view = Text(karkas._karkas_diagram_view(index, kind));
     svg.setAttribute('viewBox', view);
-    svg.setAttribute('width', view.split(' ')[2]);
-    svg.setAttribute('height', view.split(' ')[3]);
+    const [width, height] = view.split(' ').slice(2).map(Number);
+    // The width of the page, and on a phone no less than keeps the smallest label 12 CSS px
+    // high: the drawing then scrolls across in its own box.
+    let scale = 1;
+    if (layout.column) {
+      const y = Number(view.split(' ')[1]);
+      let smallest = Infinity;
+      svg.querySelectorAll('text').forEach(function (t) {
+        const at = Number(t.getAttribute('y'));
+        if (at >= y && at <= y + height) smallest = Math.min(smallest, Number(t.getAttribute('font-size')));
+      });
+      scale = Math.max(box.clientWidth / width, isFinite(smallest) ? PhoneLabelPixels / smallest : 1);
+    }
+    // Whole pixels up, so that no label ends a hair below its size.
+    svg.setAttribute('width', String(Math.ceil(width * scale)));
+    svg.setAttribute('height', String(Math.ceil(height * scale)));
   }
 
   function ShowResults() {
