@@ -79,9 +79,9 @@ std::string_view CriterionName(Criterion c) {
     case Criterion::MaxShear:
       return "Qmax";
     case Criterion::BoltsPositiveMoment:
-      return "Nmin, +M";
+      return "Анкерные болты, +M";
     case Criterion::BoltsNegativeMoment:
-      return "Nmin, -M";
+      return "Анкерные болты, -M";
   }
   return "";
 }
@@ -113,6 +113,41 @@ std::vector<Criterion> CriteriaAt(int section) {
 
 bool IsAnchorBoltsRow(Criterion c) {
   return c == Criterion::BoltsPositiveMoment || c == Criterion::BoltsNegativeMoment;
+}
+
+static bool IsCompressionRow(Criterion c) {
+  return c == Criterion::CompressionPositiveMoment || c == Criterion::CompressionNegativeMoment;
+}
+
+// The sign s of a row that seeks one direction of M; Qmax tries both.
+static bool SeeksNegativeMoment(Criterion c) {
+  return c == Criterion::MinMoment || c == Criterion::CompressionNegativeMoment ||
+         c == Criterion::BoltsNegativeMoment;
+}
+
+std::string_view NoRowReasonText(NoRowReason reason, Criterion c) {
+  const bool negative = SeeksNegativeMoment(c);
+  switch (reason) {
+    case NoRowReason::None:
+      return "";
+    case NoRowReason::NoForceOfSign:
+      if (c == Criterion::MaxShear) return "Q = 0 во всех сочетаниях";
+      return negative ? "нет сочетаний с M < 0" : "M > 0 не возникает ни в одном сочетании";
+    case NoRowReason::NoCompression:
+      return negative ? "нет сжатия ни в одном сочетании с M < 0"
+                      : "нет сжатия ни в одном сочетании с M > 0";
+    case NoRowReason::FewerThanTwoLoads:
+      return "меньше двух неблагоприятных кратковременных нагрузок";
+    case NoRowReason::NoLoadEnters:
+      return "нет сочетания, в котором каждая нагрузка неблагоприятна";
+    case NoRowReason::NoTension:
+      return "растяжения нет";
+  }
+  return "";
+}
+
+bool BoltsInTension(const DesignCombination& row) {
+  return IsAnchorBoltsRow(row.What) && row.Forces && row.Sought > 0;
 }
 
 // N is positive in tension, so the compression is -N.
@@ -147,33 +182,18 @@ double AccompanyingForce(const RowAim& aim, double M, double N) {
   }
 }
 
+// Whether the total has the row's sign: s·Q > 0 for Qmax, s·M > 0 for every other row.
+static bool HasRowSign(const RowAim& aim, double M, double Q) {
+  return aim.Direction * (aim.What == Criterion::MaxShear ? Q : M) > 0;
+}
+
 bool TotalCounts(const RowAim& aim, double M, double N, double Q) {
-  switch (aim.What) {
-    case Criterion::MaxMoment:
-    case Criterion::MinMoment:
-    case Criterion::BoltsPositiveMoment:
-    case Criterion::BoltsNegativeMoment:
-      return aim.Direction * M > 0;
-    case Criterion::CompressionPositiveMoment:
-    case Criterion::CompressionNegativeMoment:
-      return aim.Direction * M > 0 && -N > 0;
-    case Criterion::MaxShear:
-      return aim.Direction * Q > 0;
-  }
-  return false;
+  return HasRowSign(aim, M, Q) && (!IsCompressionRow(aim.What) || -N > 0);
 }
 
 std::vector<RowAim> AimsOf(Criterion c, double lowerWidth) {
-  switch (c) {
-    case Criterion::MaxShear:
-      return {{c, 1, lowerWidth}, {c, -1, lowerWidth}};
-    case Criterion::MinMoment:
-    case Criterion::CompressionNegativeMoment:
-    case Criterion::BoltsNegativeMoment:
-      return {{c, -1, lowerWidth}};
-    default:
-      return {{c, 1, lowerWidth}};
-  }
+  if (c == Criterion::MaxShear) return {{c, 1, lowerWidth}, {c, -1, lowerWidth}};
+  return {{c, SeeksNegativeMoment(c) ? -1.0 : 1.0, lowerWidth}};
 }
 
 // M, N and Q of a combination: the permanent load's factor times its value, then each
@@ -352,6 +372,7 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
     for (Criterion c : CriteriaAt(section)) {
       const double permanentFactor = IsAnchorBoltsRow(c) ? AnchorFactor(rules) : 1.0;
       std::optional<Candidate> best;
+      bool anyOfSign = false, anyCounting = false;
       for (const RowAim& aim : AimsOf(c, lowerWidth))
         for (const std::vector<ShortTermLoad>& set : sets) {
           if (!CountFits(kind, set.size())) continue;
@@ -360,9 +381,10 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
           candidate.Forces = Combine(loads, permanentFactor, set, factors, set.size(), section);
           const TriedCombination& f = candidate.Forces;
           finite = finite && AllFinite(f);
-          if (!TotalCounts(aim, f.M, f.N, f.Q) ||
-              !EveryLoadEnters(loads, aim, permanentFactor, set, factors, f, section))
-            continue;
+          anyOfSign = anyOfSign || HasRowSign(aim, f.M, f.Q);
+          if (!TotalCounts(aim, f.M, f.N, f.Q)) continue;
+          anyCounting = true;
+          if (!EveryLoadEnters(loads, aim, permanentFactor, set, factors, f, section)) continue;
           candidate.Sought = SoughtForce(aim, f.M, f.N, f.Q);
           candidate.Accompanying = AccompanyingForce(aim, f.M, f.N);
           if (!best || Beats(candidate, *best)) best = candidate;
@@ -374,9 +396,21 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
         row.Forces = KeptForces(best->Forces);
         row.Sought = best->Sought;
         row.Accompanying = best->Accompanying;
+        if (IsAnchorBoltsRow(c)) row.BoltForce = row.Sought / lowerWidth;
+      } else {
+        row.Reason = !anyOfSign                            ? NoRowReason::NoForceOfSign
+                     : !anyCounting                        ? NoRowReason::NoCompression
+                     : kind == CombinationKind::SeveralShortTerm ? NoRowReason::FewerThanTwoLoads
+                                                                 : NoRowReason::NoLoadEnters;
       }
     }
   return rows;
+}
+
+// A row the governing forces may take: one with a combination, in the bolts' rows one that
+// pulls the bolts.
+static bool IsOffered(const DesignCombination& row) {
+  return row.Forces && (!IsAnchorBoltsRow(row.What) || BoltsInTension(row));
 }
 
 // Whether `b` keeps `a` out of the governing forces: at least as unfavourable in both forces
@@ -398,16 +432,22 @@ std::vector<GoverningForces> FindGoverningForces(
     GoverningForces& g = governing.emplace_back();
     g.Section = first.Section;
     g.What = first.What;
+    bool anyForces = false;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
       const DesignCombination& row = rowsByKind[k][r];
-      if (!row.Forces) continue;
+      anyForces = anyForces || row.Forces.has_value();
+      // Where no kind has a combination, the reason that goes furthest down the row's tests.
+      g.Reason = std::max(g.Reason, row.Reason);
+      if (!IsOffered(row)) continue;
       bool kept = true;
       for (std::size_t other = 0; other < kinds.size(); ++other)
-        if (other != k && rowsByKind[other][r].Forces &&
+        if (other != k && IsOffered(rowsByKind[other][r]) &&
             KeepsOut(rowsByKind[other][r], other, row, k))
           kept = false;
       if (kept) g.Rows.push_back({kinds[k], row});
     }
+    if (!g.Rows.empty()) g.Reason = NoRowReason::None;
+    else if (anyForces) g.Reason = NoRowReason::NoTension;
   }
   return governing;
 }

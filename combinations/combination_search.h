@@ -73,6 +73,17 @@ std::string_view CriterionKey(Criterion c);
 // The two rows of the anchor bolts, where load 1 enters at k.
 bool IsAnchorBoltsRow(Criterion c);
 
+// Why a row has no combination («—»), from the first test that no combination of its kind
+// passes: the row's sign of M (of Q for Qmax) in the sum, then compression where the row seeks
+// it, then the count of loads that enter. `NoTension` is for the governing forces only: the
+// bolts' rows there had combinations, but none with Z > 0.
+enum class NoRowReason {
+  None, NoForceOfSign, NoCompression, FewerThanTwoLoads, NoLoadEnters, NoTension
+};
+
+// «M > 0 не возникает ни в одном сочетании», «нет сочетаний с M < 0»: the words after «— ».
+std::string_view NoRowReasonText(NoRowReason reason, Criterion c);
+
 // M both ways and the largest compression with either sign of M at every section; at the base
 // (section 1) also the largest shear and the two rows of the anchor bolts.
 std::vector<Criterion> CriteriaAt(int section);
@@ -108,14 +119,22 @@ struct CombinationForces {
 CombinationForces SumCombination(const DesignLoadForces& loads, const LoadList& list,
                                  const std::vector<double>& factors, int section);
 
-// A row of the table: the combination the rules choose, or none («—»).
+// A row of the table: the combination the rules choose, or none («—») and why.
 struct DesignCombination {
   int Section = 0;
   Criterion What = Criterion::MaxMoment;
   std::optional<CombinationForces> Forces;
-  double Sought = 0;        // of the chosen combination, for comparing kinds
+  NoRowReason Reason = NoRowReason::None;  // None where there are forces
+  // Of the chosen combination, for comparing kinds; in the bolts' rows Sought is Z and
+  // BoltForce Z / bl, the pull on one branch's bolts.
+  double Sought = 0;
   double Accompanying = 0;
+  double BoltForce = 0;
 };
+
+// A bolts' row whose combination pulls the bolts (Z > 0); one with Z <= 0 keeps its forces
+// on show but needs only the bolts that detailing asks for.
+bool BoltsInTension(const DesignCombination& row);
 
 // The rows of one kind for sections 1 to 4, found by trying every combination of short-term
 // loads in which each load enters by the row's rule. `lowerWidth` is bl, the distance taken
@@ -127,6 +146,7 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
                                                       bool& finite);
 
 // A row that governs the design: a kind's row that no other kind's row beats in both forces.
+// A bolts' row without tension neither governs nor keeps another kind's row out.
 struct GoverningRow {
   CombinationKind Kind;
   DesignCombination Row;
@@ -135,7 +155,8 @@ struct GoverningRow {
 struct GoverningForces {
   int Section = 0;
   Criterion What = Criterion::MaxMoment;
-  std::vector<GoverningRow> Rows;  // one or two; none where every kind shows «—»
+  std::vector<GoverningRow> Rows;  // one or two; none where no kind's row is offered
+  NoRowReason Reason = NoRowReason::None;  // where Rows is empty
 };
 
 // `rowsByKind[i]` are the rows of `kinds[i]`, each in the order of FindDesignCombinations.

@@ -55,10 +55,13 @@ static std::string CombinationLoadsText(const CombinationForces& f, CombinationK
 static std::optional<CombinationValues> ValuesOf(const DesignCombination& row,
                                                  CombinationKind kind) {
   if (!row.Forces) return std::nullopt;
-  return CombinationValues{.Loads = CombinationLoadsText(*row.Forces, kind),
-                           .M = row.Forces->M,
-                           .N = row.Forces->N,
-                           .Q = row.Forces->Q};
+  CombinationValues values;
+  values.Loads = CombinationLoadsText(*row.Forces, kind);
+  values.M = row.Forces->M;
+  values.N = row.Forces->N;
+  values.Q = row.Forces->Q;
+  if (IsAnchorBoltsRow(row.What)) values.Bolts = BoltsValues{row.Sought, row.BoltForce};
+  return values;
 }
 
 CombinationsSheet MakeCombinationsSheet(const CombinationTable& table) {
@@ -79,13 +82,15 @@ CombinationsSheet MakeCombinationsSheet(const CombinationTable& table) {
       block.Rows.push_back({.Section = c.Section,
                             .Criterion = std::string(CriterionName(c.What)),
                             .AnchorBolts = IsAnchorBoltsRow(c.What),
-                            .Values = ValuesOf(c, table.Kinds[k])});
+                            .Values = ValuesOf(c, table.Kinds[k]),
+                            .Reason = std::string(NoRowReasonText(c.Reason, c.What))});
   }
   for (const GoverningForces& g : table.Governing) {
     GoverningSheetRow& row = sheet.Governing.emplace_back();
     row.Section = g.Section;
     row.Criterion = CriterionName(g.What);
     row.AnchorBolts = IsAnchorBoltsRow(g.What);
+    row.Reason = NoRowReasonText(g.Reason, g.What);
     for (const GoverningRow& r : g.Rows)
       row.Rows.push_back({.Kind = KindName(r.Kind), .Values = *ValuesOf(r.Row, r.Kind)});
   }

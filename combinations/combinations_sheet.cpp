@@ -14,6 +14,7 @@ static constexpr int NarrowWidth = 10;
 static constexpr int NarrowPoint = 6;
 static constexpr int CellWidth = 12;
 static constexpr int PointInCell = 8;
+static constexpr int LineWidth = 100;
 
 static void PadTo(ReportFile& f, int column) {
   if (f.Column < column) PutText(f, std::string(column - f.Column, ' '));
@@ -23,10 +24,30 @@ static std::string FactorText(double factor) { return ApplyDigitPattern(factor, 
 // gamma_f and bl as typed, to the digits they need.
 static std::string TypedText(double x) { return ApplyDigitPattern(x, "0.0####"); }
 
-// The report cell without its first two columns, which are blank for every value of less
-// than 10000 in magnitude.
+std::string CombinationCell(double v) {
+  const std::string printed = ApplyDigitPattern(v, ValuePattern);
+  const int integerDigits =
+      static_cast<int>(printed.find('.')) - static_cast<int>(printed.find_first_not_of(" -"));
+  std::string cell = v < 0 ? " " : "  ";
+  cell.append(std::max(0, 4 - integerDigits), ' ');
+  return cell + printed;
+}
+
+static void PutCombinationCell(ReportFile& f, double v) {
+  PutAscii(f, [v](std::string& out) { out += CombinationCell(v); });
+}
+
+// The value as it prints, without blanks: "-9.987".
+static std::string ValueText(double v) {
+  std::string text = ApplyDigitPattern(v, ValuePattern);
+  std::erase(text, ' ');
+  return text;
+}
+
+// The cell without its first two columns, which are blank for every value of less than
+// 10000 in magnitude.
 static std::string NarrowCell(double v) {
-  std::string cell = ValueCell(v);
+  std::string cell = CombinationCell(v);
   cell.erase(0, std::min<std::size_t>(CellWidth - NarrowWidth, cell.find_first_not_of(' ')));
   return cell;
 }
@@ -126,19 +147,33 @@ static void PutRowHeader(ReportFile& f, RowColumns columns, bool withKind) {
   EndLine(f);
 }
 
+// The bolts' line under their row's values, from the loads' column of the kinds' rows.
+static void PutBoltsLine(ReportFile& f, const BoltsValues& bolts) {
+  PadTo(f, KindColumns.Loads);
+  const std::string unit(ForceUnit);
+  if (bolts.Z > 0)
+    PutText(f, "Z = s·M + N·bl/2 = " + ValueText(bolts.Z) + " " + unit +
+                   "·м; в болтах одной ветви Z/bl = " + ValueText(bolts.BoltForce) + " " + unit);
+  else
+    PutText(f, "растяжения в анкерных болтах нет (Z = " + ValueText(bolts.Z) +
+                   " <= 0), болты ставятся по конструкции");
+  EndLine(f);
+}
+
 static void PutValues(ReportFile& f, RowColumns columns, int section,
-                      const std::optional<CombinationValues>& values) {
+                      const std::optional<CombinationValues>& values, std::string_view reason) {
   PadTo(f, columns.Loads);
   if (!values) {
-    PutText(f, "—");
+    PutText(f, reason.empty() ? std::string("—") : "— " + std::string(reason));
   } else {
     PutText(f, values->Loads);
     PadTo(f, columns.Cells);
-    PutValueCell(f, values->M);
-    PutValueCell(f, values->N);
-    if (section == 1) PutValueCell(f, values->Q);
+    PutCombinationCell(f, values->M);
+    PutCombinationCell(f, values->N);
+    if (section == 1) PutCombinationCell(f, values->Q);
   }
   EndLine(f);
+  if (values && values->Bolts) PutBoltsLine(f, *values->Bolts);
 }
 
 // The line before the anchor-bolt rows: the permanent load's factor there.
@@ -166,9 +201,11 @@ static void PutSections(ReportFile& f, const CombinationsFacts& facts,
   EndLine(f);
 }
 
-static void PutCriterion(ReportFile& f, std::string_view criterion) {
+// A bolts' row names what it seeks on a line of its own: the name is wider than the column.
+static void PutCriterion(ReportFile& f, std::string_view criterion, bool anchorBolts) {
   PadTo(f, CriterionFrom);
   PutText(f, criterion);
+  if (anchorBolts) EndLine(f);
 }
 
 static void PutCombinationBlock(ReportFile& f, const CombinationsFacts& facts,
@@ -176,25 +213,31 @@ static void PutCombinationBlock(ReportFile& f, const CombinationsFacts& facts,
   for (const std::string& line : block.Heading) PutLine(f, line);
   PutRowHeader(f, KindColumns, false);
   PutSections(f, facts, block.Rows, [&](const CombinationRow& row) {
-    PutCriterion(f, row.Criterion);
-    PutValues(f, KindColumns, row.Section, row.Values);
+    PutCriterion(f, row.Criterion, row.AnchorBolts);
+    PutValues(f, KindColumns, row.Section, row.Values, row.Reason);
   });
 }
 
+// The heading says what the closing note's ninth point says.
 static void PutGoverning(ReportFile& f, const CombinationsSheet& sheet) {
-  PutLine(f, "Расчетные усилия: сочетания, которым сочетание другого вида не уступает");
-  PutLine(f, "одновременно по искомому и по сопутствующему усилию");
+  if (sheet.Facts.Ranked) {
+    PutLine(f, "Расчетные усилия: строки единственного вида сочетаний, кроме \"—\" и строк");
+    PutLine(f, "анкерных болтов без растяжения");
+  } else {
+    PutLine(f, "Расчетные усилия: строки тех видов сочетаний, которые строка другого вида");
+    PutLine(f, "не превосходит одновременно по искомому и по соответствующему усилию");
+  }
   PutRowHeader(f, GoverningColumns, true);
   PutSections(f, sheet.Facts, sheet.Governing, [&](const GoverningSheetRow& row) {
     if (row.Rows.empty()) {
-      PutCriterion(f, row.Criterion);
-      PutValues(f, GoverningColumns, row.Section, std::nullopt);
+      PutCriterion(f, row.Criterion, row.AnchorBolts);
+      PutValues(f, GoverningColumns, row.Section, std::nullopt, row.Reason);
     }
     for (const GoverningValues& g : row.Rows) {
-      PutCriterion(f, row.Criterion);
+      PutCriterion(f, row.Criterion, row.AnchorBolts);
       PadTo(f, KindFrom);
       PutText(f, g.Kind);
-      PutValues(f, GoverningColumns, row.Section, g.Values);
+      PutValues(f, GoverningColumns, row.Section, g.Values, "");
     }
   });
 }
@@ -232,36 +275,42 @@ static void PutClosingNote(ReportFile& f, const CombinationsFacts& facts) {
   }
   PutLine(f, "6. Крановые нагрузки, как они введены, уже содержат коэффициент сочетаний для двух кранов");
   PutLine(f, "   (0.85 или 0.95); коэффициенты сочетаний нагрузок умножают их.");
-  PutLine(f, "7. Каждая строка делает наибольшим искомое усилие; сопутствующее решает при нулевом вкладе");
-  PutLine(f, "   и при равенстве. s = +1 для строки \"+\", -1 для строки \"-\"; N+ растягивает элемент,");
-  PutLine(f, "   сжатие - это -N. Кратковременная нагрузка входит в сочетание строки, только если ее");
-  PutLine(f, "   вклад в искомое усилие неблагоприятен:");
-  PutLine(f, "   +Mmax, -Mmax: искомое s·M, входит нагрузка с s·M > 0; сопутствующее - большее сжатие;");
-  PutLine(f, "      \"—\", если у суммы s·M <= 0.");
+  PutLine(f, "7. Каждая строка делает наибольшим искомое усилие; соответствующее решает при нулевом");
+  PutLine(f, "   вкладе и при равенстве. s = +1 для строки \"+\", -1 для строки \"-\"; N+ растягивает");
+  PutLine(f, "   элемент, сжатие - это -N. Кратковременная нагрузка входит в сочетание строки, только");
+  PutLine(f, "   если ее вклад в искомое усилие неблагоприятен. Где сочетания нет, после \"—\" сказано,");
+  PutLine(f, "   почему.");
+  PutLine(f, "   +Mmax, -Mmax: искомое s·M, входит нагрузка с s·M > 0; соответствующее - большее");
+  PutLine(f, "      сжатие; \"—\", если у суммы s·M <= 0.");
   PutLine(f, "   Nmax, +M и Nmax, -M: искомое - сжатие -N среди сочетаний, у суммы которых s·M > 0;");
-  PutLine(f, "      входит нагрузка с N < 0; сопутствующее - большее s·M; \"—\", если таких сочетаний");
-  PutLine(f, "      нет или сжатия нет.");
+  PutLine(f, "      входит нагрузка с N < 0; соответствующее - большее s·M; \"—\", если таких");
+  PutLine(f, "      сочетаний нет или сжатия нет.");
   PutLine(f, "   Qmax (сечение 1): наибольшая |Q|; испробованы оба направления, в каждом входят");
   PutLine(f, "      нагрузки, чья Q направлена так же, и направление учитывается, только если так");
-  PutLine(f, "      направлена и сумма; сопутствующее - больший |M|.");
-  PutLine(f, "   Nmin, +M и Nmin, -M (сечение 1, анкерные болты): искомое Z = s·M + N·bl/2 - растяжение");
-  PutLine(f, "      ветви с болтами, умноженное на расстояние между ветвями, принятое равным ширине");
-  PutLine(f, "      нижней части bl = " + TypedText(facts.LowerWidth) +
+  PutLine(f, "      направлена и сумма; соответствующее - больший |M|.");
+  PutLine(f, "   Анкерные болты, +M и -M (сечение 1): искомое Z = s·M + N·bl/2 - растяжение ветви");
+  PutLine(f, "      с болтами, умноженное на расстояние между ветвями, принятое равным ширине нижней");
+  PutLine(f, "      части bl = " + TypedText(facts.LowerWidth) +
                  " м, среди сочетаний, у суммы которых s·M > 0; входит нагрузка");
-  PutLine(f, "      с s·M + N·bl/2 > 0; сопутствующее - большее s·M; \"—\", если таких сочетаний нет.");
+  PutLine(f, "      с s·M + N·bl/2 > 0; соответствующее - большее s·M; \"—\", если таких сочетаний");
+  PutLine(f, "      нет. Под строкой - Z и растяжение болтов одной ветви Z/bl. Если и наибольшее");
+  PutLine(f, "      Z <= 0, растяжения в болтах нет: усилия строки показаны, но в расчетные усилия");
+  PutLine(f, "      она не входит, болты ставятся по конструкции.");
   PutLine(f, "      Нагрузка 1 - с коэффициентом надежности 0.9 вместо gamma_f = " + gammaF + ",");
   PutLine(f, "      с которым она введена: k = 0.9 / gamma_f = " + k + ".");
-  PutLine(f, "   Нагрузка с нулевым вкладом в искомое усилие входит, если ухудшает сопутствующее.");
-  PutLine(f, "8. При равных искомых усилиях взято сочетание с более неблагоприятным сопутствующим,");
+  PutLine(f, "   Нагрузка с нулевым вкладом в искомое усилие входит, если ухудшает соответствующее.");
+  PutLine(f, "8. При равных искомых усилиях взято сочетание с более неблагоприятным соответствующим,");
   PutLine(f, "   затем с меньшим числом составляющих (в \"1, 3, 5+\" их три), затем с меньшим списком");
   PutLine(f, "   номеров (\"1, 2, 3, 8\" раньше \"1, 2, 4, 7\", \"+\" раньше \"-\" при одном номере).");
   if (facts.Ranked) {
-    PutLine(f, "9. Расчетные усилия - строки единственного вида сочетаний, кроме \"—\".");
+    PutLine(f, "9. Расчетные усилия - строки единственного вида сочетаний, кроме \"—\" и строк");
+    PutLine(f, "   анкерных болтов без растяжения (Z <= 0).");
   } else {
     PutLine(f, "9. Расчетные усилия: для каждого сечения и строки - строки тех видов сочетаний, которые");
-    PutLine(f, "   строка другого вида не превосходит одновременно по искомому и по сопутствующему");
+    PutLine(f, "   строка другого вида не превосходит одновременно по искомому и по соответствующему");
     PutLine(f, "   усилию: одна, если другая хуже по обоим, две, если каждая хуже по одному; при равенстве");
-    PutLine(f, "   обоих - psi = 1.0; \"—\" не учитывается. Эти пары усилий берутся в расчет колонны.");
+    PutLine(f, "   обоих - psi = 1.0; \"—\" и строки анкерных болтов без растяжения (Z <= 0)");
+    PutLine(f, "   не учитываются. Эти пары усилий берутся в расчет колонны.");
   }
   PutLine(f, "10. Суммы: нагрузка 1, затем составляющие кратковременных нагрузок в порядке их номеров,");
   PutLine(f, "   каждая со своим коэффициентом. Правила знаков - как в отчете статического расчета;");
@@ -278,4 +327,6 @@ void WriteCombinationsSheet(ReportFile& f, const CombinationsSheet& sheet) {
   PutClosingNote(f, sheet.Facts);
 }
 
-void WriteNoCombinations(ReportFile& f, std::string_view reason) { PutLine(f, reason); }
+void WriteNoCombinations(ReportFile& f, std::string_view reason) {
+  for (const std::string& line : WrapWords(reason, LineWidth)) PutLine(f, line);
+}

@@ -22,21 +22,29 @@ struct LoadForcesRow {
   double Q1 = 0;
 };
 
+// What a bolts' row adds: Z = s·M + N·bl/2 and the pull Z / bl on one branch's bolts.
+struct BoltsValues {
+  double Z = 0;
+  double BoltForce = 0;
+};
+
 // The forces of one combination.
 struct CombinationValues {
   std::string Loads;  // "1, 2, 3, 5-, 7", or under the ranked factors "1, 2·0.9, 3, 5-"
   double M = 0;
   double N = 0;
   double Q = 0;  // printed at section 1 only
+  std::optional<BoltsValues> Bolts;
 };
 
 // A row of a kind: the combination that makes the criterion's force most unfavourable at a
 // section, or none («—»).
 struct CombinationRow {
   int Section = 0;
-  std::string Criterion;      // "+Mmax", "Nmin, +M"
+  std::string Criterion;      // "+Mmax", "Анкерные болты, +M"
   bool AnchorBolts = false;  // the permanent load at k, under the bolts' line
   std::optional<CombinationValues> Values;
+  std::string Reason;  // without Values: why, "нет сочетаний с M < 0"
 };
 
 // One kind of combination: its heading lines and its rows, sections 1 to 4 in order.
@@ -55,7 +63,8 @@ struct GoverningSheetRow {
   int Section = 0;
   std::string Criterion;
   bool AnchorBolts = false;
-  std::vector<GoverningValues> Rows;  // none: «—»
+  std::vector<GoverningValues> Rows;  // none: «—» and the reason
+  std::string Reason;
 };
 
 // The facts the heading and the note state.
@@ -82,5 +91,9 @@ void WriteCombinationsHead(ReportFile& f, std::string_view code, std::string_vie
                            std::string_view groupName);
 // Everything after the head, the closing note included.
 void WriteCombinationsSheet(ReportFile& f, const CombinationsSheet& sheet);
-// The one line that stands instead of the table.
+// The lines that stand instead of the table: the reason, wrapped within 100 columns.
 void WriteNoCombinations(ReportFile& f, std::string_view reason);
+
+// The cell of a combination's value: the report's cell, but padded by the digits the value
+// prints with, so that a value printed as 10.000 or 100.000 keeps its point in the column.
+std::string CombinationCell(double v);

@@ -13,3 +13,22 @@ std::vector<std::string_view> SplitTextLines(std::string_view text) {
   }
   return lines;
 }
+
+std::vector<std::string> WrapWords(std::string_view utf8, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (!utf8.empty()) {
+    const std::size_t end = std::min(utf8.find(' '), utf8.size());
+    const std::string_view word = utf8.substr(0, end);
+    utf8.remove_prefix(std::min(end + 1, utf8.size()));
+    if (word.empty()) continue;
+    if (!line.empty() &&
+        CountUtf8Characters(line) + 1 + CountUtf8Characters(word) > width) {
+      lines.push_back(std::move(line));
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + std::string(word);
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}

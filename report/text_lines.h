@@ -1,12 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // The lines of a text split at LF, each without the CR of a CR LF end; a text that ends with
 // a line end has no empty last line. The views point into `text`.
 std::vector<std::string_view> SplitTextLines(std::string_view text);
+
+// The text's words in lines of at most `width` characters, a longer word on a line of its own.
+std::vector<std::string> WrapWords(std::string_view utf8, int width);
 
 // Characters, not bytes, of a UTF-8 text: what a column of Cyrillic takes.
 constexpr int CountUtf8Characters(std::string_view utf8) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "combinations/combinations_file.h"
 #include "ui/run/run.h"
@@ -106,9 +107,21 @@ TEST(CliCombinations, GoesWithOneStudentOnlyAndIsInTheHelp) {
 }
 
 // A row's loads, factors and forces as the JSON gives them, against a row computed in this
-// process, number for number; null loads and forces for a row without a combination.
+// process, number for number; null loads and forces for a row without a combination. A bolts'
+// row adds Z, the pull on one branch's bolts and whether they are pulled.
 void ExpectForcesAsJson(const json& jr, const DesignCombination& row) {
   SCOPED_TRACE(jr.dump());
+  EXPECT_EQ(jr.contains("Z"), IsAnchorBoltsRow(row.What));
+  if (IsAnchorBoltsRow(row.What)) {
+    EXPECT_EQ(jr.at("bolts_in_tension").get<bool>(), BoltsInTension(row));
+    if (row.Forces) {
+      EXPECT_EQ(jr.at("Z").get<double>(), row.Sought);
+      EXPECT_EQ(jr.at("bolt_force").get<double>(), row.BoltForce);
+    } else {
+      EXPECT_TRUE(jr.at("Z").is_null());
+      EXPECT_TRUE(jr.at("bolt_force").is_null());
+    }
+  }
   if (!row.Forces) {
     for (const char* key : {"loads", "factors", "M", "N", "Q"}) EXPECT_TRUE(jr.at(key).is_null());
     return;
@@ -120,6 +133,14 @@ void ExpectForcesAsJson(const json& jr, const DesignCombination& row) {
   EXPECT_EQ(jr.at("M").get<double>(), row.Forces->M);
   EXPECT_EQ(jr.at("N").get<double>(), row.Forces->N);
   EXPECT_EQ(jr.at("Q").get<double>(), row.Forces->Q);
+}
+
+// The reason of a «—» in the file's words, null where the row has a combination.
+void ExpectReasonAsJson(const json& j, NoRowReason reason, Criterion c) {
+  if (reason == NoRowReason::None)
+    EXPECT_TRUE(j.at("reason").is_null()) << j.dump();
+  else
+    EXPECT_EQ(j.at("reason"), NoRowReasonText(reason, c)) << j.dump();
 }
 
 void ExpectTableAsJson(const json& j, const CombinationTable& table) {
@@ -151,6 +172,7 @@ void ExpectTableAsJson(const json& j, const CombinationTable& table) {
       EXPECT_EQ(jk["rows"][r].at("section"), table.Rows[k][r].Section);
       EXPECT_EQ(jk["rows"][r].at("criterion"), CriterionKey(table.Rows[k][r].What));
       ExpectForcesAsJson(jk["rows"][r], table.Rows[k][r]);
+      ExpectReasonAsJson(jk["rows"][r], table.Rows[k][r].Reason, table.Rows[k][r].What);
     }
   }
   ASSERT_EQ(j.at("governing").size(), table.Governing.size());
@@ -158,6 +180,7 @@ void ExpectTableAsJson(const json& j, const CombinationTable& table) {
     const json& jg = j["governing"][g];
     EXPECT_EQ(jg.at("section"), table.Governing[g].Section);
     EXPECT_EQ(jg.at("criterion"), CriterionKey(table.Governing[g].What));
+    ExpectReasonAsJson(jg, table.Governing[g].Reason, table.Governing[g].What);
     ASSERT_EQ(jg.at("rows").size(), table.Governing[g].Rows.size());
     for (std::size_t r = 0; r < table.Governing[g].Rows.size(); ++r) {
       EXPECT_EQ(jg["rows"][r].at("kind"), KindName(table.Governing[g].Rows[r].Kind));
@@ -192,7 +215,7 @@ TEST(CliCombinationsJson, AlwaysHoldsTheTableOfASolvedRunByTheCodeChosen) {
   }
 }
 
-TEST(CliCombinationsJson, TheExampleFramesRowsWithoutACombinationAndItsTwoGoverningPairs) {
+TEST(CliCombinationsJson, TheExampleFramesRowsWithoutACombinationAndItsBoltsRows) {
   ScratchDirectory work;
   const CliResult r = RunCli(Join(OptionsFor(ExampleBoxes()), {"--json"}), work.Path);
   const json j = json::parse(r.Out).at("combinations");
@@ -202,14 +225,29 @@ TEST(CliCombinationsJson, TheExampleFramesRowsWithoutACombinationAndItsTwoGovern
   const json& minM = j["kinds"][0]["rows"][1];
   EXPECT_EQ(minM.at("criterion"), "-Mmax");
   EXPECT_TRUE(minM.at("loads").is_null());
-  // The anchor bolts' -M row: psi = 1 gives the larger Z, psi = 0.9 the larger -M.
+  EXPECT_EQ(minM.at("reason"), "нет сочетаний с M < 0");
+  // The anchor bolts' -M rows: 1, 7 (psi = 1) and 1, 4, 5-, 7 (psi = 0.9) keep their forces,
+  // but their Z, -9.987 and -18.972, pulls no bolt, so neither governs.
+  for (const auto& [kind, loads, z] : {std::tuple{0, json({"1", "7"}), -9.987},
+                                       std::tuple{1, json({"1", "4", "5-", "7"}), -18.972}}) {
+    const json& row = j["kinds"][kind]["rows"][6];
+    EXPECT_EQ(row.at("criterion"), "Nmin-M");
+    EXPECT_EQ(row.at("loads"), loads);
+    EXPECT_NEAR(row.at("Z").get<double>(), z, 0.0005);
+    EXPECT_NEAR(row.at("bolt_force").get<double>(), z / 1.0, 0.0005);
+    EXPECT_EQ(row.at("bolts_in_tension"), false);
+    EXPECT_TRUE(row.at("reason").is_null());
+  }
   const json& bolts = j["governing"][6];
   EXPECT_EQ(bolts.at("criterion"), "Nmin-M");
-  ASSERT_EQ(bolts.at("rows").size(), 2u);
-  EXPECT_EQ(bolts["rows"][0].at("kind"), "psi = 1.0");
-  EXPECT_EQ(bolts["rows"][0].at("loads"), json({"1", "7"}));
-  EXPECT_EQ(bolts["rows"][1].at("kind"), "psi = 0.9");
-  EXPECT_EQ(bolts["rows"][1].at("loads"), json({"1", "4", "5-", "7"}));
+  EXPECT_TRUE(bolts.at("rows").empty());
+  EXPECT_EQ(bolts.at("reason"), "растяжения нет");
+  // The +M row pulls them: psi = 0.9 with Z = 477.519 governs.
+  const json& pulled = j["governing"][5];
+  ASSERT_EQ(pulled.at("rows").size(), 1u);
+  EXPECT_EQ(pulled["rows"][0].at("kind"), "psi = 0.9");
+  EXPECT_NEAR(pulled["rows"][0].at("Z").get<double>(), 477.519, 0.0005);
+  EXPECT_EQ(pulled["rows"][0].at("bolts_in_tension"), true);
 }
 
 TEST(CliCombinations, TheCodeAndGammaFAreCheckedAndNamedInTheHelp) {

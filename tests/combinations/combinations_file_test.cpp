@@ -50,7 +50,7 @@ std::string ExpectedLine(const std::string& utf8) {
   return Utf8To1251(utf8).value_or("?") + "\r\n";
 }
 
-TEST(CombinationsFile, ARunWithoutASolutionSaysWhyInOneLine) {
+TEST(CombinationsFile, ARunWithoutASolutionSaysWhyWithinOneHundredColumns) {
   RunOutcome outcome = ComputedRun(ExampleFrame());
   outcome.Solution.Cases[1].Solved = false;  // snow
   outcome.Solution.Cases[3].Solved = false;  // vertical crane loads
@@ -60,7 +60,8 @@ TEST(CombinationsFile, ARunWithoutASolutionSaysWhyInOneLine) {
       ExpectedLine("Исходные данные для расчета подготовил студент Петров ПП группа 3ПГ311") +
       "\r\n" +
       ExpectedLine("Таблица расчетных сочетаний не составлена: нет решения (снеговая нагрузка, "
-                   "вертикальная крановая нагрузка).");
+                   "вертикальная крановая") +
+      ExpectedLine("нагрузка).");
   EXPECT_EQ(LayOutCombinations(outcome.Input, outcome.Solution, {.Code = LoadCode::Sp2016}).Bytes,
             expected);
 }
@@ -71,12 +72,13 @@ TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
   in.Il = in.Iu = in.Ig = 1e12;
   in.bu = 0.999;
   const std::string bytes = LayOutCombinations(in, SolveFrame(in), {}).Bytes;
-  EXPECT_NE(bytes.find(ExpectedLine(
-                "Таблица расчетных сочетаний не составлена: нет решения (собственный вес шатра, "
-                "снеговая нагрузка, ветровая нагрузка, вертикальная крановая нагрузка, "
-                "горизонтальная крановая нагрузка).")),
+  // The reason takes two lines of at most 100 columns.
+  EXPECT_NE(bytes.find(ExpectedLine("Таблица расчетных сочетаний не составлена: нет решения "
+                                    "(собственный вес шатра, снеговая нагрузка,") +
+                       ExpectedLine("ветровая нагрузка, вертикальная крановая нагрузка, "
+                                    "горизонтальная крановая нагрузка).")),
             std::string::npos);
-  EXPECT_EQ(SplitCrLfLines(bytes).size(), 6u + 1);
+  EXPECT_EQ(SplitCrLfLines(bytes).size(), 7u + 1);
 }
 
 TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {

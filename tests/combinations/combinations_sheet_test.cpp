@@ -50,16 +50,29 @@ CombinationsSheet SmallSheet() {
   wide.Q1 = -7;
   narrow.Q1 = 123.25;
   sheet.Loads = {narrow, wide};
-  const CombinationValues a{"1, 7", 60, -95, -15}, b{"1, 2, 4, 5+, 7", 1, 2, -3},
-      c{"1", -10.5, -100.5, 4};
-  sheet.Blocks.push_back({.Heading = {"Вид 1"},
-                          .Rows = {{1, "+Mmax", false, a}, {1, "-Mmax", false, std::nullopt},
-                                   {1, "Nmin, +M", true, b}, {2, "Nmax, -M", false, c}}});
+  const CombinationValues a{"1, 7", 60, -95, -15, std::nullopt},
+      b{"1, 2, 4, 5+, 7", 1, 2, -3, std::nullopt}, c{"1", -10.5, -100.5, 4, std::nullopt};
+  // The bolts' rows: one that pulls them (Z = 1 + 2·1.25/2 = 2.25), one that does not.
+  const CombinationValues pulled{"1, 2, 4, 5+, 7", 1, 2, -3, BoltsValues{2.25, 1.8}},
+      pressed{"1, 7", -60, -95, -15, BoltsValues{-0.0004, -0.00032}};
+  sheet.Blocks.push_back(
+      {.Heading = {"Вид 1"},
+       .Rows = {{1, "+Mmax", false, a, ""},
+                {1, "-Mmax", false, std::nullopt, "нет сочетаний с M < 0"},
+                {1, "Анкерные болты, +M", true, pulled, ""},
+                {1, "Анкерные болты, -M", true, pressed, ""},
+                {2, "Nmax, -M", false, c, ""}}});
   sheet.Blocks.push_back({.Heading = {"Вид 2", "вторая строка"},
-                          .Rows = {{1, "+Mmax", false, b}, {1, "-Mmax", false, a},
-                                   {1, "Nmin, +M", true, a}, {2, "Nmax, -M", false, std::nullopt}}});
-  sheet.Governing = {{1, "+Mmax", false, {{"psi = 1.0", a}, {"psi = 0.9", b}}},
-                     {2, "Nmax, -M", false, {}}};
+                          .Rows = {{1, "+Mmax", false, b, ""},
+                                   {1, "-Mmax", false, a, ""},
+                                   {1, "Анкерные болты, +M", true, pulled, ""},
+                                   {1, "Анкерные болты, -M", true, pressed, ""},
+                                   {2, "Nmax, -M", false, std::nullopt, ""}}});
+  sheet.Governing = {{1, "+Mmax", false, {{"psi = 1.0", a}, {"psi = 0.9", b}}, ""},
+                     {1, "Анкерные болты, +M", true, {{"psi = 0.9", pulled}}, ""},
+                     {1, "Анкерные болты, -M", true, {}, "растяжения нет"},
+                     {2, "Nmax, -M", false, {}, "меньше двух неблагоприятных кратковременных "
+                                                "нагрузок"}};
   return sheet;
 }
 
@@ -88,12 +101,20 @@ TEST(CombinationsSheet, ValuesStandUnderTheirLettersWithinOneHundredColumns) {
   const std::size_t first = FindLine(lines, "Вид 1");
   const std::vector<int> blockLetters = LetterColumns(lines[first + 1]);
   ASSERT_EQ(blockLetters.size(), 3u);
+  // A bolts' row names what it seeks above its values, and says under them what Z is, or
+  // that there is no tension (Z prints as the report prints a value: -0.000).
   const std::vector<std::string> expected = {
       "Сечение 1 (4-4, база)",
       "  +Mmax     1, 7                                 60.000     -95.000     -15.000 ",
-      "  -Mmax     —",
+      "  -Mmax     — нет сочетаний с M < 0",
       "  анкерные болты: нагрузка 1 с коэффициентом k = 0.9 / gamma_f = 0.9 / 1.15 = 0.783",
-      "  Nmin, +M  1, 2, 4, 5+, 7                        1.000       2.000      -3.000 ",
+      "  Анкерные болты, +M",
+      "            1, 2, 4, 5+, 7                        1.000       2.000      -3.000 ",
+      "            Z = s·M + N·bl/2 = 2.250 кН·м; в болтах одной ветви Z/bl = 1.800 кН",
+      "  Анкерные болты, -M",
+      "            1, 7                                -60.000     -95.000     -15.000 ",
+      "            растяжения в анкерных болтах нет (Z = -0.000 <= 0), болты ставятся по "
+      "конструкции",
       "",
       "Сечение 2 (3-3)",
       "  Nmax, -M  1                                   -10.500    -100.500 ",
@@ -104,6 +125,7 @@ TEST(CombinationsSheet, ValuesStandUnderTheirLettersWithinOneHundredColumns) {
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(lines[first + 2 + i], Utf8To1251(expected[i]).value()) << expected[i];
   EXPECT_EQ(PointColumns(lines[first + 3], 13), blockLetters);
+  EXPECT_EQ(PointColumns(lines[first + 7], 13), blockLetters);
 
   const std::size_t governing = FindLine(lines, "Расчетные усилия: ");
   const std::vector<int> governingLetters = LetterColumns(lines[governing + 2]);
@@ -111,15 +133,58 @@ TEST(CombinationsSheet, ValuesStandUnderTheirLettersWithinOneHundredColumns) {
       "Сечение 1 (4-4, база)",
       "  +Mmax     psi = 1.0     1, 7                                 60.000     -95.000     -15.000 ",
       "  +Mmax     psi = 0.9     1, 2, 4, 5+, 7                        1.000       2.000      -3.000 ",
+      "  анкерные болты: нагрузка 1 с коэффициентом k = 0.9 / gamma_f = 0.9 / 1.15 = 0.783",
+      "  Анкерные болты, +M",
+      "            psi = 0.9     1, 2, 4, 5+, 7                        1.000       2.000      -3.000 ",
+      "            Z = s·M + N·bl/2 = 2.250 кН·м; в болтах одной ветви Z/bl = 1.800 кН",
+      "  Анкерные болты, -M",
+      "                          — растяжения нет",
       "",
       "Сечение 2 (3-3)",
-      "  Nmax, -M                —",
+      "  Nmax, -M                — меньше двух неблагоприятных кратковременных нагрузок",
       "",
       "Примечания",
   };
   for (std::size_t i = 0; i < governingRows.size(); ++i)
     EXPECT_EQ(lines[governing + 3 + i], Utf8To1251(governingRows[i]).value()) << governingRows[i];
   EXPECT_EQ(PointColumns(lines[governing + 4], 27), governingLetters);
+}
+
+// The heading of the governing forces says what they are as the note's ninth point does, for
+// either code; no line of the file still says «сопутствующее».
+TEST(CombinationsSheet, TheGoverningHeadingSaysWhatTheNoteSays) {
+  const std::pair<bool, const char*> codes[] = {
+      {false,
+       "Расчетные усилия: строки тех видов сочетаний, которые строка другого вида\r\n"
+       "не превосходит одновременно по искомому и по соответствующему усилию\r\n"},
+      {true,
+       "Расчетные усилия: строки единственного вида сочетаний, кроме \"—\" и строк\r\n"
+       "анкерных болтов без растяжения\r\n"}};
+  for (const auto& [ranked, heading] : codes) {
+    CombinationsSheet sheet = SmallSheet();
+    sheet.Facts.Ranked = ranked;
+    ReportFile f;
+    WriteCombinationsSheet(f, sheet);
+    EXPECT_NE(f.Bytes.find(Utf8To1251(heading).value()), std::string::npos) << heading;
+    EXPECT_EQ(f.Bytes.find(Utf8To1251("сопутств").value()), std::string::npos);
+    EXPECT_NE(f.Bytes.find(Utf8To1251("анкерных болтов без растяжения (Z <= 0)").value()),
+              std::string::npos);
+  }
+}
+
+// A value's point stays in its column whatever it prints as, a power of ten and a value that
+// rounds up to one included; only five integer digits or more widen the cell.
+TEST(CombinationsSheet, APowerOfTenKeepsItsPointInTheColumn) {
+  const std::pair<double, const char*> cells[] = {
+      {5, "      5.000 "},          {-5, "     -5.000 "},
+      {10, "     10.000 "},         {-10, "    -10.000 "},
+      {9.9996, "     10.000 "},     {-99.9999, "   -100.000 "},
+      {100, "    100.000 "},        {-100, "   -100.000 "},
+      {999.9996, "   1000.000 "},   {-1000, "  -1000.000 "},
+      {123.25, "    123.250 "},     {-0.0004, "     -0.000 "},
+      {-9999.9994, "  -9999.999 "}, {-9999.9996, "  -10000.000 "},
+      {10000, "   10000.000 "}};
+  for (const auto& [v, cell] : cells) EXPECT_EQ(CombinationCell(v), cell) << v;
 }
 
 TEST(CombinationsSheet, TheNoteStatesTheCodeGammaFKAndBl) {
@@ -150,6 +215,22 @@ TEST(CombinationsSheet, TheHeadAndTheLineThatStandsForAMissingTable) {
                  "Исходные данные для расчета подготовил студент  группа \r\n\r\nнет таблицы\r\n")
           .value();
   EXPECT_EQ(f.Bytes, expected);
+}
+
+// A reason longer than a line breaks between words, every line within 100 columns.
+TEST(CombinationsSheet, ALongReasonIsWrappedBetweenWords) {
+  const std::string reason =
+      "Таблица расчетных сочетаний не составлена: нет решения (собственный вес шатра, "
+      "снеговая нагрузка, ветровая нагрузка, вертикальная крановая нагрузка, горизонтальная "
+      "крановая нагрузка).";
+  ReportFile f;
+  WriteNoCombinations(f, reason);
+  EXPECT_EQ(f.Bytes,
+            Utf8To1251("Таблица расчетных сочетаний не составлена: нет решения (собственный вес "
+                       "шатра, снеговая нагрузка,\r\nветровая нагрузка, вертикальная крановая "
+                       "нагрузка, горизонтальная крановая нагрузка).\r\n")
+                .value());
+  for (const std::string& line : SplitCrLfLines(f.Bytes)) EXPECT_LE(line.size(), 100u) << line;
 }
 
 }  // namespace

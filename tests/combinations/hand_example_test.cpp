@@ -103,6 +103,120 @@ TEST(HandRules, TheLeewardWindEntersTheBoltsRowThoughItCompresses) {
   ExpectRow(RowOf(loads, One, 1, Criterion::MaxMoment), "1, 8", 40, -120);
 }
 
+// The bolts' rows by hand, bl = 2 so that Z = s·M + N·2/2 = s·M + N, gamma_f = 1.125 so that
+// load 1 enters at k = 0.9 / 1.125 = 0.8. Section 1:
+//            M      N
+//   1       50   -100    at k: 40, -80
+//   8 wind 100    -10    +M: 100 - 10 = 90 > 0, enters
+//   7 wind -60    +10    -M: 60 + 10 = 70 > 0, enters
+// +M, psi = 1: 1 alone has Z = 40 - 80 = -40; 1, 8 has M = 140, N = -90, Z = 50 > 0: the bolts
+//   are pulled, 50 / 2 = 25 kN on one branch's bolts.
+// -M, psi = 1: 1 alone has s·M = -40 and does not count; 1, 7 has M = -20, N = -70 and
+//   Z = 20 - 70 = -50 <= 0: its forces stay on show, but the bolts are not pulled.
+// psi = 0.9: only one short-term load enters each row: «—», fewer than two.
+// Governing: +M takes psi = 1; -M has no row with tension: «— растяжения нет».
+TEST(HandRules, TheBoltsRowsGiveZAndOnlyAPullGoverns) {
+  DesignLoadForces loads{};
+  Set(loads, PermanentLoad, 1, 50, -100);
+  Set(loads, WindFromRight, 1, 100, -10);
+  Set(loads, WindFromLeft, 1, -60, 10);
+  const CombinationRules rules{.RoofLoadFactor = 1.125};
+  const double k = 0.9 / 1.125;
+  const auto rowsOf = [&](CombinationKind kind) {
+    bool finite = true;
+    std::vector<DesignCombination> rows;
+    for (const DesignCombination& row : FindDesignCombinations(loads, rules, 2, kind, finite))
+      if (IsAnchorBoltsRow(row.What)) rows.push_back(row);
+    return rows;
+  };
+  const std::vector<DesignCombination> one = rowsOf(One), several = rowsOf(Several);
+  ASSERT_EQ(one.size(), 2u);
+  ASSERT_EQ(several.size(), 2u);
+
+  const DesignCombination& pulled = one[0];
+  EXPECT_EQ(pulled.What, Criterion::BoltsPositiveMoment);
+  ExpectRow(pulled, "1, 8", k * 50 + 1.0 * 100, k * -100 + 1.0 * -10);
+  EXPECT_TRUE(SameBits(pulled.Sought, (k * 50 + 1.0 * 100) + (k * -100 + 1.0 * -10) * 2 / 2));
+  EXPECT_NEAR(pulled.Sought, 50, 1e-12);
+  EXPECT_TRUE(SameBits(pulled.BoltForce, pulled.Sought / 2));
+  EXPECT_TRUE(BoltsInTension(pulled));
+
+  const DesignCombination& pressed = one[1];
+  EXPECT_EQ(pressed.What, Criterion::BoltsNegativeMoment);
+  ExpectRow(pressed, "1, 7", k * 50 + 1.0 * -60, k * -100 + 1.0 * 10);
+  EXPECT_NEAR(pressed.Sought, -50, 1e-12);
+  EXPECT_FALSE(BoltsInTension(pressed));
+
+  for (const DesignCombination& row : several) {
+    EXPECT_FALSE(row.Forces);
+    EXPECT_EQ(row.Reason, NoRowReason::FewerThanTwoLoads);
+    EXPECT_FALSE(BoltsInTension(row));
+  }
+
+  std::vector<GoverningForces> governing;
+  for (const GoverningForces& g : FindGoverningForces({One, Several}, {one, several}))
+    governing.push_back(g);
+  ASSERT_EQ(governing.size(), 2u);
+  ASSERT_EQ(governing[0].Rows.size(), 1u);
+  EXPECT_EQ(governing[0].Rows[0].Kind, One);
+  EXPECT_EQ(governing[0].Reason, NoRowReason::None);
+  EXPECT_TRUE(governing[1].Rows.empty());
+  EXPECT_EQ(governing[1].Reason, NoRowReason::NoTension);
+  EXPECT_EQ(NoRowReasonText(governing[1].Reason, governing[1].What), "растяжения нет");
+}
+
+// Each reason of a «—», on a frame of one or two loads at one section; the governing forces
+// give the reason that goes furthest down the row's tests where no kind has a row.
+TEST(HandRules, ARowWithoutACombinationSaysWhy) {
+  struct Case {
+    const char* Title;
+    std::vector<std::array<double, 4>> Loads;  // load, M, N at section 2
+    CombinationKind Kind;
+    Criterion What;
+    NoRowReason Reason;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {"no load gives M > 0", {{PermanentLoad, -10, -100}, {SnowLoad, -5, -50}}, One,
+       Criterion::MaxMoment, NoRowReason::NoForceOfSign, "M > 0 не возникает ни в одном сочетании"},
+      {"no load gives M < 0", {{PermanentLoad, 10, -100}}, Several, Criterion::MinMoment,
+       NoRowReason::NoForceOfSign, "нет сочетаний с M < 0"},
+      // 1 and the crane pull the column: M > 0 without compression.
+      {"no compression with M > 0", {{PermanentLoad, 10, 5}, {DmaxLeft, 5, 3}}, One,
+       Criterion::CompressionPositiveMoment, NoRowReason::NoCompression,
+       "нет сжатия ни в одном сочетании с M > 0"},
+      // Only snow raises M: 1, 2 counts at psi = 1, at psi = 0.9 a second load is missing.
+      {"one unfavourable load", {{PermanentLoad, 10, -100}, {SnowLoad, 5, -50}}, Several,
+       Criterion::MaxMoment, NoRowReason::FewerThanTwoLoads,
+       "меньше двух неблагоприятных кратковременных нагрузок"},
+      // 1, 3 has M = 20 > 0 and compresses by 80, but the crane relieves the compression.
+      {"the load that gives M > 0 relieves the compression",
+       {{PermanentLoad, -10, -100}, {DmaxLeft, 30, 20}}, One,
+       Criterion::CompressionPositiveMoment, NoRowReason::NoLoadEnters,
+       "нет сочетания, в котором каждая нагрузка неблагоприятна"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Title);
+    DesignLoadForces loads{};
+    for (const auto& [load, M, N, unused] : c.Loads) Set(loads, static_cast<int>(load), 2, M, N);
+    const DesignCombination row = RowOf(loads, c.Kind, 2, c.What);
+    EXPECT_FALSE(row.Forces);
+    EXPECT_EQ(row.Reason, c.Reason);
+    EXPECT_EQ(NoRowReasonText(row.Reason, row.What), c.Text);
+  }
+  // Where both kinds miss the row, the governing forces give the reason that goes further
+  // down the tests: with psi = 1 a load relieving the compression, with psi = 0.9 too few.
+  DesignCombination one, several;
+  one.Reason = NoRowReason::NoLoadEnters;
+  several.Reason = NoRowReason::FewerThanTwoLoads;
+  for (const auto& [first, second] : {std::pair{one, several}, std::pair{several, one}}) {
+    const std::vector<GoverningForces> g = FindGoverningForces({One, Several}, {{first}, {second}});
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_TRUE(g[0].Rows.empty());
+    EXPECT_EQ(g[0].Reason, NoRowReason::NoLoadEnters);
+  }
+}
+
 TEST(HandRules, AZeroContributionEntersWhereItWorsensTheAccompanyingForce) {
   // Section 1: 1 (10, -100); Dmax 3 (0, -50) and Dmax 4 (0, +50) give no moment; the braking
   // forces nothing here. +Mmax at psi = 1: 1, 3 ties with 1 in M and compresses more, so the

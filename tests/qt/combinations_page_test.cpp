@@ -166,7 +166,7 @@ class CombinationsPageTest : public ScratchDirectoryTest {
     QVERIFY(Child<QPlainTextEdit>(*results, "CombinationsText")
                 ->toPlainText()
                 .endsWith(QStringLiteral("Таблица расчетных сочетаний не составлена: нет решения "
-                                         "(собственный вес шатра, снеговая нагрузка, ветровая "
+                                         "(собственный вес шатра, снеговая нагрузка,\nветровая "
                                          "нагрузка, вертикальная крановая нагрузка, "
                                          "горизонтальная крановая нагрузка).\n")));
   }

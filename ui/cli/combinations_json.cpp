@@ -38,11 +38,35 @@ static void WriteForces(JsonWriter& w, const DesignCombination& row) {
   WriteMember(w, "Q", row.Forces->Q);
 }
 
+// A bolts' row adds Z, the pull Z / bl on one branch's bolts and whether they are pulled;
+// null for «—».
+static void WriteBolts(JsonWriter& w, const DesignCombination& row) {
+  if (!IsAnchorBoltsRow(row.What)) return;
+  if (row.Forces) {
+    WriteMember(w, "Z", row.Sought);
+    WriteMember(w, "bolt_force", row.BoltForce);
+  } else {
+    WriteMember(w, "Z", nullptr);
+    WriteMember(w, "bolt_force", nullptr);
+  }
+  WriteMember(w, "bolts_in_tension", BoltsInTension(row));
+}
+
+// Why a row or a governing entry has no combination, as the file says it; null where it has.
+static void WriteReason(JsonWriter& w, NoRowReason reason, Criterion c) {
+  if (reason == NoRowReason::None)
+    WriteMember(w, "reason", nullptr);
+  else
+    WriteMember(w, "reason", NoRowReasonText(reason, c));
+}
+
 static void WriteRow(JsonWriter& w, const DesignCombination& row) {
   BeginObject(w);
   WriteMember(w, "section", row.Section);
   WriteMember(w, "criterion", CriterionKey(row.What));
   WriteForces(w, row);
+  WriteBolts(w, row);
+  WriteReason(w, row.Reason, row.What);
   EndObject(w);
 }
 
@@ -59,9 +83,11 @@ static void WriteGoverning(JsonWriter& w, const std::vector<GoverningForces>& go
       BeginObject(w);
       WriteMember(w, "kind", KindName(r.Kind));
       WriteForces(w, r.Row);
+      WriteBolts(w, r.Row);
       EndObject(w);
     }
     EndArray(w);
+    WriteReason(w, g.Reason, g.What);
     EndObject(w);
   }
   EndArray(w);
