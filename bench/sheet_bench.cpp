@@ -38,7 +38,7 @@ static void CombinationsFileText(benchmark::State& state) {
   const FrameInput in = ExampleFrame();
   const FrameSolution solution = SolveFrame(in);
   for (auto _ : state) {
-    ReportFile f = LayOutCombinations(in, solution, CombinationRules{});
+    ReportFile f = LayOutCombinations(in, solution, CombinationRules{}, "");
     benchmark::DoNotOptimize(f.Bytes.data());
   }
 }
@@ -47,7 +47,7 @@ static void TraceFileText(benchmark::State& state) {
   const FrameInput in = ExampleFrame();
   const FrameSolution solution = SolveFrame(in);
   for (auto _ : state) {
-    std::string trace = RenderTrace(in, solution);
+    std::string trace = RenderTrace(in, solution, "");
     benchmark::DoNotOptimize(trace.data());
   }
 }

@@ -98,9 +98,10 @@ CombinationsSheet MakeCombinationsSheet(const CombinationTable& table) {
 }
 
 ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solution,
-                              const CombinationRules& rules) {
+                              const CombinationRules& rules, std::string_view linkWarning) {
   ReportFile file;
-  WriteCombinationsHead(file, LoadCodeName(rules.Code), in.StudentName, in.GroupName);
+  WriteCombinationsHead(file, LoadCodeName(rules.Code), in.StudentName, in.GroupName,
+                        linkWarning);
   const CombinationTable table = BuildCombinationTable(solution.Cases, in.bl, rules);
   if (table.Made)
     WriteCombinationsSheet(file, MakeCombinationsSheet(table));
@@ -110,13 +111,14 @@ ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solutio
 }
 
 std::string CombinationsText(const FrameInput& in, const FrameSolution& solution,
-                             const CombinationRules& rules) {
-  return ReportBytesAsText(LayOutCombinations(in, solution, rules).Bytes);
+                             const CombinationRules& rules, std::string_view linkWarning) {
+  return ReportBytesAsText(LayOutCombinations(in, solution, rules, linkWarning).Bytes);
 }
 
 SavedFile SaveCombinationsFile(const FrameInput& in, const FrameSolution& solution,
-                               const CombinationRules& rules,
+                               const CombinationRules& rules, std::string_view linkWarning,
                                const std::filesystem::path& directory) {
   return SaveWholeFile(directory, CombinationsFileName(in.StudentName, in.GroupName),
-                       LayOutCombinations(in, solution, rules).Bytes, "Файл сочетаний");
+                       LayOutCombinations(in, solution, rules, linkWarning).Bytes,
+                       "Файл сочетаний");
 }

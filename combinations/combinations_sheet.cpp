@@ -58,11 +58,14 @@ std::string SectionHeading(int section) {
 }
 
 void WriteCombinationsHead(ReportFile& f, std::string_view code, std::string_view studentName,
-                           std::string_view groupName) {
+                           std::string_view groupName, std::string_view linkWarning) {
   PutLine(f, "ТАБЛИЦА РАСЧЕТНЫХ УСИЛИЙ И ИХ СОЧЕТАНИЙ В СЕЧЕНИЯХ ЛЕВОЙ КОЛОННЫ");
   PutLine(f, "Сочетания нагрузок по " + std::string(code));
   EndLine(f);
   WriteStudentLine(f, studentName, groupName);
+  EndLine(f);
+  if (linkWarning.empty()) return;
+  for (const std::string& line : WrapWords(linkWarning, LineWidth)) PutLine(f, line);
   EndLine(f);
 }
 

@@ -86,9 +86,9 @@ struct CombinationsSheet {
 // "Сечение 1 (4-4, база)", "Сечение 2 (3-3)": the program's number and the textbooks'.
 std::string SectionHeading(int section);
 
-// Title, the load code and the student line.
+// Title, the load code, the student line and, where the step links are not rigid, the warning.
 void WriteCombinationsHead(ReportFile& f, std::string_view code, std::string_view studentName,
-                           std::string_view groupName);
+                           std::string_view groupName, std::string_view linkWarning);
 // Everything after the head, the closing note included.
 void WriteCombinationsSheet(ReportFile& f, const CombinationsSheet& sheet);
 // The lines that stand instead of the table: the reason, wrapped within 100 columns.

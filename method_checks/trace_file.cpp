@@ -6,8 +6,8 @@ std::string TraceFileName(std::string_view studentName, std::string_view groupNa
   return StudentFileName("Ход расчета", studentName, groupName, "txt");
 }
 
-SavedFile SaveTrace(const FrameInput& in, const FrameSolution& run,
+SavedFile SaveTrace(const FrameInput& in, const FrameSolution& run, std::string_view linkWarning,
                     const std::filesystem::path& directory) {
   return SaveWholeFile(directory, TraceFileName(in.StudentName, in.GroupName),
-                       RenderTrace(in, run), "Файл хода расчета");
+                       RenderTrace(in, run, linkWarning), "Файл хода расчета");
 }

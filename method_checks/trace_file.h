@@ -13,5 +13,6 @@ std::string TraceFileName(std::string_view studentName, std::string_view groupNa
 
 // Writes the trace of a computed run into `directory` the way the run writes its report:
 // refused names, a temporary file renamed over the target, an older file intact on failure.
-SavedFile SaveTrace(const FrameInput& in, const FrameSolution& run,
-                     const std::filesystem::path& directory);
+// `linkWarning` stands at its head.
+SavedFile SaveTrace(const FrameInput& in, const FrameSolution& run, std::string_view linkWarning,
+                    const std::filesystem::path& directory);

@@ -41,11 +41,29 @@ struct CaseCheckFigures {
   CheckFigures Vertical;    // base axial forces against the vertical loads
 };
 
+// One element's product of two diagrams by Simpson's rule, l/(6EJ)*(a*c + 4*m*n + b*d): a, m,
+// b the unit diagram's start, middle and end ordinates, c, n, d the other diagram's.
+struct SimpsonTerm {
+  double Length = 0;
+  double EJ = 0;
+  std::array<double, 3> Unit{};
+  std::array<double, 3> Other{};
+  double Product = 0;
+};
+
+// The products of elements 1..10 ([0] not read) that a coefficient or a free term sums, and
+// their sum in that order: the coefficient or the free term as the canonical system forms it.
+struct SimpsonTerms {
+  std::array<SimpsonTerm, 11> Terms{};
+  double Sum = 0;
+};
+
 struct TraceCase {
   std::vector<LineItem> LoadLine;                       // the case's line of the report
   TraceDiagram Load{};                                  // Mp, the basic system under the loads
   std::array<std::array<double, 4>, 4> Coefficients{};  // [i][k]: dik, as formed
   std::array<double, 4> FreeTerms{};                    // [i]: DiP, as formed
+  std::array<SimpsonTerms, 4> FreeTermProducts{};       // [i]: the products DiP sums
   bool Solved = false;
   std::array<double, 4> X{};  // the redundants the final diagram was computed with
   TraceDiagram Final{};
@@ -55,12 +73,15 @@ struct TraceCase {
 struct TraceContent {
   std::string StudentName;
   std::string GroupName;
+  std::string LinkWarning;  // the warning that the step links are not rigid, or empty
   double e = 0;
   double ek = 0;
   std::array<double, 11> Length{};
   std::array<double, 11> EJ{};
   std::array<TraceDiagram, 4> Unit{};  // [i]: Mi, the unit diagram of Xi = 1
   TraceDiagram Summary{};              // Ms = M1 + M2 + M3
+  // [i][k]: the products dik sums; the coefficients are formed alike for every case.
+  std::array<std::array<SimpsonTerms, 4>, 4> CoefficientProducts{};
   std::vector<TraceCase> Cases;        // in run order
 };
 

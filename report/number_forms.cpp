@@ -81,8 +81,12 @@ void PutNumber(ReportFile& f, double x) {
   PutAscii(f, [x](std::string& out) { AppendPrintForm(out, x); });
 }
 
+bool IsRoundOff(double x, double largest) {
+  return std::fabs(x) < RoundOffShare * std::fabs(largest);
+}
+
 static void AppendReadableForm(std::string& out, double x, double largest) {
-  if (std::fabs(x) < RoundOffShare * std::fabs(largest)) x = 0;
+  if (IsRoundOff(x, largest)) x = 0;
   if (AppendSignAndWord(out, x)) return;
   DecimalDigits d;
   ToDecimalDigits(x, ReadableDigits, d);

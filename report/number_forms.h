@@ -18,6 +18,8 @@ inline constexpr int ReadableDigits = 6;
 inline constexpr std::size_t ReadablePlainWidth = 12;
 inline constexpr double RoundOffShare = 1e-9;
 std::string ReadableForm(double x, double largest);
+// Whether ReadableForm writes x as the round-off 0 against `largest`.
+bool IsRoundOff(double x, double largest);
 void PutReadableNumber(ReportFile& f, double x, double largest);
 
 // The pattern of a result value: three decimals.

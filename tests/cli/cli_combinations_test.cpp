@@ -67,7 +67,7 @@ TEST(CliCombinations, WritesTheTableBesideTheReport) {
               (std::set<std::string>{ReportName, CombinationsName}));
     const RunOutcome outcome = RunHere(ExampleBoxes(changes), reference.Path);
     EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(CombinationsName)),
-              LayOutCombinations(outcome.Input, outcome.Solution, rules).Bytes);
+              LayOutCombinations(outcome.Input, outcome.Solution, rules, "").Bytes);
   }
 }
 

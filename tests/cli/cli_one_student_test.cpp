@@ -322,7 +322,7 @@ TEST(CliTrace, WritesTheTraceBesideTheReport) {
   FormTexts form = FormFor(Student(Frame()));
   const RunOutcome outcome = RunCalculation(form, reference.Path);
   EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovTrace)),
-            RenderTrace(outcome.Input, outcome.Solution));
+            RenderTrace(outcome.Input, outcome.Solution, ""));
   EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovFile)), ReportOfRun(Student(Frame())));
 }
 

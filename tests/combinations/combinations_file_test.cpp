@@ -38,7 +38,7 @@ TEST(CombinationsFile, TheExampleFramesTableAsFrozenForEachCode) {
     const std::string golden = GoldenBytes(name);
     ASSERT_GT(golden.size(), 1000u);
     const std::string bytes =
-        LayOutCombinations(ExampleFrame(), SolveFrame(ExampleFrame()), rules).Bytes;
+        LayOutCombinations(ExampleFrame(), SolveFrame(ExampleFrame()), rules, "").Bytes;
     EXPECT_EQ(bytes, golden);
     // Courier 8 holds about 100 characters on an A4 line; in Windows-1251 one byte is one.
     for (const std::string& line : SplitCrLfLines(bytes)) EXPECT_LE(line.size(), 100u) << line;
@@ -62,7 +62,7 @@ TEST(CombinationsFile, ARunWithoutASolutionSaysWhyWithinOneHundredColumns) {
       ExpectedLine("Таблица расчетных сочетаний не составлена: нет решения (снеговая нагрузка, "
                    "вертикальная крановая") +
       ExpectedLine("нагрузка).");
-  EXPECT_EQ(LayOutCombinations(outcome.Input, outcome.Solution, {.Code = LoadCode::Sp2016}).Bytes,
+  EXPECT_EQ(LayOutCombinations(outcome.Input, outcome.Solution, {.Code = LoadCode::Sp2016}, "").Bytes,
             expected);
 }
 
@@ -71,7 +71,7 @@ TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
   FrameInput in = ExampleFrame();
   in.Il = in.Iu = in.Ig = 1e12;
   in.bu = 0.999;
-  const std::string bytes = LayOutCombinations(in, SolveFrame(in), {}).Bytes;
+  const std::string bytes = LayOutCombinations(in, SolveFrame(in), {}, "").Bytes;
   // The reason takes two lines of at most 100 columns.
   EXPECT_NE(bytes.find(ExpectedLine("Таблица расчетных сочетаний не составлена: нет решения "
                                     "(собственный вес шатра, снеговая нагрузка,") +
@@ -88,11 +88,11 @@ TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {
   EXPECT_EQ(CombinationsFileName("Петров ПП", "3ПГ311"), name);
   WriteBytes(dir.Path / PathFromUtf8(name), "older");
   const CombinationRules rules = {.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.2};
-  const SavedFile saved = SaveCombinationsFile(outcome.Input, outcome.Solution, rules, dir.Path);
+  const SavedFile saved = SaveCombinationsFile(outcome.Input, outcome.Solution, rules, "", dir.Path);
   ASSERT_TRUE(saved.Written);
   EXPECT_EQ(saved.Message, "Сформирован файл " + name);
   EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(name)),
-            LayOutCombinations(outcome.Input, outcome.Solution, rules).Bytes);
+            LayOutCombinations(outcome.Input, outcome.Solution, rules, "").Bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path),
                           std::filesystem::directory_iterator()),
             1)
@@ -119,7 +119,7 @@ TEST(CombinationsFile, FailuresLeaveNoFileAndSayWhy) {
     const std::filesystem::path target = f.DirectoryExists ? dir.Path : dir.Path / "missing";
     FrameInput in = ExampleFrame();
     in.StudentName = f.Name;
-    const SavedFile saved = SaveCombinationsFile(in, SolveFrame(in), {}, target);
+    const SavedFile saved = SaveCombinationsFile(in, SolveFrame(in), {}, "", target);
     EXPECT_FALSE(saved.Written);
     EXPECT_EQ(saved.Message, f.Message);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path));

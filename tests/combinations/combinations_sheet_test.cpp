@@ -207,7 +207,7 @@ TEST(CombinationsSheet, TheNoteStatesTheCodeGammaFKAndBl) {
 
 TEST(CombinationsSheet, TheHeadAndTheLineThatStandsForAMissingTable) {
   ReportFile f;
-  WriteCombinationsHead(f, "СП 20.13330.2016", "", "");
+  WriteCombinationsHead(f, "СП 20.13330.2016", "", "", "");
   WriteNoCombinations(f, "нет таблицы");
   const std::string expected =
       Utf8To1251("ТАБЛИЦА РАСЧЕТНЫХ УСИЛИЙ И ИХ СОЧЕТАНИЙ В СЕЧЕНИЯХ ЛЕВОЙ КОЛОННЫ\r\n"

@@ -277,7 +277,7 @@ static std::vector<const Label*> OrdinateLabels(const DiagramPanel& panel) {
 // ordinates of the final diagram the trace prints, to the last digit either shows.
 TEST_P(EveryCase, GirderLabelsAreTheFinalDiagramsOrdinates) {
   const RunOutcome run = ComputedRun(GetParam().Input);
-  const TraceContent trace = BuildTraceContent(run.Input, run.Solution);
+  const TraceContent trace = BuildTraceContent(run.Input, run.Solution, "");
   for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "case " << i);
     const CaseSource source = SourceOf(run.Input, run.Solution, i);

@@ -120,7 +120,7 @@ static void CheckCombinations(const std::string& bytes, const RunOutcome& out) {
 
 // The trace of a written report: CR LF lines, and one "нет решения" line per unsolved case.
 static void CheckTrace(const RunOutcome& out) {
-  const std::string bytes = RenderTrace(out.Input, out.Solution);
+  const std::string bytes = RenderTrace(out.Input, out.Solution, "");
   const size_t unsolved = std::count_if(out.Solution.Cases.begin(), out.Solution.Cases.end(),
                                         [](const CaseSolution& c) { return !c.Solved; });
   size_t noSolutionLines = 0;

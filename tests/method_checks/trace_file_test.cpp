@@ -38,11 +38,11 @@ TEST(TraceFile, ReplacesAnOlderTraceWithTheWholeTrace) {
   WriteBytes(dir.Path / PathFromUtf8(PetrovTrace), OldTrace);
   const FrameInput in = ExampleFrame();
   const FrameSolution run = ComputedRun(in).Solution;
-  const SavedFile saved = SaveTrace(in, run, dir.Path);
+  const SavedFile saved = SaveTrace(in, run, "", dir.Path);
   EXPECT_TRUE(saved.Written);
   EXPECT_EQ(saved.FileName, PetrovTrace);
   EXPECT_EQ(saved.Message, "Сформирован файл " + PetrovTrace);
-  const std::map<std::string, std::string> expected = {{PetrovTrace, RenderTrace(in, run)}};
+  const std::map<std::string, std::string> expected = {{PetrovTrace, RenderTrace(in, run, "")}};
   EXPECT_EQ(Files(dir.Path), expected);  // no temporary file left behind
 }
 
@@ -74,7 +74,7 @@ TEST(TraceFile, RefusedOrFailedLeavesTheDirectoryAsItWas) {
     FrameInput in = ExampleFrame();
     in.StudentName = c.Name;
     in.GroupName = c.Group;
-    const SavedFile saved = SaveTrace(in, ComputedRun(in).Solution, dir.Path / PathFromUtf8(c.Directory));
+    const SavedFile saved = SaveTrace(in, ComputedRun(in).Solution, "", dir.Path / PathFromUtf8(c.Directory));
     EXPECT_FALSE(saved.Written);
     EXPECT_EQ(saved.Message, c.Message);
     EXPECT_EQ(Files(dir.Path), before);
@@ -95,7 +95,7 @@ TEST(TraceFile, WriteFailingHalfwayKeepsTheOlderTrace) {
   {
     const FileSizeLimit limit(1000);
     ASSERT_TRUE(limit.Applied());
-    trace = SaveTrace(in, run, dir.Path);
+    trace = SaveTrace(in, run, "", dir.Path);
   }
   EXPECT_FALSE(trace.Written);
   EXPECT_EQ(trace.Message,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "report/text_lines.h"
 #include "tests/report/iconv_1251.h"
 #include "tests/support/file_bytes.h"
 
@@ -85,15 +86,16 @@ TEST_F(SmallTraceLayout, NumbersInThePrintForm) {
   EXPECT_EQ(lines.at(IndexOf("1. ТАБЛИЦА ЭЛЕМЕНТОВ") + 1),
             "e  = 0.25 м - смещение оси верхней части колонны от оси нижней, (bl - bu)/2");
   EXPECT_EQ(lines.at(IndexOf("1. ТАБЛИЦА ЭЛЕМЕНТОВ") + 2),
-            "ek =-0.4 м - эксцентриситет крановой нагрузки, 0.4*bl");
+            "ek = -0.4 м - эксцентриситет крановой нагрузки, 0.4*bl");
   const std::size_t coefficients =
-      IndexOf("Коэффициенты dik и свободные члены DiP канонических уравнений:");
+      IndexOf("Коэффициенты dik (раздел 2) и свободные члены DiP канонических уравнений:");
+  // One blank after every "=", before a minus too.
   const std::vector<std::string> expected = {
       "d11 = 0.000123457 ",
-      "d12 =-2 ",
+      "d12 = -2 ",
       "d13 = 3 ",
-      "D1P =-4.5 ",
-      "d21 =-2 ",
+      "D1P = -4.5 ",
+      "d21 = -2 ",
       "d22 = 5 ",
       "d23 = 0 ",
       "D2P = 0 ",
@@ -134,6 +136,8 @@ TEST_F(SmallTraceLayout, DiagramOrdinatesStandInTheirSlots) {
             "  1 левая нижняя часть колонны             1" + std::string(27, ' ') + "1000000 ");
 }
 
+// The difference and its share by one rule: where the difference, 1E-4 against terms of 1E6, is
+// round-off and written as 0, so is its share of 5E-11; a difference that is not keeps its share.
 TEST_F(SmallTraceLayout, MarksEachCheckAndSaysWhereThereIsNoSolution) {
   const std::size_t firstChecks = IndexOf("4.1. Горизонтальная крановая нагрузка (T= 10 кН)");
   const std::vector<std::string> expected = {
@@ -141,7 +145,7 @@ TEST_F(SmallTraceLayout, MarksEachCheckAndSaysWhereThereIsNoSolution) {
       "    dss = S(Ms*Ms/EJ)                                    1000000 ",
       "    сумма всех dik                                       1000000 ",
       "    разность                                             0 ",
-      "    относительная разность                               5E-11 ",
+      "    относительная разность                               0 ",
       "Проверка свободных членов: выполнена",
   };
   ExpectLinesFrom(firstChecks + 1, expected);
@@ -167,4 +171,51 @@ TEST_F(SmallTraceLayout, MarksEachCheckAndSaysWhereThereIsNoSolution) {
             "нет):");
   EXPECT_EQ(lines.at(unknowns + 3), "X1 = 1 ");
   EXPECT_EQ(lines.at(IndexOf("Лишние неизвестные:") + 1), "X1 = 1 ");
+}
+
+// A coefficient term by term: a line per element whose product is not zero, with its length,
+// EJ and the ordinates multiplied, negative ones in brackets; a line too long for 100 columns
+// goes on under the formula; then the sum.
+TEST(TraceProducts, EachElementsProductThenTheSum) {
+  TraceContent t = SmallTrace();
+  SimpsonTerms& d12 = t.CoefficientProducts[1][2];
+  d12.Terms[1] = {2, 4, {1, -0.5, 0}, {2, -1, 0}, 2.0 / (6 * 4) * (1 * 2 + 4 * 0.5 * 1)};
+  d12.Terms[3] = {0.4, 1000000, {0, 0, 0}, {5, 5, 5}, 0};
+  const double wide = -123456.789;
+  d12.Terms[10] = {123.456, 8, {wide, wide, wide}, {wide, wide, wide}, 1.9052e13};
+  d12.Sum = d12.Terms[1].Product + d12.Terms[10].Product;
+  ReportFile f;
+  WriteTrace(f, t);
+  const std::vector<std::string> lines =
+      SplitCrLfLines(ConvertByIconv(f.Bytes, "CP1251", "UTF-8").value_or(""));
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at] != "Коэффициент d12 = S(M1*M2/EJ):") ++at;
+  ASSERT_LT(at + 4, lines.size());
+  // The ordinates against their diagrams' largest: unit 1 has 1, so -123457 stays as it is.
+  EXPECT_EQ(lines[at + 1], "  1: 2/(6*4)*(1*2 + 4*(-0.5)*(-1) + 0*0) = 0.333333");
+  EXPECT_EQ(lines[at + 2], " 10: 123.456/(6*8)*((-123457)*(-123457) + 4*(-123457)*(-123457) + "
+                           "(-123457)*(-123457)) =");
+  EXPECT_EQ(lines[at + 3], "        1.9052E+13");
+  EXPECT_EQ(lines[at + 4], "   d12 = 1.9052E+13 ");
+  for (const std::string& line : lines) EXPECT_LE(CountUtf8Characters(line), 100) << line;
+}
+
+// The trace begins with the degree of static indeterminacy and the basic system; the warning
+// that the links are not rigid, where there is one, stands under the student line.
+TEST(TraceHead, TheBasicSystemAndTheLinksWarning) {
+  for (const std::string warning : {"", "Внимание: жесткие вставки здесь не жестче колонн."}) {
+    TraceContent t = SmallTrace();
+    t.LinkWarning = warning;
+    ReportFile f;
+    WriteTrace(f, t);
+    const std::vector<std::string> lines =
+        SplitCrLfLines(ConvertByIconv(f.Bytes, "CP1251", "UTF-8").value_or(""));
+    const std::size_t head = warning.empty() ? 3 : 5;
+    if (!warning.empty()) EXPECT_EQ(lines.at(3), warning);
+    EXPECT_EQ(lines.at(head).substr(0, lines.at(head).find(':')),
+              "Степень статической неопределимости рамы");
+    EXPECT_NE(lines.at(head).find("n = 3К - Ш = 3*1 - 0 = 3"), std::string::npos);
+    EXPECT_EQ(lines.at(head + 2).rfind("Основная система: ригель разрезан посередине пролета", 0),
+              0u);
+  }
 }

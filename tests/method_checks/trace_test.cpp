@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,12 @@
 #include "tests/report/iconv_1251.h"
 #include "tests/support/example_results.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/inexact_frame.h"
+#include "tests/support/same_bits.h"
 
 // The trace as UTF-8 lines.
 static std::vector<std::string> TraceLines(const FrameInput& in, const FrameSolution& run) {
-  const auto utf8 = ConvertByIconv(RenderTrace(in, run), "CP1251", "UTF-8");
+  const auto utf8 = ConvertByIconv(RenderTrace(in, run, ""), "CP1251", "UTF-8");
   EXPECT_TRUE(utf8.has_value());
   return SplitCrLfLines(utf8.value_or(""));
 }
@@ -72,7 +76,7 @@ static std::string GoldenBytes() {
 //   karkas-cli --trace (the example frame) && iconv -f cp1251 -t utf-8 | tr -d '\r'
 TEST(Trace, ExampleFrameMatchesTheGoldenFile) {
   const FrameInput in = ExampleFrame();
-  EXPECT_EQ(RenderTrace(in, ComputedRun(in).Solution), GoldenBytes());
+  EXPECT_EQ(RenderTrace(in, ComputedRun(in).Solution, ""), GoldenBytes());
 }
 
 // What the golden file shows agrees with the numbers worked out by hand for this frame: the
@@ -197,4 +201,69 @@ TEST(Trace, OnlyTheUnsolvedCaseLosesItsDeformationCheck) {
   EXPECT_EQ(lines.at(unknowns + 1), "нет решения");
   EXPECT_EQ(ValueOf(lines, "X2", unknowns),
             ValueOf(lines, "X2", IndexOf(lines, "3.2. Снеговая нагрузка (qснег = 7 кН/м)")));
+}
+
+// A printed number of a formula, "(-12.25)" or "0.0000367552".
+static double FormulaValue(std::string token) {
+  if (token.starts_with('(')) token = token.substr(1, token.size() - 2);
+  const bool negative = token.starts_with('-');
+  if (negative) token.erase(0, 1);
+  double v = 0;
+  EXPECT_TRUE(ReadDouble(token.data(), token.data() + token.size(), v).ec == std::errc()) << token;
+  return negative ? -v : v;
+}
+
+// Each coefficient and free term as the trace computes it: its elements' products, added in
+// order, are the sum the canonical system formed, bit for bit; and as it prints it: every
+// product re-evaluated from its printed length, EJ and ordinates, and the printed products
+// added, give the printed values to the six digits shown.
+TEST(Trace, TheProductsOfEachSumAddUpToItsPrintedValue) {
+  for (const FrameInput& in : {ExampleFrame(), InexactFrame()}) {
+    const FrameSolution run = ComputedRun(in).Solution;
+    const TraceContent trace = BuildTraceContent(in, run, "");
+    for (const TraceCase& c : trace.Cases)
+      for (int i = 1; i <= 3; ++i) {
+        for (int k = 1; k <= 3; ++k) {
+          double sum = 0;
+          for (int e = 1; e <= 10; ++e) sum = sum + trace.CoefficientProducts[i][k].Terms[e].Product;
+          EXPECT_TRUE(SameBits(sum, c.Coefficients[i][k])) << i << k;
+          EXPECT_TRUE(SameBits(trace.CoefficientProducts[i][k].Sum, c.Coefficients[i][k]));
+        }
+        double sum = 0;
+        for (int e = 1; e <= 10; ++e) sum = sum + c.FreeTermProducts[i].Terms[e].Product;
+        EXPECT_TRUE(SameBits(sum, c.FreeTerms[i])) << i;
+      }
+
+    const std::vector<std::string> lines = TraceLines(in, run);
+    const std::regex product(R"(^ *(\d+): (\S+)/\(6\*(\S+)\)\*\((\S+)\*(\S+) \+ 4\*(\S+)\*(\S+) )"
+                             R"(\+ (\S+)\*(\S+)\) = (\S+)$)");
+    const std::regex sum(R"(^   ([dD]\d\S?P?) = (\S+) $)");
+    std::size_t sums = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      if (!lines[n].starts_with("Коэффициент d") && !lines[n].starts_with("Свободный член D"))
+        continue;
+      double total = 0, magnitude = 0;
+      std::size_t m = n + 1;
+      for (; m < lines.size() && !lines[m].starts_with("   "); ++m) {
+        std::string line = lines[m];
+        if (m + 1 < lines.size() && lines[m + 1].starts_with("        "))
+          line += " " + lines[++m].substr(8);
+        std::smatch f;
+        ASSERT_TRUE(std::regex_match(line, f, product)) << line;
+        double v[10];
+        for (int j = 2; j <= 10; ++j) v[j - 1] = FormulaValue(f[j]);
+        const double l = v[1], ej = v[2];
+        const double terms = std::fabs(v[3] * v[4]) + std::fabs(4 * v[5] * v[6]) + std::fabs(v[7] * v[8]);
+        const double again = l / (6 * ej) * (v[3] * v[4] + 4 * v[5] * v[6] + v[7] * v[8]);
+        EXPECT_NEAR(again, v[9], 2e-5 * terms * l / (6 * ej)) << line;
+        total += v[9];
+        magnitude = std::max(magnitude, std::fabs(v[9]));
+      }
+      std::smatch s;
+      ASSERT_TRUE(std::regex_match(lines.at(m), s, sum)) << lines.at(m);
+      EXPECT_NEAR(FormulaValue(s[2]), total, 1e-5 * magnitude) << lines[n];
+      ++sums;
+    }
+    EXPECT_EQ(sums, 9 + 5 * 3u);  // every coefficient once, every case's three free terms
+  }
 }

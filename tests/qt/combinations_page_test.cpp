@@ -35,7 +35,7 @@ static QString DecodedByIconv(const std::string& bytes) {
 // The file of the press shown by `results`, by `rules`, and its text as the page shows it.
 static std::string FileBytes(const ResultsWindow& results, const CombinationRules& rules) {
   const RunOutcome& outcome = results.Press().Outcome;
-  return LayOutCombinations(outcome.Input, outcome.Solution, rules).Bytes;
+  return LayOutCombinations(outcome.Input, outcome.Solution, rules, "").Bytes;
 }
 
 static QString ShownText(const ResultsWindow& results, const CombinationRules& rules) {

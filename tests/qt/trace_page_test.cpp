@@ -30,7 +30,7 @@ static T* Child(const ResultsWindow& results, const char* name) {
 static QString TraceOf(FormTexts texts) {
   const RunOutcome outcome = RunCalculation(texts, std::filesystem::path("."));
   const std::optional<std::string> utf8 =
-      ConvertByIconv(RenderTrace(outcome.Input, outcome.Solution), "CP1251", "UTF-8");
+      ConvertByIconv(RenderTrace(outcome.Input, outcome.Solution, ""), "CP1251", "UTF-8");
   return utf8 ? QString::fromStdString(*utf8).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
               : QString();
 }
@@ -98,7 +98,7 @@ class TracePageTest : public ScratchDirectoryTest {
     FormTexts again = texts;
     const RunOutcome outcome = RunCalculation(again, std::filesystem::path("."));
     QCOMPARE(ReadBytes(WorkDir->FilePath(file).toStdString()),
-             RenderTrace(outcome.Input, outcome.Solution));
+             RenderTrace(outcome.Input, outcome.Solution, ""));
 
     // A new press clears what the last save said.
     QVERIFY(Press(form, texts));
