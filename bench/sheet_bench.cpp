@@ -15,7 +15,7 @@ static void FiveSheetsSvg(benchmark::State& state) {
   const FrameSolution solution = SolveFrame(in);
   for (auto _ : state)
     for (std::size_t i = 0; i < solution.Cases.size(); ++i) {
-      std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(in, solution, i)));
+      std::string svg = RenderSheetSvg(BuildCaseSheet(SourceOf(in, solution, i), ""));
       benchmark::DoNotOptimize(svg.data());
     }
 }
@@ -26,7 +26,7 @@ static void FiveSheetsSvgText(benchmark::State& state) {
   const FrameSolution solution = SolveFrame(in);
   std::vector<CaseSheet> sheets;
   for (std::size_t i = 0; i < solution.Cases.size(); ++i)
-    sheets.push_back(DrawCaseSheet(SourceOf(in, solution, i)));
+    sheets.push_back(BuildCaseSheet(SourceOf(in, solution, i), ""));
   for (auto _ : state)
     for (const CaseSheet& sheet : sheets) {
       std::string svg = RenderSheetSvg(sheet);

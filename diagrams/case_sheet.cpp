@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-CaseSheet DrawCaseSheet(const CaseSource& source) {
+#include "report/text_lines.h"
+
+CaseSheet BuildCaseSheet(const CaseSource& source, std::string_view linkWarning) {
   CaseSheet sheet;
   sheet.Title = NamesOf(source.Case).Title;
+  sheet.Warning = WrapWords(linkWarning, WarningColumns);
   sheet.Student = source.Input.StudentName + ", группа " + source.Input.GroupName;
   for (std::size_t i = 0; i < DiagramKinds.size(); ++i)
-    sheet.Panels[i] = DrawDiagramPanel(source, DiagramKinds[i]);
+    sheet.Panels[i] = LayOutDiagramPanel(source, DiagramKinds[i]);
   return sheet;
 }
 
@@ -55,7 +58,7 @@ PageMapping FitView(const Rectangle& view, const PageRect& rect) {
 
 FittedPanel FitPanel(const CaseSource& source, DiagramKind kind, const PageRect& rect,
                      double smallestText) {
-  FittedPanel fitted{DrawDiagramPanel(source, kind), {}};
+  FittedPanel fitted{LayOutDiagramPanel(source, kind), {}};
   fitted.Mapping = FitView(fitted.Panel.View, rect);
   // Larger labels widen the view and so shrink the scale: a few rounds settle it.
   double textScale = 1;
@@ -63,7 +66,7 @@ FittedPanel FitPanel(const CaseSource& source, DiagramKind kind, const PageRect&
     const double shown = fitted.Panel.TextHeight * fitted.Mapping.Scale;
     if (!(shown < smallestText) || !IsUsable(shown)) break;
     textScale = std::min(MostTextScale, textScale * (smallestText / shown) * 1.02);
-    fitted.Panel = DrawDiagramPanel(source, kind, textScale);
+    fitted.Panel = LayOutDiagramPanel(source, kind, textScale);
     fitted.Mapping = FitView(fitted.Panel.View, rect);
   }
   return fitted;
@@ -79,6 +82,10 @@ SheetLayout LayOutSheet(const CaseSheet& sheet, double width) {
   double y = margin;
   layout.Title = {margin, y, inner, 1.4 * layout.TitleSize};
   y += layout.Title.Height;
+  for (std::size_t i = 0; i < sheet.Warning.size(); ++i) {
+    layout.Warning.push_back({margin, y, inner, 1.4 * layout.CaptionSize});
+    y += layout.Warning.back().Height;
+  }
   layout.Student = {margin, y, inner, 1.4 * layout.CaptionSize};
   y += layout.Student.Height + layout.CaptionSize;
 

@@ -3,17 +3,24 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagrams/diagram_panel.h"
 
 // The diagrams of one load case on one sheet: a heading, then M, N and Q one under the other.
 struct CaseSheet {
   std::string Title;                   // the load case
+  std::vector<std::string> Warning;    // under the title: the links are not rigid, or none
   std::string Student;                 // who computed it
   std::array<DiagramPanel, 3> Panels;  // in the order of DiagramKinds
 };
 
-CaseSheet DrawCaseSheet(const CaseSource& source);
+// A line of the warning holds at most this many characters of the sheet's captions.
+inline constexpr int WarningColumns = 90;
+
+// `linkWarning`, the warning that the step links are not rigid (or empty), stands under the
+// title in lines of WarningColumns.
+CaseSheet BuildCaseSheet(const CaseSource& source, std::string_view linkWarning);
 
 // How a load case is named: on its sheet, and in its file names after its number in run order.
 struct CaseNames {
@@ -64,6 +71,7 @@ struct SheetLayout {
   double TitleSize = 0;  // font sizes, page units
   double CaptionSize = 0;
   PageRect Title;
+  std::vector<PageRect> Warning;  // a line each
   PageRect Student;
   std::array<PageRect, 3> Captions;
   std::array<PageMapping, 3> Drawings;

@@ -25,8 +25,10 @@ struct DiagramFiles {
 };
 
 // One SVG per load case of a solved frame, each written whole or not at all, under the
-// report's name checks. Stops at the first file that fails.
+// report's name checks, with `linkWarning` under each title. Stops at the first file that
+// fails.
 DiagramFiles WriteDiagramFiles(const FrameInput& in, const FrameSolution& solution,
+                               std::string_view linkWarning,
                                const std::filesystem::path& directory);
 
 // The message of a diagram file that could not be written, and how it names their folder.

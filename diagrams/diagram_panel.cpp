@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "diagrams/label_placement.h"
 #include "report/number_forms.h"
@@ -21,6 +22,7 @@ static constexpr int ParabolaIntervals = 16;
 
 static constexpr std::array<int, 6> MomentElements = {1, 4, 5, 6, 7, 10};
 static constexpr std::array<int, 4> ColumnElements = {1, 4, 7, 10};
+static constexpr std::array<int, 2> GirderElements = {5, 6};
 
 bool IsCurvedUnder(LoadCase c, int element) {
   const bool girder = element == 5 || element == 6;
@@ -78,7 +80,33 @@ static Point Unit(Point from, Point to) {
   return {dx / length, dy / length};
 }
 
+double GirderShear(const MomentOrdinates& m, int k, double length, double t) {
+  // dM/dt of MStart + b*t + a*t^2, as in ParabolaExtremeAt.
+  const double b = (4 * m.MMid - 3 * m.MStart) - m.MEnd;
+  const double a = (2 * m.MStart - 4 * m.MMid) + 2 * m.MEnd;
+  const double slope = (b + 2 * a * t) / length;
+  return k == 5 ? slope : -slope;
+}
+
 namespace {
+
+// Where a label goes: beside its anchor, beyond it along `Away`, shifted along `Along`; sizes
+// in label heights, a width of 0 as wide as its text.
+struct LabelSpot {
+  Point Anchor;
+  Point Away;
+  Point Along;
+  bool BothWaysAlong = false;
+  double Gap = 0.3;
+  double Width = 0;
+  int StepsAlong = 3;
+};
+
+// A value label waiting for its place: every value's point is known before the first is placed.
+struct PendingValue {
+  Label Value;
+  LabelSpot Spot;
+};
 
 // Everything a panel is drawn with, fixed before the first area.
 struct Drawing {
@@ -87,12 +115,23 @@ struct Drawing {
   FrameMembers Members;
   double Extent = 1;
   DiagramPanel Panel;
+  Obstacles Kept;
 
   // The side a positive value is drawn on: the stretched inner fibres for M; for N and Q
   // (drawn with their signs) the outer side of the contour.
   Point Side(int element) const {
     const Point inner = InnerSide(element);
     return Kind == DiagramKind::M ? inner : Point{-inner.X, -inner.Y};
+  }
+
+  // The value of the diagram at t along element k: the moment parabola's ordinate for M, on
+  // a half-girder N or Q.
+  double OrdinateOf(int k, double t) const {
+    const MomentOrdinates& m = Source.Moments[k];
+    if (Kind == DiagramKind::M) return ParabolaOrdinate(m, t);
+    if (Kind == DiagramKind::N) return Source.GirderAxialForce;
+    const Member& g = Members[k];
+    return GirderShear(m, k, std::hypot(g.End.X - g.Start.X, g.End.Y - g.Start.Y), t);
   }
 
   // One stretch t in [from, to] of element k, whose value at t is ordinate(t).
@@ -134,31 +173,150 @@ struct Drawing {
     }
   }
 
-  // N and Q run straight between the two sections of a column part (no load along a column
-  // changes N; the wind changes Q linearly); a change of sign splits the stretch at its zero.
-  void AddSignedAreas() {
-    for (int k : ColumnElements) {
-      const double a = SectionValue(Source.Forces, Kind, SectionAt(k, ElementEnd::Start));
-      const double b = SectionValue(Source.Forces, Kind, SectionAt(k, ElementEnd::End));
-      const auto line = [=](double t) { return a + (b - a) * t; };
-      const auto signOf = [](double v) { return std::fabs(v) < ZeroAtReport ? 0 : v > 0 ? 1 : -1; };
-      const int sa = signOf(a), sb = signOf(b);
-      if (sa == 0 && sb == 0) continue;
-      if (sa * sb < 0) {
-        const double zero = a / (a - b);
-        AddArea(k, 0, zero, line, 1, sa);
-        AddArea(k, zero, 1, line, 1, sb);
-      } else {
-        AddArea(k, 0, 1, line, 1, sa != 0 ? sa : sb);
-      }
+  // A straight stretch of N or Q from a at the start of element k to b at its end; a change
+  // of sign splits it at its zero.
+  void AddSignedStretch(int k, double a, double b) {
+    const auto line = [=](double t) { return a + (b - a) * t; };
+    const auto signOf = [](double v) { return std::fabs(v) < ZeroAtReport ? 0 : v > 0 ? 1 : -1; };
+    const int sa = signOf(a), sb = signOf(b);
+    if (sa == 0 && sb == 0) return;
+    if (sa * sb < 0) {
+      const double zero = a / (a - b);
+      AddArea(k, 0, zero, line, 1, sa);
+      AddArea(k, zero, 1, line, 1, sb);
+    } else {
+      AddArea(k, 0, 1, line, 1, sa != 0 ? sa : sb);
     }
+  }
+
+  // N and Q run straight between the two sections of a column part (no load along a column
+  // changes N; the wind changes Q linearly) and along a half-girder (N is X2; Q changes
+  // linearly under the roof's loads).
+  void AddSignedAreas() {
+    for (int k : ColumnElements)
+      AddSignedStretch(k, SectionValue(Source.Forces, Kind, SectionAt(k, ElementEnd::Start)),
+                       SectionValue(Source.Forces, Kind, SectionAt(k, ElementEnd::End)));
+    for (int k : GirderElements) AddSignedStretch(k, OrdinateOf(k, 0), OrdinateOf(k, 1));
+  }
+
+  // The one way a label is placed: sized for its text at the panel's text height, next to its
+  // anchor and clear of what stands there already. A value that had to stand nearer another
+  // value's point than its own is joined to its own by a leader.
+  void AddLabel(Label label, const LabelSpot& spot, std::span<const Point> others = {}) {
+    const double em = Panel.TextHeight;
+    const double width = spot.Width > 0
+                             ? spot.Width * em
+                             : (CountUtf8Characters(label.Text) * CharacterAdvance + 0.2) * em;
+    label.Anchor = spot.Anchor;
+    label.Bounds = PlaceLabel({.Anchor = spot.Anchor,
+                               .Away = spot.Away,
+                               .Along = spot.Along,
+                               .Width = width,
+                               .Height = 1.2 * em,
+                               .Gap = spot.Gap * em,
+                               .Clearance = 0.15 * em,
+                               .BothWaysAlong = spot.BothWaysAlong,
+                               .StepsAlong = spot.StepsAlong,
+                               .Others = others},
+                              Kept);
+    if (!others.empty() && !StandsNearest(label.Bounds, spot.Anchor, others))
+      label.Leader = Segment{spot.Anchor, NearestPointOfBox(spot.Anchor, label.Bounds)};
+    Panel.Labels.push_back(std::move(label));
+  }
+
+  // A value beside the tip of its ordinate at `at` on element k, shifted along `along`.
+  PendingValue ValueAt(Label label, int k, Point at, Point along, double value,
+                       bool bothWays) const {
+    const double drawn = value * Panel.Scale;
+    const Point side = Side(k);
+    const Point away = drawn < 0 ? Point{-side.X, -side.Y} : side;
+    return {std::move(label), {Offset(at, side, drawn), away, along, bothWays}};
+  }
+
+  PendingValue OrdinateValueAt(int k, double t, bool bothWays) const {
+    const Member& m = Members[k];
+    const double value = OrdinateOf(k, t);
+    const Point along = t < 0.5 ? Unit(m.Start, m.End) : Unit(m.End, m.Start);
+    return ValueAt({LabelKind::OrdinateValue, 0, SectionValueText(value), {}, k, t, {}, {}}, k,
+                   PointAlong(m, t), along, value, bothWays);
+  }
+
+  // The section values in section order, then the girder's ordinates (its ends and its
+  // middle, where the half-girders meet; N, the same along the girder, at its middle only)
+  // and the parabolas' extremes. A girder's end moment that prints as the column top's, as it
+  // does at a rigid corner, is that label's: one value stands at the corner, not two.
+  std::vector<PendingValue> ListValues(double largest) const {
+    std::vector<PendingValue> values;
+    for (int s = 1; s <= SectionCount && Source.Solved; ++s) {
+      const auto [k, end] = SectionOrdinates[s];
+      const Member& m = Members[k];
+      const Point at = end == ElementEnd::Start ? m.Start : m.End;
+      const Point other = end == ElementEnd::Start ? m.End : m.Start;
+      const double value = SectionValue(Source.Forces, Kind, s);
+      values.push_back(ValueAt({LabelKind::SectionValue, s, SectionValueText(value), {}},
+                               k, at, Unit(at, other), value, false));
+    }
+    if (!(Panel.Scale > 0)) return values;
+    for (const auto& [k, top] : {std::pair{5, 4}, std::pair{6, 5}}) {
+      if (Kind == DiagramKind::N) break;
+      const bool corner = Kind == DiagramKind::M &&
+                          SectionValueText(OrdinateOf(k, 0)) ==
+                              SectionValueText(SectionValue(Source.Forces, Kind, top));
+      if (!corner) values.push_back(OrdinateValueAt(k, 0, false));
+    }
+    values.push_back(OrdinateValueAt(5, 1, false));
+    if (Kind != DiagramKind::M) return values;
+    for (int k : MomentElements) {
+      if (!IsCurvedUnder(Source.Case, k)) continue;
+      const MomentOrdinates& m = Source.Moments[k];
+      const double t = ParabolaExtremeAt(m);
+      if (t < 0) continue;
+      const double extreme = ParabolaOrdinate(m, t);
+      const double apart = ExtremeLabelShare * largest;
+      if (std::fabs(extreme - m.MStart) > apart && std::fabs(extreme - m.MEnd) > apart)
+        values.push_back(OrdinateValueAt(k, t, true));
+    }
+    return values;
+  }
+
+  // What the labels keep clear of: the outline, and where they can, the diagrams' curves and
+  // the load arrows.
+  void KeepClearOfTheDrawing() {
+    Kept.Outline = Panel.Outline;
+    for (const DiagramArea& area : Panel.Areas) {
+      Kept.Curves.push_back({area.BaseStart, area.Curve.front()});
+      for (std::size_t i = 1; i < area.Curve.size(); ++i)
+        Kept.Curves.push_back({area.Curve[i - 1], area.Curve[i]});
+      Kept.Curves.push_back({area.Curve.back(), area.BaseEnd});
+    }
+    for (const LoadArrow& arrow : Panel.Loads.Arrows) {
+      Kept.Curves.push_back({arrow.Tail, arrow.Tip});
+      Kept.Curves.push_back({arrow.Head[1], arrow.Head[2]});
+    }
+    for (const Segment& line : Panel.Loads.Lines) Kept.Curves.push_back(line);
+  }
+
+  // Inside an N or Q area where it is wide enough, beyond its curve otherwise.
+  void AddSignMark(const DiagramArea& area) {
+    const double em = Panel.TextHeight;
+    const Point mid{(area.BaseStart.X + area.BaseEnd.X) / 2,
+                    (area.BaseStart.Y + area.BaseEnd.Y) / 2};
+    const Point tip{(area.Curve.front().X + area.Curve.back().X) / 2,
+                    (area.Curve.front().Y + area.Curve.back().Y) / 2};
+    const double depth = std::hypot(tip.X - mid.X, tip.Y - mid.Y);
+    const Point away = Unit(mid, tip);
+    const double size = 1.2 * em;
+    const Point anchor =
+        depth > 2.5 * size ? Offset(mid, away, depth / 2 - size / 2 - 0.3 * em) : tip;
+    AddLabel({LabelKind::SignMark, 0, area.Sign > 0 ? "+" : "\u2212", {}},
+             {anchor, away, Unit(area.BaseStart, area.BaseEnd), true, 0.3, 1.2});
   }
 };
 
 }  // namespace
 
-DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double textScale) {
-  Drawing d{source, kind, PlaceMembers(source.Input, source.Table), 1, {}};
+DiagramPanel LayOutDiagramPanel(const CaseSource& source, DiagramKind kind, double textScale) {
+  Drawing d{source, kind, PlaceMembers(source.Input, source.Table), 1, {}, {}};
   const Rectangle frame = FrameExtent(d.Members);
   const double width = frame.Right - frame.Left, height = frame.Top - frame.Bottom;
   d.Extent = std::max(width, height);
@@ -169,15 +327,14 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
   panel.LineWidth = LineWidthPart * d.Extent;
   panel.Outline = FrameOutline(d.Members, 2 * TextHeightPart * d.Extent);
 
-  // The scale: the largest value the drawing shows (the parabolas' samples included) gets the
-  // longest ordinate; a diagram whose every value prints as zero stays empty.
+  // The scale: the largest value the drawing shows (the parabolas' samples and the girder's
+  // values included) gets the longest ordinate; a diagram whose every value prints as zero
+  // stays empty.
   double largest = 0;
-  if (kind == DiagramKind::M) {
-    for (int k : MomentElements)
-      for (int i = 0; i <= ParabolaIntervals; ++i)
-        largest = std::max(
-            largest, std::fabs(ParabolaOrdinate(source.Moments[k], double(i) / ParabolaIntervals)));
-  }
+  for (int k : kind == DiagramKind::M ? std::span<const int>(MomentElements)
+                                      : std::span<const int>(GirderElements))
+    for (int i = 0; i <= ParabolaIntervals; ++i)
+      largest = std::max(largest, std::fabs(d.OrdinateOf(k, double(i) / ParabolaIntervals)));
   for (int s = 1; s <= SectionCount; ++s)
     largest = std::max(largest, std::fabs(SectionValue(source.Forces, kind, s)));
   const double longest =
@@ -193,128 +350,27 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
   }
 
   panel.Solved = source.Solved;
-  panel.Loads = DrawLoadMarks(source.Case, source.Input, d.Members, d.Extent);
+  panel.Loads = BuildLoadMarks(source.Case, source.Input, d.Members, d.Extent);
 
-  // Section values first, in section order, then the girder's and the parabolas' ordinates,
-  // the loads' values, the sign marks: each clear of the outline and of everything placed
-  // before it, and where it can, of the diagrams' curves and the load arrows.
-  const double em = panel.TextHeight;
-  Obstacles obstacles{panel.Outline, {}, {}};
-  for (const DiagramArea& area : panel.Areas) {
-    obstacles.Curves.push_back({area.BaseStart, area.Curve.front()});
-    for (std::size_t i = 1; i < area.Curve.size(); ++i)
-      obstacles.Curves.push_back({area.Curve[i - 1], area.Curve[i]});
-    obstacles.Curves.push_back({area.Curve.back(), area.BaseEnd});
-  }
-  for (const LoadArrow& arrow : panel.Loads.Arrows) {
-    obstacles.Curves.push_back({arrow.Tail, arrow.Tip});
-    obstacles.Curves.push_back({arrow.Head[1], arrow.Head[2]});
-  }
-  for (const Segment& line : panel.Loads.Lines) obstacles.Curves.push_back(line);
-
-  // A value's label beside the tip of its ordinate at `at` on element k, shifted along `along`.
-  const auto placeValue = [&](Label label, int k, Point at, Point along, double value,
-                              bool bothWays) {
-    const double drawn = value * panel.Scale;
-    const Point side = d.Side(k);
-    const Point away = drawn < 0 ? Point{-side.X, -side.Y} : side;
-    const double labelWidth = (CountUtf8Characters(label.Text) * CharacterAdvance + 0.2) * em;
-    label.Bounds = PlaceLabel({.Anchor = Offset(at, side, drawn),
-                               .Away = away,
-                               .Along = along,
-                               .Width = labelWidth,
-                               .Height = 1.2 * em,
-                               .Gap = 0.3 * em,
-                               .Clearance = 0.15 * em,
-                               .BothWaysAlong = bothWays},
-                              obstacles);
-    panel.Labels.push_back(std::move(label));
-  };
-  for (int s = 1; s <= SectionCount && source.Solved; ++s) {
-    const auto [k, end] = SectionOrdinates[s];
-    const Member& m = d.Members[k];
-    const Point at = end == ElementEnd::Start ? m.Start : m.End;
-    const Point other = end == ElementEnd::Start ? m.End : m.Start;
-    const double value = SectionValue(source.Forces, kind, s);
-    placeValue({LabelKind::SectionValue, s, SectionValueText(value), {}}, k, at, Unit(at, other),
-               value, false);
-  }
-  if (kind == DiagramKind::M && panel.Scale > 0) {
-    const auto placeOrdinate = [&](int k, double t, bool bothWays) {
-      const Member& m = d.Members[k];
-      const double value = ParabolaOrdinate(source.Moments[k], t);
-      const Point along = t < 0.5 ? Unit(m.Start, m.End) : Unit(m.End, m.Start);
-      placeValue({LabelKind::OrdinateValue, 0, SectionValueText(value), {}, k, t}, k,
-                 PointAlong(m, t), along, value, bothWays);
-    };
-    // The girder's ends and its middle, where the half-girders meet.
-    placeOrdinate(5, 0, false);
-    placeOrdinate(6, 0, false);
-    placeOrdinate(5, 1, false);
-    for (int k : MomentElements) {
-      if (!IsCurvedUnder(source.Case, k)) continue;
-      const MomentOrdinates& m = source.Moments[k];
-      const double t = ParabolaExtremeAt(m);
-      if (t < 0) continue;
-      const double extreme = ParabolaOrdinate(m, t);
-      const double apart = ExtremeLabelShare * largest;
-      if (std::fabs(extreme - m.MStart) > apart && std::fabs(extreme - m.MEnd) > apart)
-        placeOrdinate(k, t, true);
-    }
-  }
-  for (const LoadText& text : panel.Loads.Texts) {
-    Label label{LabelKind::LoadValue, 0, text.Text, {}};
-    label.Bounds = PlaceLabel({.Anchor = text.Anchor,
-                               .Away = text.Away,
-                               .Along = text.Along,
-                               .Width = (CountUtf8Characters(text.Text) * CharacterAdvance + 0.2) * em,
-                               .Height = 1.2 * em,
-                               .Gap = 0.3 * em,
-                               .Clearance = 0.15 * em,
-                               .BothWaysAlong = true},
-                              obstacles);
-    panel.Labels.push_back(std::move(label));
-  }
+  // The values first, each nearer its own point than any other value's point where a place
+  // is clear there; then the loads' values, the note of a case without solution and the sign
+  // marks: each clear of the outline and of everything placed before it.
+  d.KeepClearOfTheDrawing();
+  std::vector<PendingValue> values = d.ListValues(largest);
+  std::vector<Point> points;
+  for (const PendingValue& v : values) points.push_back(v.Spot.Anchor);
+  for (PendingValue& v : values) d.AddLabel(std::move(v.Value), v.Spot, points);
+  for (const LoadText& text : panel.Loads.Texts)
+    d.AddLabel({LabelKind::LoadValue, 0, text.Text, {}},
+               {text.Anchor, text.Away, text.Along, true, 0.3, 0, text.KeepsLine ? 0 : 3});
   if (!source.Solved) {
     // Inside the frame, which stands empty.
     const Point centre{(frame.Left + frame.Right) / 2, (frame.Bottom + frame.Top) / 2};
-    Label note{LabelKind::Note, 0, std::string(NotDrawnText), {}};
-    note.Bounds = PlaceLabel(
-        {.Anchor = centre,
-         .Away = {0, 1},
-         .Along = {1, 0},
-         .Width = (CountUtf8Characters(note.Text) * CharacterAdvance + 0.2) * em,
-         .Height = 1.2 * em,
-         .Gap = 0,
-         .Clearance = 0.15 * em,
-         .BothWaysAlong = true},
-        obstacles);
-    panel.Labels.push_back(std::move(note));
+    d.AddLabel({LabelKind::Note, 0, std::string(NotDrawnText), {}},
+               {centre, {0, 1}, {1, 0}, true, 0});
   }
-  for (const DiagramArea& area : panel.Areas) {
-    if (area.Sign == 0) continue;
-    const Point mid{(area.BaseStart.X + area.BaseEnd.X) / 2,
-                    (area.BaseStart.Y + area.BaseEnd.Y) / 2};
-    const Point tip{(area.Curve.front().X + area.Curve.back().X) / 2,
-                    (area.Curve.front().Y + area.Curve.back().Y) / 2};
-    const double depth = std::hypot(tip.X - mid.X, tip.Y - mid.Y);
-    const Point away = Unit(mid, tip);
-    const double size = 1.2 * em;
-    // Inside the area where it is wide enough, beyond its curve otherwise.
-    const Point anchor =
-        depth > 2.5 * size ? Offset(mid, away, depth / 2 - size / 2 - 0.3 * em) : tip;
-    Label mark{LabelKind::SignMark, 0, area.Sign > 0 ? "+" : "\u2212", {}};
-    mark.Bounds = PlaceLabel({.Anchor = anchor,
-                              .Away = away,
-                              .Along = Unit(area.BaseStart, area.BaseEnd),
-                              .Width = size,
-                              .Height = size,
-                              .Gap = 0.3 * em,
-                              .Clearance = 0.15 * em,
-                              .BothWaysAlong = true},
-                             obstacles);
-    panel.Labels.push_back(std::move(mark));
-  }
+  for (const DiagramArea& area : panel.Areas)
+    if (area.Sign != 0) d.AddSignMark(area);
 
   panel.View = frame;
   for (const Segment& s : panel.Outline) panel.View = Union(Union(panel.View, s.A), s.B);
@@ -323,6 +379,6 @@ DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double
   for (const LoadArrow& arrow : panel.Loads.Arrows)
     for (Point p : {arrow.Tail, arrow.Head[1], arrow.Head[2]}) panel.View = Union(panel.View, p);
   for (const Label& label : panel.Labels) panel.View = Union(panel.View, label.Bounds);
-  panel.View = Grow(panel.View, em);
+  panel.View = Grow(panel.View, panel.TextHeight);
   return panel;
 }

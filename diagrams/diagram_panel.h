@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct CaseSource {
   // A case without a solution has no diagrams of its own (the report's forces were made with
   // another case's redundants): only the frame and its loads are drawn.
   bool Solved = true;
+  // The axial force of the girder, X2 of the cut at mid-span: no load of the basic system acts
+  // along the half-girders, whose cut ends are free.
+  double GirderAxialForce = 0;
 };
 
 inline constexpr std::string_view NotDrawnText = "нет решения: эпюры не построены";
@@ -55,6 +59,10 @@ struct Label {
   Rectangle Bounds;
   int Element = 0;   // an ordinate value's element and its place t along it (0 start, 1 end)
   double At = 0;
+  Point Anchor{};    // the point it belongs to
+  // A value that could not stand nearer its own point than any other value's point is joined
+  // to its point by this line, from the point to the nearest point of its box.
+  std::optional<Segment> Leader{};
 };
 
 // The drawing of one diagram of one load case, in frame coordinates.
@@ -72,8 +80,14 @@ struct DiagramPanel {
 };
 
 // Labels `textScale` times their usual height (a drawing fitted into a small page wants them
-// larger to stay readable); every label is placed for that height.
-DiagramPanel DrawDiagramPanel(const CaseSource& source, DiagramKind kind, double textScale = 1);
+// larger to stay readable); every label is placed for that height. The girder is drawn on
+// every diagram: M from its ordinates, N as X2, Q as the slope of its M.
+DiagramPanel LayOutDiagramPanel(const CaseSource& source, DiagramKind kind, double textScale = 1);
+
+// The girder's shear at t along half-girder k (5 or 6) of `length`, from the column's axis to
+// mid-span: the slope of its moment parabola along the contour traversed clockwise, which
+// runs along element 5 and against element 6.
+double GirderShear(const MomentOrdinates& m, int k, double length, double t);
 
 // Whether element k carries a distributed load in the case, so that its moment diagram is a
 // parabola through its three ordinates rather than a straight line.

@@ -56,9 +56,26 @@ static bool IsFree(const Rectangle& box, double clearance, const Obstacles& obst
                       [&](const Rectangle& t) { return BoxesOverlap(kept, t); });
 }
 
+Point NearestPointOfBox(Point p, const Rectangle& box) {
+  return {std::clamp(p.X, box.Left, box.Right), std::clamp(p.Y, box.Bottom, box.Top)};
+}
+
+double DistanceToBox(Point p, const Rectangle& box) {
+  const Point q = NearestPointOfBox(p, box);
+  return std::hypot(p.X - q.X, p.Y - q.Y);
+}
+
+bool StandsNearest(const Rectangle& box, Point own, std::span<const Point> others) {
+  const double same = 1e-9 * std::max({1.0, std::fabs(own.X), std::fabs(own.Y)});
+  const double mine = DistanceToBox(own, box);
+  return std::all_of(others.begin(), others.end(), [&](Point o) {
+    return std::hypot(o.X - own.X, o.Y - own.Y) <= same || DistanceToBox(o, box) > mine;
+  });
+}
+
 Rectangle PlaceLabel(const LabelRequest& r, Obstacles& obstacles) {
   constexpr int StepsAway = 16;
-  constexpr int StepsAlong = 3;
+  const int StepsAlong = r.StepsAlong;
   const double alongShift = r.BothWaysAlong ? 0 : r.Gap + HalfExtent(r.Along, r.Width, r.Height);
   const Point first = Offset(
       Offset(r.Anchor, r.Away, r.Gap + HalfExtent(r.Away, r.Width, r.Height)), r.Along, alongShift);
@@ -82,15 +99,16 @@ Rectangle PlaceLabel(const LabelRequest& r, Obstacles& obstacles) {
   };
   Rectangle chosen = boxOf(candidates.front());
   bool found = false;
-  for (bool curves : {true, false}) {
-    for (std::size_t n = 0; n < candidates.size() && !found; ++n) {
-      const Rectangle box = boxOf(candidates[n]);
-      if (IsFree(box, r.Clearance, obstacles, curves)) {
-        chosen = box;
-        found = true;
+  for (bool nearest : {true, false})
+    for (bool curves : {true, false})
+      for (std::size_t n = 0; n < candidates.size() && !found; ++n) {
+        const Rectangle box = boxOf(candidates[n]);
+        if (IsFree(box, r.Clearance, obstacles, curves) &&
+            (!nearest || StandsNearest(box, r.Anchor, r.Others))) {
+          chosen = box;
+          found = true;
+        }
       }
-    }
-  }
   obstacles.Taken.push_back(chosen);
   return chosen;
 }

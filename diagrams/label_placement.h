@@ -34,11 +34,25 @@ struct LabelRequest {
   // A section value stands beside its end of the element, shifted into the element; a sign
   // mark is centred on its anchor and may move either way along.
   bool BothWaysAlong = false;
+  // Steps along that are tried; 0 keeps the label on its anchor's line, moving it only away.
+  int StepsAlong = 3;
+  // The points other value labels belong to: a place nearer one of them than the anchor is
+  // taken only where no place nearer the anchor is clear.
+  std::span<const Point> Others{};
 };
+
+// The distance from p to the box, 0 inside it, and the point of the box nearest p.
+double DistanceToBox(Point p, const Rectangle& box);
+Point NearestPointOfBox(Point p, const Rectangle& box);
+
+// Whether `box` stands nearer `own` than every point of `others`; a point of `others` at
+// `own` is `own` itself.
+bool StandsNearest(const Rectangle& box, Point own, std::span<const Point> others);
 
 // Places a label next to its anchor: tries positions ever further away and along the element,
 // nearest first, and takes the first whose box is clear of everything, or failing that the
-// first clear of the outline and the labels; the box is then added to the taken ones.
+// first clear of the outline and the labels, each first among the places nearer the anchor
+// than the others' points; the box is then added to the taken ones.
 // Deterministic: the same inputs give the same place. Returns the first candidate if none is
 // clear.
 Rectangle PlaceLabel(const LabelRequest& request, Obstacles& obstacles);

@@ -61,14 +61,14 @@ struct Marking {
     return !(count >= 1) ? 1 : count > 100 ? 100 : static_cast<int>(count);
   }
 
-  void AddText(std::string text, Point anchor, Point away) {
-    Marks.Texts.push_back({std::move(text), anchor, away, {-away.Y, away.X}});
+  void AddText(std::string text, Point anchor, Point away, bool keepsLine = false) {
+    Marks.Texts.push_back({std::move(text), anchor, away, {-away.Y, away.X}, keepsLine});
   }
 };
 
 }  // namespace
 
-LoadMarks DrawLoadMarks(LoadCase c, const FrameInput& in, const FrameMembers& m, double extent) {
+LoadMarks BuildLoadMarks(LoadCase c, const FrameInput& in, const FrameMembers& m, double extent) {
   if (!(extent > 0) || !std::isfinite(extent)) extent = 1;
   Marking k{extent, {}};
   const Point down{0, -1}, right{1, 0}, left{-1, 0}, up{0, 1};
@@ -108,8 +108,10 @@ LoadMarks DrawLoadMarks(LoadCase c, const FrameInput& in, const FrameMembers& m,
       const double length = ConcentratedArrowPart * extent;
       k.AddArrow(m[3].End, down, length);
       k.AddArrow(m[9].End, down, length);
-      k.AddText(LoadValueText("Dmax", in.Dmax, "кН"), Offset(m[3].End, up, length), up);
-      k.AddText(LoadValueText("Dmin", in.Dmin, "кН"), Offset(m[9].End, up, length), up);
+      // At the consoles' level, beside the arrows' tips on the span's side, further into the
+      // span where that place is taken.
+      k.AddText(LoadValueText("Dmax", in.Dmax, "кН"), m[3].End, right, true);
+      k.AddText(LoadValueText("Dmin", in.Dmin, "кН"), m[9].End, left, true);
       break;
     }
     case LoadCase::CraneHorizontal: {

@@ -25,6 +25,7 @@ struct LoadText {
   Point Anchor;
   Point Away;
   Point Along;
+  bool KeepsLine = false;  // moves only away from its anchor, never along: Dmax at its console
 };
 
 struct LoadMarks {
@@ -34,7 +35,7 @@ struct LoadMarks {
 };
 
 // `extent` is the frame's larger dimension: arrows are sized from it.
-LoadMarks DrawLoadMarks(LoadCase c, const FrameInput& in, const FrameMembers& members,
+LoadMarks BuildLoadMarks(LoadCase c, const FrameInput& in, const FrameMembers& members,
                         double extent);
 
 // "name = value unit" with the value in six significant digits and a real minus sign.

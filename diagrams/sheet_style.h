@@ -25,6 +25,10 @@ inline constexpr std::string_view PaperColour = "#ffffff";
 inline constexpr std::string_view LoadColour = "#a04a00";
 inline constexpr double LoadWidthPart = 0.6;  // of the outline's width
 
+// The warning under a sheet's title, and the leader joining a value to its point.
+inline constexpr std::string_view WarningColour = "#b03a2e";
+inline constexpr std::string_view LeaderColour = "#606060";
+
 // The colour a label's text is written in.
 inline std::string_view TextColourOf(const Label& label) {
   return label.Kind == LabelKind::LoadValue ? LoadColour : TextColour;

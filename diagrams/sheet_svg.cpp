@@ -133,6 +133,15 @@ static void AppendPanel(std::string& out, const DiagramPanel& panel, const PageM
   Put(out, "\" stroke=\"", OutlineColour, "\" stroke-width=\"", panel.LineWidth * m.Scale,
       "\" stroke-linecap=\"round\" fill=\"none\"/>\n");
   AppendLoads(out, panel.Loads, m, LoadWidthPart * panel.LineWidth * m.Scale);
+  std::vector<Segment> leaders;
+  for (const Label& label : panel.Labels)
+    if (label.Leader) leaders.push_back(*label.Leader);
+  if (!leaders.empty()) {
+    out += "<path class=\"leader\" d=\"";
+    AppendPath(out, m, leaders);
+    Put(out, "\" stroke=\"", LeaderColour, "\" stroke-width=\"", HatchWidthPart * em,
+        "\" fill=\"none\"/>\n");
+  }
   const std::string face =
       "'" + std::string(LabelFace) + "', '" + std::string(LabelFallbackFace) + "', monospace";
   for (const Label& label : panel.Labels) {
@@ -157,10 +166,13 @@ std::string RenderSheetSvg(const CaseSheet& sheet) {
       size, " viewBox=\"0 0 ", layout.Width, " ", layout.Height, "\">\n");
   Put(out, "<rect x=\"0\" y=\"0\" ", size, " fill=\"", PaperColour, "\"/>\n");
   const std::string face = "'" + std::string(TitleFace) + "', sans-serif";
-  const auto line = [&](const PageRect& r, double fontSize, std::string_view text) {
-    AppendText(out, r.X, r.Y + r.Height / 2, fontSize, face, "start", text);
+  const auto line = [&](const PageRect& r, double fontSize, std::string_view text,
+                        std::string_view colour = TextColour) {
+    AppendText(out, r.X, r.Y + r.Height / 2, fontSize, face, "start", text, colour);
   };
   line(layout.Title, layout.TitleSize, sheet.Title);
+  for (std::size_t i = 0; i < sheet.Warning.size(); ++i)
+    line(layout.Warning[i], layout.CaptionSize, sheet.Warning[i], WarningColour);
   line(layout.Student, layout.CaptionSize, sheet.Student);
   for (std::size_t i = 0; i < sheet.Panels.size(); ++i) {
     line(layout.Captions[i], layout.CaptionSize, PanelCaption(sheet.Panels[i].Kind));

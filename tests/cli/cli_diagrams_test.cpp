@@ -43,7 +43,7 @@ TEST(CliDiagrams, WritesOneSheetPerCaseBesideTheReport) {
     lines.push_back("Эпюры: " + name);
     names.insert(name);
     EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8("эпюры") / PathFromUtf8(name)),
-              RenderSheetSvg(DrawCaseSheet(SourceOf(run.Input, run.Solution, i))));
+              RenderSheetSvg(BuildCaseSheet(SourceOf(run.Input, run.Solution, i), "")));
   }
   EXPECT_EQ(SplitLines(r.Out), lines);
   EXPECT_EQ(ListNames(work.Path / PathFromUtf8("эпюры")), names);

@@ -14,7 +14,7 @@
 TEST(WriteDiagramFiles, OneSheetPerCaseInRunOrder) {
   const ScratchDirectory scratch;
   const RunOutcome run = ComputedRun(ExampleFrame());
-  const DiagramFiles files = WriteDiagramFiles(run.Input, run.Solution, scratch.Path);
+  const DiagramFiles files = WriteDiagramFiles(run.Input, run.Solution, "", scratch.Path);
   EXPECT_EQ(files.Failure, "");
   const std::vector<std::string> expected = {
       "Эпюры 1 собственный вес Петров ПП гр 3ПГ311.svg",
@@ -27,7 +27,7 @@ TEST(WriteDiagramFiles, OneSheetPerCaseInRunOrder) {
   EXPECT_EQ(ListNames(scratch.Path).size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(ReadBytes(scratch.Path / PathFromUtf8(expected[i])),
-              RenderSheetSvg(DrawCaseSheet(SourceOf(run.Input, run.Solution, i))));
+              RenderSheetSvg(BuildCaseSheet(SourceOf(run.Input, run.Solution, i), "")));
 }
 
 // The report's name checks hold for the diagram files: nothing is written, no temporary file
@@ -36,13 +36,14 @@ TEST(WriteDiagramFiles, RefusedNameOrMissingDirectoryLeavesNothing) {
   const ScratchDirectory scratch;
   FrameInput slash = ExampleFrame();
   slash.GroupName = "3ПГ/311";
-  const DiagramFiles refused = WriteDiagramFiles(slash, SolveFrame(slash), scratch.Path);
+  const DiagramFiles refused = WriteDiagramFiles(slash, SolveFrame(slash), "", scratch.Path);
   EXPECT_TRUE(refused.Written.empty());
   EXPECT_EQ(refused.Failure.rfind("Файл эпюр не записан: фамилия или группа содержит знак", 0), 0u)
       << refused.Failure;
   EXPECT_TRUE(ListNames(scratch.Path).empty());
 
-  const DiagramFiles missing = WriteDiagramFiles(ExampleFrame(), SolveFrame(ExampleFrame()), scratch.Path / PathFromUtf8("нет"));
+  const DiagramFiles missing = WriteDiagramFiles(ExampleFrame(), SolveFrame(ExampleFrame()), "",
+                                                 scratch.Path / PathFromUtf8("нет"));
   EXPECT_TRUE(missing.Written.empty());
   EXPECT_EQ(missing.Failure.rfind("Файл эпюр не записан: ", 0), 0u);
   EXPECT_TRUE(ListNames(scratch.Path).empty());

@@ -91,7 +91,7 @@ TEST_P(EveryCase, OrdinateAtEachSectionIsTheReportsValueOnItsSide) {
     const CaseSource source = SourceOf(run.Input, run.Solution, i);
     const FrameMembers members = PlaceMembers(source.Input, source.Table);
     for (DiagramKind kind : DiagramKinds) {
-      const DiagramPanel panel = DrawDiagramPanel(source, kind);
+      const DiagramPanel panel = LayOutDiagramPanel(source, kind);
       ASSERT_GT(panel.Scale, 0);
       for (int s = 1; s <= SectionCount; ++s) {
         SCOPED_TRACE(::testing::Message() << "case " << i << " kind " << int(kind) << " s" << s);
@@ -119,7 +119,7 @@ TEST_P(EveryCase, MiddleOrdinateLiesOnTheCurve) {
   const RunOutcome run = ComputedRun(GetParam().Input);
   for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
     const CaseSource source = SourceOf(run.Input, run.Solution, i);
-    const DiagramPanel panel = DrawDiagramPanel(source, DiagramKind::M);
+    const DiagramPanel panel = LayOutDiagramPanel(source, DiagramKind::M);
     for (const DiagramArea& a : panel.Areas) {
       SCOPED_TRACE(::testing::Message() << "case " << i << " element " << a.Element);
       const bool roof = source.Case == LoadCase::SelfWeight || source.Case == LoadCase::Snow;
@@ -146,7 +146,7 @@ TEST_P(EveryCase, LabelsShowTheReportsDigitsAndStayClear) {
     const CaseSource source = SourceOf(run.Input, run.Solution, i);
     for (DiagramKind kind : DiagramKinds) {
       SCOPED_TRACE(::testing::Message() << "case " << i << " kind " << int(kind));
-      const DiagramPanel panel = DrawDiagramPanel(source, kind);
+      const DiagramPanel panel = LayOutDiagramPanel(source, kind);
       int sectionLabels = 0;
       for (const Label& label : panel.Labels) {
         if (label.Kind != LabelKind::SectionValue) continue;
@@ -194,14 +194,14 @@ TEST(PlaceMembers, StepsOffsetsAndGirderOfTheNarrowStepFrame) {
 
 // N and Q change sign inside a column part where the wind's shear passes zero: the stretch is
 // split at the zero, each part with its own sign and sign mark.
-TEST(DrawDiagramPanel, ShearThroughZeroIsSplitAtItsZero) {
+TEST(LayOutDiagramPanel, ShearThroughZeroIsSplitAtItsZero) {
   const RunOutcome run = ComputedRun(ExampleFrame());
   CaseSource source = SourceOf(run.Input, run.Solution, 2);
   SectionForces forces = source.Forces;
   forces.Q[1] = -10;  // base of the left column
   forces.Q[2] = 30;   // below the step: zero a quarter of the way up
   const CaseSource changed{source.Input, source.Table, source.Case, source.Moments, forces};
-  const DiagramPanel panel = DrawDiagramPanel(changed, DiagramKind::Q);
+  const DiagramPanel panel = LayOutDiagramPanel(changed, DiagramKind::Q);
   std::vector<const DiagramArea*> lower;
   for (const DiagramArea& a : panel.Areas)
     if (a.Element == 1) lower.push_back(&a);
@@ -217,14 +217,19 @@ TEST(DrawDiagramPanel, ShearThroughZeroIsSplitAtItsZero) {
     minus += l.Text == "\u2212";
     plus += l.Text == "+";
   }
-  // The two parts of the left lower column; the other three column parts are positive.
-  EXPECT_EQ(minus, 1);
-  EXPECT_EQ(plus, 4);
+  // The two parts of the left lower column; the other three column parts are positive; the
+  // half-girders carry a mark each of their own sign.
+  int girderMinus = 0, girderPlus = 0;
+  for (const DiagramArea& a : panel.Areas)
+    if (a.Element == 5 || a.Element == 6) (a.Sign < 0 ? girderMinus : girderPlus) += 1;
+  EXPECT_EQ(girderMinus + girderPlus, 2);
+  EXPECT_EQ(minus, 1 + girderMinus);
+  EXPECT_EQ(plus, 4 + girderPlus);
 }
 
 // A case whose values all print as zero is an empty diagram: no area, no stroke, no division by
 // zero anywhere, and its labels say 0.000.
-TEST(DrawDiagramPanel, ValuesThatPrintAsZeroGiveAnEmptyDiagram) {
+TEST(LayOutDiagramPanel, ValuesThatPrintAsZeroGiveAnEmptyDiagram) {
   const FrameInput in = ExampleFrame();
   const ElementTable table = BuildElementTable(in);
   for (double v : {0.0, 0.0004, -0.0004}) {
@@ -234,7 +239,7 @@ TEST(DrawDiagramPanel, ValuesThatPrintAsZeroGiveAnEmptyDiagram) {
     for (int s = 1; s <= SectionCount; ++s) forces.M[s] = forces.N[s] = forces.Q[s] = v;
     for (DiagramKind kind : DiagramKinds) {
       const DiagramPanel panel =
-          DrawDiagramPanel({in, table, LoadCase::SelfWeight, moments, forces}, kind);
+          LayOutDiagramPanel({in, table, LoadCase::SelfWeight, moments, forces}, kind);
       EXPECT_EQ(panel.Scale, 0);
       EXPECT_TRUE(panel.Areas.empty());
       int sections = 0;
@@ -281,7 +286,7 @@ TEST_P(EveryCase, GirderLabelsAreTheFinalDiagramsOrdinates) {
   for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "case " << i);
     const CaseSource source = SourceOf(run.Input, run.Solution, i);
-    const DiagramPanel panel = DrawDiagramPanel(source, DiagramKind::M);
+    const DiagramPanel panel = LayOutDiagramPanel(source, DiagramKind::M);
     struct Place {
       int Element;
       double At;
@@ -297,11 +302,43 @@ TEST_P(EveryCase, GirderLabelsAreTheFinalDiagramsOrdinates) {
         EXPECT_EQ(l->Text, SectionValueText(place.Ordinate));
         EXPECT_NEAR(LabelNumber(l->Text), place.Ordinate, 0.0005 + 1e-12);
       }
-      EXPECT_EQ(found, 1) << "element " << place.Element << " at " << place.At;
+      // A girder's end moment that prints as its column top's is left to that section's label.
+      const int top = place.Element == 5 ? 4 : 5;
+      const bool corner = place.At == 0 && SectionValueText(place.Ordinate) ==
+                                               SectionValueText(source.Forces.M[top]);
+      EXPECT_EQ(found, corner ? 0 : 1) << "element " << place.Element << " at " << place.At;
     }
-    // N and Q are not drawn on the girder.
-    for (DiagramKind kind : {DiagramKind::N, DiagramKind::Q})
-      EXPECT_TRUE(OrdinateLabels(DrawDiagramPanel(source, kind)).empty());
+    // N and Q on the girder, against the columns' tops where the girder rests: the girder's N
+    // is X2, and where no horizontal load acts at the top joint (every case but the wind) the
+    // shear of the upper column parts; its shear at each end carries the column's axial force,
+    // and the roof's load on the girder's stretch e beyond the upper part's axis, which the
+    // column's N leaves out (it takes the roof load over L/2).
+    const SectionForces& f = run.Solution.Cases[i].Forces;
+    const double x2 = run.Solution.Cases[i].Used.X[2];
+    const std::vector<const Label*> n = OrdinateLabels(LayOutDiagramPanel(source, DiagramKind::N));
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0]->Text, SectionValueText(x2));
+    if (source.Case != LoadCase::Wind) {
+      EXPECT_NEAR(x2, f.Q[4], 1e-9 * (1 + std::fabs(x2)));
+    }
+    const double e = source.Table.e;
+    const auto shear = [&](int k, double t) {
+      return GirderShear(source.Moments[k], k, run.Input.L / 2 + e, t);
+    };
+    const double overhang = source.Case == LoadCase::SelfWeight ? run.Input.qr * e
+                            : source.Case == LoadCase::Snow     ? run.Input.qs * e
+                                                                : 0;
+    EXPECT_NEAR(shear(5, 0), -f.N[4] + overhang, 1e-9 * (1 + std::fabs(f.N[4])));
+    EXPECT_NEAR(shear(6, 0), f.N[5] - overhang, 1e-9 * (1 + std::fabs(f.N[5])));
+    const std::vector<const Label*> q = OrdinateLabels(LayOutDiagramPanel(source, DiagramKind::Q));
+    for (const Place& place : {Place{5, 0, shear(5, 0)}, Place{6, 0, shear(6, 0)},
+                               Place{5, 1, shear(5, 1)}}) {
+      const auto at = std::find_if(q.begin(), q.end(), [&](const Label* l) {
+        return l->Element == place.Element && l->At == place.At;
+      });
+      ASSERT_NE(at, q.end()) << "element " << place.Element << " at " << place.At;
+      EXPECT_EQ((*at)->Text, SectionValueText(place.Ordinate));
+    }
   }
 }
 
@@ -315,7 +352,7 @@ struct ExtremeCase {
 
 // Inside a parabola its extreme is labelled where it lies between the ends and differs from both
 // by more than 5 % of the diagram's largest ordinate.
-TEST(DrawDiagramPanel, LabelsAParabolasExtremeInsideItsElement) {
+TEST(LayOutDiagramPanel, LabelsAParabolasExtremeInsideItsElement) {
   const FrameInput in = ExampleFrame();
   const ElementTable table = BuildElementTable(in);
   const ExtremeCase cases[] = {
@@ -333,7 +370,7 @@ TEST(DrawDiagramPanel, LabelsAParabolasExtremeInsideItsElement) {
     forces.M[1] = c.Column.MStart;
     forces.M[2] = c.Column.MEnd;
     const DiagramPanel panel =
-        DrawDiagramPanel({in, table, LoadCase::Wind, moments, forces}, DiagramKind::M);
+        LayOutDiagramPanel({in, table, LoadCase::Wind, moments, forces}, DiagramKind::M);
     std::vector<const Label*> inside;
     for (const Label* l : OrdinateLabels(panel))
       if (l->Element == 1) inside.push_back(l);
@@ -365,7 +402,7 @@ static std::vector<std::string> LoadTexts(const DiagramPanel& panel) {
 
 // Each case's loads on every panel: arrows in their directions where the basic system takes
 // them, and their values with the wind's active and passive factors.
-TEST(DrawDiagramPanel, DrawsTheCasesLoadsWithTheirValues) {
+TEST(LayOutDiagramPanel, DrawsTheCasesLoadsWithTheirValues) {
   const FrameInput in = ExampleFrame();  // qr 10, qs 7, Fw 10, qw 2.5, Dmax 100, Dmin 40, T 10
   const RunOutcome run = ComputedRun(in);
   const FrameMembers m = PlaceMembers(in, run.Solution.Table);
@@ -382,7 +419,7 @@ TEST(DrawDiagramPanel, DrawsTheCasesLoadsWithTheirValues) {
     SCOPED_TRACE(::testing::Message() << "case " << i);
     const CaseSource source = SourceOf(run.Input, run.Solution, i);
     for (DiagramKind kind : DiagramKinds) {
-      const DiagramPanel panel = DrawDiagramPanel(source, kind);
+      const DiagramPanel panel = LayOutDiagramPanel(source, kind);
       ASSERT_FALSE(panel.Loads.Arrows.empty());
       for (const LoadArrow& a : panel.Loads.Arrows) {
         EXPECT_NEAR(DirectionOf(a).X, expected[i].Direction.X, 1e-12);
@@ -391,7 +428,7 @@ TEST(DrawDiagramPanel, DrawsTheCasesLoadsWithTheirValues) {
       }
       EXPECT_EQ(LoadTexts(panel), expected[i].Texts);
     }
-    const std::vector<LoadArrow> arrows = DrawDiagramPanel(source, DiagramKind::M).Loads.Arrows;
+    const std::vector<LoadArrow> arrows = LayOutDiagramPanel(source, DiagramKind::M).Loads.Arrows;
     const auto tipsAt = [&](Point p) {
       return std::count_if(arrows.begin(), arrows.end(), [&](const LoadArrow& a) {
         return std::hypot(a.Tip.X - p.X, a.Tip.Y - p.Y) < 1e-12;
@@ -409,11 +446,24 @@ TEST(DrawDiagramPanel, DrawsTheCasesLoadsWithTheirValues) {
         EXPECT_EQ(tipsAt(m[4].End), 2);  // the pressure's last arrow and Fw at the top
         for (const LoadArrow& a : arrows) EXPECT_GE(a.Tip.Y, 0);
         break;
-      case LoadCase::CraneVertical:
+      case LoadCase::CraneVertical: {
         EXPECT_EQ(arrows.size(), 2u);
         EXPECT_EQ(tipsAt(m[3].End), 1);  // the crane consoles' ends
         EXPECT_EQ(tipsAt(m[9].End), 1);
+        // Dmax and Dmin stand nearer the consoles' level than the column tops' (Hu = 4 m
+        // higher; above the arrows' tails they stood nearer the tops), inside the span, on
+        // every panel.
+        for (DiagramKind kind : DiagramKinds)
+          for (const Label& l : LayOutDiagramPanel(source, kind).Labels) {
+            if (l.Kind != LabelKind::LoadValue) continue;
+            const bool left = l.Text.starts_with("Dmax");
+            const Point console = left ? m[3].End : m[9].End;
+            const double y = (l.Bounds.Top + l.Bounds.Bottom) / 2;
+            EXPECT_LT(std::fabs(y - console.Y), std::fabs(y - m[4].End.Y)) << l.Text;
+            EXPECT_TRUE(left ? l.Bounds.Left > console.X : l.Bounds.Right < console.X) << l.Text;
+          }
         break;
+      }
       case LoadCase::CraneHorizontal:
         EXPECT_EQ(arrows.size(), 1u);
         EXPECT_EQ(tipsAt(m[1].End), 1);  // the top of the left lower column part
@@ -423,7 +473,7 @@ TEST(DrawDiagramPanel, DrawsTheCasesLoadsWithTheirValues) {
 }
 
 // A case without solution: only the frame and its loads, and the note that says why.
-TEST(DrawDiagramPanel, CaseWithoutSolutionDrawsTheFrameAndItsLoadsOnly) {
+TEST(LayOutDiagramPanel, CaseWithoutSolutionDrawsTheFrameAndItsLoadsOnly) {
   FrameInput in = ExampleFrame();
   in.Il = in.Iu = in.Ig = 1e12;
   in.bu = 0.999;
@@ -432,7 +482,7 @@ TEST(DrawDiagramPanel, CaseWithoutSolutionDrawsTheFrameAndItsLoadsOnly) {
     ASSERT_FALSE(run.Solution.Cases[i].Solved);
     const CaseSource source = SourceOf(run.Input, run.Solution, i);
     for (DiagramKind kind : DiagramKinds) {
-      const DiagramPanel panel = DrawDiagramPanel(source, kind);
+      const DiagramPanel panel = LayOutDiagramPanel(source, kind);
       EXPECT_FALSE(panel.Solved);
       EXPECT_TRUE(panel.Areas.empty());
       EXPECT_EQ(panel.Scale, 0);

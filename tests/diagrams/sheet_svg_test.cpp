@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "diagrams/sheet_style.h"
+#include "report/text_lines.h"
+
 #include <clocale>
 #include <cstdlib>
 
@@ -30,7 +33,7 @@ static bool IsWellFormedXml(const std::string& document) {
 TEST(RenderSheetSvg, EveryCaseIsWellFormedAndCarriesEveryLabel) {
   const RunOutcome run = ComputedRun(ExampleFrame());
   for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
-    const CaseSheet sheet = DrawCaseSheet(SourceOf(run.Input, run.Solution, i));
+    const CaseSheet sheet = BuildCaseSheet(SourceOf(run.Input, run.Solution, i), "");
     const std::string svg = RenderSheetSvg(sheet);
 #ifdef XMLLINT_PATH
     EXPECT_TRUE(IsWellFormedXml(svg)) << i;
@@ -45,11 +48,50 @@ TEST(RenderSheetSvg, EveryCaseIsWellFormedAndCarriesEveryLabel) {
   }
 }
 
+// The warning that the links are not rigid stands under the title in its own colour, in lines
+// of at most WarningColumns characters, before the student line; a leader is drawn as one path.
+TEST(RenderSheetSvg, TheLinksWarningUnderTheTitleAndTheLeaders) {
+  const RunOutcome run = ComputedRun(ExampleFrame());
+  const std::string warning =
+      "Внимание: жесткие вставки и консоли (EJ = 1000000) здесь не жестче колонн и ригеля: с "
+      "вставками в миллион раз жестче усилия отличаются до 1.4 %. Введите моменты инерции в м^4 "
+      "или в относительных единицах, как в примере: 8, 2, 5.";
+  CaseSheet sheet = BuildCaseSheet(SourceOf(run.Input, run.Solution, 0), warning);
+  ASSERT_EQ(sheet.Warning.size(), 3u);
+  std::string joined;
+  for (const std::string& line : sheet.Warning) {
+    EXPECT_LE(CountUtf8Characters(line), WarningColumns) << line;
+    joined += (joined.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(joined, warning);
+  const SheetLayout layout = LayOutSheet(sheet, SheetWidth);
+  ASSERT_EQ(layout.Warning.size(), 3u);
+  EXPECT_GE(layout.Warning[0].Y, layout.Title.Y + layout.Title.Height);
+  EXPECT_GE(layout.Student.Y, layout.Warning[2].Y + layout.Warning[2].Height);
+  // One more line each: the drawings stand lower by the warning's height.
+  const SheetLayout plain = LayOutSheet(BuildCaseSheet(SourceOf(run.Input, run.Solution, 0), ""),
+                                        SheetWidth);
+  EXPECT_TRUE(plain.Warning.empty());
+  EXPECT_NEAR(layout.Height - plain.Height, 3 * layout.Warning[0].Height, 1e-9);
+  const std::string svg = RenderSheetSvg(sheet);
+  const std::size_t first = svg.find(">" + sheet.Warning[0] + "<");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(svg.rfind(std::string(WarningColour), first), std::string::npos);
+  EXPECT_LT(first, svg.find(">Петров ПП, группа 3ПГ311<"));
+  EXPECT_GT(first, svg.find(">" + sheet.Title + "<"));
+
+  for (DiagramPanel& panel : sheet.Panels)
+    for (Label& label : panel.Labels) label.Leader.reset();
+  EXPECT_EQ(RenderSheetSvg(sheet).find("class=\"leader\""), std::string::npos);
+  sheet.Panels[0].Labels[0].Leader = Segment{{0, 0}, {1, 1}};
+  EXPECT_NE(RenderSheetSvg(sheet).find("class=\"leader\""), std::string::npos);
+}
+
 TEST(RenderSheetSvg, NamesWithMarkupOrControlCharactersStayText) {
   FrameInput in = ExampleFrame();
   in.StudentName = "<b>Ли & \"Ко\"</b>";
   in.GroupName = std::string("3ПГ\x01") + "311\xD0";  // a control character, a cut letter
-  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(in, SolveFrame(in), 0)));
+  const std::string svg = RenderSheetSvg(BuildCaseSheet(SourceOf(in, SolveFrame(in), 0), ""));
 #ifdef XMLLINT_PATH
   EXPECT_TRUE(IsWellFormedXml(svg));
 #endif
@@ -60,16 +102,19 @@ TEST(RenderSheetSvg, NamesWithMarkupOrControlCharactersStayText) {
 // Coordinates keep "." under a Russian locale, whose decimal separator is a comma.
 TEST(RenderSheetSvg, SameDocumentUnderARussianLocale) {
   const RunOutcome run = ComputedRun(ExampleFrame());
-  const std::string plain = RenderSheetSvg(DrawCaseSheet(SourceOf(run.Input, run.Solution, 2)));
+  const std::string plain =
+      RenderSheetSvg(BuildCaseSheet(SourceOf(run.Input, run.Solution, 2), ""));
   if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
-  const std::string russian = RenderSheetSvg(DrawCaseSheet(SourceOf(run.Input, run.Solution, 2)));
+  const std::string russian =
+      RenderSheetSvg(BuildCaseSheet(SourceOf(run.Input, run.Solution, 2), ""));
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(russian, plain);
 }
 
 // The sheet fits every panel into its width, one under the other, at one scale.
 TEST(LayOutSheet, PanelsShareTheirScaleAndStandOneUnderTheOther) {
-  const CaseSheet sheet = DrawCaseSheet(SourceOf(NarrowStepFrame(), SolveFrame(NarrowStepFrame()), 3));
+  const CaseSheet sheet =
+      BuildCaseSheet(SourceOf(NarrowStepFrame(), SolveFrame(NarrowStepFrame()), 3), "");
   const SheetLayout layout = LayOutSheet(sheet, SheetWidth);
   for (std::size_t i = 0; i < sheet.Panels.size(); ++i) {
     const PageMapping& m = layout.Drawings[i];
@@ -105,7 +150,7 @@ TEST(FitPanel, SmallPagesGetLargerLabelsPlacedAgain) {
   for (PageRect rect :
        {PageRect{0, 0, 900, 600}, PageRect{8, 8, 260, 200}, PageRect{0, 0, 120, 90}}) {
     for (DiagramKind kind : DiagramKinds) {
-      const FittedPanel usual{DrawDiagramPanel(source, kind), {}};
+      const FittedPanel usual{LayOutDiagramPanel(source, kind), {}};
       const FittedPanel fitted = FitPanel(source, kind, rect, smallest);
       const double usualShown = usual.Panel.TextHeight * FitView(usual.Panel.View, rect).Scale;
       const double shown = fitted.Panel.TextHeight * fitted.Mapping.Scale;
@@ -134,7 +179,8 @@ TEST(LayOutSheet, ATowerOfAFrameStaysOnABoundedPage) {
   in.Hl = 400;
   in.Hu = 100;
   in.L = 2;
-  const SheetLayout layout = LayOutSheet(DrawCaseSheet(SourceOf(in, SolveFrame(in), 2)), SheetWidth);
+  const SheetLayout layout =
+      LayOutSheet(BuildCaseSheet(SourceOf(in, SolveFrame(in), 2), ""), SheetWidth);
   EXPECT_LT(layout.Height, 5 * SheetWidth);
   for (const PageMapping& m : layout.Drawings) EXPECT_LE(m.Y(m.View.Bottom), layout.Height);
 }
@@ -150,7 +196,7 @@ static std::size_t Occurrences(const std::string& text, const std::string& part)
 TEST(RenderSheetSvg, DrawsTheLoadArrowsOnEveryPanel) {
   const RunOutcome run = ComputedRun(ExampleFrame());
   for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
-    const CaseSheet sheet = DrawCaseSheet(SourceOf(run.Input, run.Solution, i));
+    const CaseSheet sheet = BuildCaseSheet(SourceOf(run.Input, run.Solution, i), "");
     const std::string svg = RenderSheetSvg(sheet);
     std::size_t arrows = 0;
     for (const DiagramPanel& panel : sheet.Panels) arrows += panel.Loads.Arrows.size();
@@ -166,7 +212,7 @@ TEST(RenderSheetSvg, CaseWithoutSolutionHasNoAreas) {
   in.Il = in.Iu = in.Ig = 1e12;
   in.bu = 0.999;
   const RunOutcome run = ComputedRun(in);
-  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(in, run.Solution, 0)));
+  const std::string svg = RenderSheetSvg(BuildCaseSheet(SourceOf(in, run.Solution, 0), ""));
 #ifdef XMLLINT_PATH
   EXPECT_TRUE(IsWellFormedXml(svg));
 #endif

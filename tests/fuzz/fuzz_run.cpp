@@ -144,7 +144,7 @@ static void CheckTrace(const RunOutcome& out) {
 static void CheckDiagrams(const RunOutcome& out, std::size_t choice) {
   if (choice % 4 != 0) return;
   const std::size_t i = choice / 4 % out.Solution.Cases.size();
-  const std::string svg = RenderSheetSvg(DrawCaseSheet(SourceOf(out.Input, out.Solution, i)));
+  const std::string svg = RenderSheetSvg(BuildCaseSheet(SourceOf(out.Input, out.Solution, i), ""));
   Require(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"), "an SVG is not whole");
   // Attribute values hold the numbers; the texts may say anything the student typed.
   for (std::size_t at = svg.find("=\""); at != svg.npos; at = svg.find("=\"", at + 2)) {

@@ -161,7 +161,7 @@ class DiagramsPageTest : public QObject {
 
     // The window's SVG is the command line's file of that case.
     const DiagramFiles files = WriteDiagramFiles(Form->Results()->Press().Outcome.Input, Form->Results()->Press().Outcome.Solution,
-                                                 WorkDir->FilePath(QString()).toStdString());
+                                                 "", WorkDir->FilePath(QString()).toStdString());
     QCOMPARE(files.Failure, std::string());
     QCOMPARE(Bytes(svg), Bytes(WorkDir->FilePath(QString::fromStdString(files.Written[2]))));
     QVERIFY(Bytes(svg).rfind("<?xml", 0) == 0);

@@ -203,7 +203,7 @@ TEST_F(Win32Results, TheSavedSheetIsTheCommandLinesFile) {
   ScratchDirectory cli;
   FormTexts texts = ExampleFrameTexts();
   const RunOutcome run = RunCalculation(texts, cli.Path);
-  const DiagramFiles expected = WriteDiagramFiles(run.Input, run.Solution, cli.Path);
+  const DiagramFiles expected = WriteDiagramFiles(run.Input, run.Solution, "", cli.Path);
   ASSERT_EQ(expected.Written.size(), 5u);
   const ResultsContent& content = *ShownResults(Results());
   for (int c = 0; c < 5; ++c) {

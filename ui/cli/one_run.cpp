@@ -31,6 +31,7 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
   for (const std::string& note : outcome.Notes) warnings.append(note) += '\n';
   const std::optional<LinkStiffness> links = CheckRunLinks(outcome);
   if (links && links->Warns) warnings.append(links->Warning) += '\n';
+  const std::string linkWarning = links ? links->Warning : std::string();
   // The files beside the report go with a report that was written, never in place of one.
   const bool written = outcome.End == RunEnd::ReportWritten;
   int status = ExitStatusFor(outcome.End);
@@ -63,7 +64,8 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
       if (options.Beside[row] && written) out.append(beside[row].Message) += '\n';
   }
   if (!options.Diagrams || !written) return status;
-  const DiagramFiles files = WriteDiagramFiles(outcome.Input, outcome.Solution, *options.Diagrams);
+  const DiagramFiles files =
+      WriteDiagramFiles(outcome.Input, outcome.Solution, linkWarning, *options.Diagrams);
   if (!options.Json) {
     for (const std::string& name : files.Written) out.append("Эпюры: ").append(name) += '\n';
     if (!files.Failure.empty()) out.append(files.Failure) += '\n';

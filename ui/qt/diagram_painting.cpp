@@ -65,6 +65,9 @@ void PaintPanel(QPainter& painter, const DiagramPanel& panel, const PageMapping&
   painter.setBrush(Colour(LoadColour));
   for (const LoadArrow& a : panel.Loads.Arrows)
     painter.drawPolygon(QPolygonF({at(a.Head[0]), at(a.Head[1]), at(a.Head[2])}));
+  painter.setPen(QPen(Colour(LeaderColour), HatchWidthPart * em));
+  for (const Label& label : panel.Labels)
+    if (label.Leader) painter.drawLine(at(label.Leader->A), at(label.Leader->B));
   for (const Label& label : panel.Labels) {
     const QPointF centre = at({(label.Bounds.Left + label.Bounds.Right) / 2,
                                (label.Bounds.Bottom + label.Bounds.Top) / 2});
@@ -88,10 +91,13 @@ void PaintSheet(QPainter& painter, const CaseSheet& sheet, const QRectF& page) {
   painter.scale(scale, scale);
   painter.fillRect(QRectF(0, 0, layout.Width, layout.Height), Colour(PaperColour));
   const QString face = Face(TitleFace);
-  const auto line = [&](const PageRect& r, double size, const std::string& text) {
-    PaintText(painter, r.X, r.Y + r.Height / 2, size, face, text, false);
+  const auto line = [&](const PageRect& r, double size, const std::string& text,
+                        std::string_view colour = TextColour) {
+    PaintText(painter, r.X, r.Y + r.Height / 2, size, face, text, false, colour);
   };
   line(layout.Title, layout.TitleSize, sheet.Title);
+  for (std::size_t i = 0; i < sheet.Warning.size(); ++i)
+    line(layout.Warning[i], layout.CaptionSize, sheet.Warning[i], WarningColour);
   line(layout.Student, layout.CaptionSize, sheet.Student);
   for (std::size_t i = 0; i < sheet.Panels.size(); ++i) {
     line(layout.Captions[i], layout.CaptionSize, PanelCaption(sheet.Panels[i].Kind));

@@ -27,6 +27,7 @@ ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules
   const FrameInput& in = press.Outcome.Input;
   const FrameSolution& solution = press.Outcome.Solution;
   ResultsContent content;
+  content.LinkWarning = CheckLinkStiffness(in, solution).Warning;
   for (std::size_t row = 0; row < OutputFiles.size(); ++row)
     switch (OutputFiles[row].Shows) {
       case OutputPage::Report: {
@@ -41,7 +42,7 @@ ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules
           const CaseSource source = SourceOf(in, solution, i);
           content.Cases.push_back({.Title = std::string(NamesOf(source.Case).Title),
                                    .Source = source,
-                                   .Sheet = DrawCaseSheet(source),
+                                   .Sheet = BuildCaseSheet(source, content.LinkWarning),
                                    .SheetFileName = DiagramFileName(
                                        source.Case, in.StudentName, in.GroupName, "svg")});
         }
@@ -54,7 +55,6 @@ ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules
     if (!content.Notes.empty()) content.Notes += '\n';
     content.Notes += note;
   }
-  content.LinkWarning = CheckLinkStiffness(in, solution).Warning;
   return content;
 }
 

@@ -110,6 +110,13 @@ void PaintPanelGdi(HDC dc, const DiagramPanel& panel, const PageMapping& m,
   DeleteObject(head);
   DeleteObject(load);
 
+  const HPEN leader = MakePen(LeaderColour, HatchWidthPart * em * device.Scale, PS_ENDCAP_FLAT);
+  SelectObject(dc, leader);
+  for (const Label& label : panel.Labels)
+    if (label.Leader) line(*label.Leader);
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  DeleteObject(leader);
+
   const HPEN ring = MakePen(TextColour, HatchWidthPart * em * device.Scale, PS_ENDCAP_FLAT);
   const HBRUSH paper = CreateSolidBrush(ColourOf(PaperColour));
   for (const Label& label : panel.Labels) {
@@ -143,10 +150,13 @@ void PaintSheetGdi(HDC dc, const CaseSheet& sheet, const RECT& page) {
                    Round(page.top + layout.Height * scale)};
   FillRect(dc, &drawn, paper);
   DeleteObject(paper);
-  const auto text = [&](const PageRect& r, double size, const std::string& line) {
-    PaintTextGdi(dc, r.X, r.Y + r.Height / 2, size, TitleFace, line, false, device);
+  const auto text = [&](const PageRect& r, double size, const std::string& line,
+                        std::string_view colour = TextColour) {
+    PaintTextGdi(dc, r.X, r.Y + r.Height / 2, size, TitleFace, line, false, device, colour);
   };
   text(layout.Title, layout.TitleSize, sheet.Title);
+  for (std::size_t i = 0; i < sheet.Warning.size(); ++i)
+    text(layout.Warning[i], layout.CaptionSize, sheet.Warning[i], WarningColour);
   text(layout.Student, layout.CaptionSize, sheet.Student);
   for (std::size_t i = 0; i < sheet.Panels.size(); ++i) {
     text(layout.Captions[i], layout.CaptionSize, PanelCaption(sheet.Panels[i].Kind));
