@@ -3,9 +3,9 @@
 // A third file gets the results window at the smallest size it allows. With --screen, the
 // first file shows the whole screen Form1 opened on, the window in its place and its frame
 // outlined. With --diagrams FILE, FILE gets the results window at its opening size on its page
-// «Эпюры» with the moments of the roof's self-weight; --wind FILE the same page with the wind's;
-// --unsolved FILE the page after a second press, of a frame so stiff that no case has a
-// solution. With --dialogs SAVE PRINT, those files get the page's dialogs «Сохранить…» and
+// «Эпюры» with the moments of the roof's self-weight; --wind FILE the same page with the wind's,
+// --crane FILE with the vertical crane loads'; --unsolved FILE the page after a second press,
+// of a frame so stiff that no case has a solution. With --dialogs SAVE PRINT, those files get the page's dialogs «Сохранить…» and
 // «Печать…» open, in Russian. The presses write their reports into the current directory: run
 // it in a scratch one.
 #include <QApplication>
@@ -91,9 +91,11 @@ int main(int argc, char* argv[]) {
   }
   const char* diagrams = nullptr;
   const char* wind = nullptr;
+  const char* crane = nullptr;
   const char* unsolved = nullptr;
-  for (const auto& [option, file] : {std::pair{"--diagrams", &diagrams}, std::pair{"--wind", &wind},
-                                     std::pair{"--unsolved", &unsolved}}) {
+  for (const auto& [option, file] :
+       {std::pair{"--diagrams", &diagrams}, std::pair{"--wind", &wind},
+        std::pair{"--crane", &crane}, std::pair{"--unsolved", &unsolved}}) {
     if (argc > 2 && std::strcmp(argv[1], option) == 0) {
       *file = argv[2];
       argc -= 2;
@@ -109,7 +111,8 @@ int main(int argc, char* argv[]) {
   }
   if (argc < 2 || argc > 4) {
     std::fputs("usage: window_screenshot [--screen] [--diagrams DIAGRAMS.png] [--wind WIND.png]\n"
-               "                         [--unsolved UNSOLVED.png] [--dialogs SAVE.png PRINT.png]\n"
+               "                         [--crane CRANE.png] [--unsolved UNSOLVED.png]\n"
+               "                         [--dialogs SAVE.png PRINT.png]\n"
                "                         FORM1.png\n"
                "                         [RESULTS.png [RESULTS_SMALLEST.png]]\n",
                stderr);
@@ -129,13 +132,14 @@ int main(int argc, char* argv[]) {
   if (!(wholeScreen ? Save(ScreenWith(form), argv[1]) : Save(form, argv[1]))) return 1;
 
   ResultsWindow* results = form.Results();
-  if (argc < 3 && !diagrams && !wind && !unsolved && !dialogs[0]) return 0;
+  if (argc < 3 && !diagrams && !wind && !crane && !unsolved && !dialogs[0]) return 0;
   if (!results) {
     std::fputs("window_screenshot: the sample press opened no results window\n", stderr);
     return 1;
   }
   if (diagrams && !SaveDiagrams(*results, 0, diagrams)) return 1;
   if (wind && !SaveDiagrams(*results, 2, wind)) return 1;
+  if (crane && !SaveDiagrams(*results, 3, crane)) return 1;
   if (dialogs[0] && !SaveDialogs(*results, dialogs[0], dialogs[1])) return 1;
   if (argc >= 3) {
     results->findChild<QTabWidget*>()->setCurrentIndex(0);
