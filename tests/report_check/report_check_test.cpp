@@ -236,7 +236,20 @@ INSTANTIATE_TEST_SUITE_P(
         // UTF-8 without one line the program writes is no report re-saved.
         NotReportCase{"GroupFile", "name,group,Hl\nПетров,3ПГ311,10\n",
                       "файл в кодировке UTF-8, и в нем нет ни одной строки отчета"},
-        NotReportCase{"PlainText", "hello\r\n", StudentLine},
+        // A file too short for the report's head says so rather than name a line it lacks; a
+        // longer one names its own line that is not the report's.
+        NotReportCase{"OneLine", "hello\r\n",
+                      "файл слишком короткий для отчета: строк в нем 1, а заголовок отчета "
+                      "занимает 18"},
+        NotReportCase{"TwoLines", "hello\r\nworld\r\n",
+                      "файл слишком короткий для отчета: строк в нем 2, а заголовок отчета "
+                      "занимает 18"},
+        NotReportCase{"PlainText", std::string(12, 'x') + "\r\n" + [] {
+                        std::string lines;
+                        for (int i = 0; i < 11; ++i) lines += "hello\r\n";
+                        return lines;
+                      }(),
+                      StudentLine},
         NotReportCase{"NoGroup", Replaced(Report, InWindows1251(" группа "), " "),
                       "строка 10 не называет группу студента (\" группа \")"},
         NotReportCase{"EchoValueMissing", Replaced(Report, " 24 \r\n", "\r\n"),

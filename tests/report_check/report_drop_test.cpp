@@ -30,14 +30,18 @@ static FormTexts OtherWork() {
 TEST(ReportDrop, FillsTheBoxesThatPressedAgainWriteTheSameReport) {
   FormTexts typed = ExampleFrameTexts();
   typed.Text[1] = "Петров группа А";  // the joint of name and group inside the name
-  typed.Text[5] = "0.5";              // the report prints it ".5": the box gets the print form
+  typed.Text[5] = "0.5";              // the report prints it ".5"
+  typed.Text[8] = "0.75";             // and this ".75"
   const std::string report = ReportOf(typed);
   FormTexts form = OtherWork();
   FillFormFromReport(form, "отчет.txt", report);
   EXPECT_EQ(form.Label25, "Поля заполнены из отчета «отчет.txt».");
   EXPECT_EQ(form.Text[1], "Петров группа А");
   EXPECT_EQ(form.Text[2], typed.Text[2]);
-  EXPECT_EQ(form.Text[5], ".5");
+  // Filled as a student types them, with the zero before the point.
+  EXPECT_EQ(form.Text[5], "0.5");
+  EXPECT_EQ(form.Text[8], "0.75");
+  EXPECT_NE(report.find(" .75 "), std::string::npos) << "the report's own print form";
   EXPECT_EQ(form.SurfaceLines, OtherWork().SurfaceLines);
   EXPECT_EQ(ReportOf(form), report);
 }

@@ -88,7 +88,8 @@ static std::vector<std::size_t> MarkedBoxes(const std::string& line) {
   return boxes;
 }
 
-// The student line and the input echo: the echo's numbers stand in zones, between blanks.
+// The student line and the input echo: the echo's numbers stand in zones, between blanks. A
+// file that ends before one of them is too short to be a report: no line it lacks is named.
 static std::string RecoverHead(const std::vector<std::string>& lines, Recovered& found) {
   ReportFile head;
   WriteReportHead(head, NameMark, GroupMark, MakeInputEcho(MarkedInput()));
@@ -96,11 +97,15 @@ static std::string RecoverHead(const std::vector<std::string>& lines, Recovered&
   for (std::size_t i = 0; i < reference.size(); ++i) {
     const std::string& ref = reference[i];
     const std::string where = "строка " + std::to_string(i + 1);
+    const bool needed = ref.find(NameMark) != std::string::npos || !MarkedBoxes(ref).empty();
+    if (needed && i >= lines.size())
+      return "файл слишком короткий для отчета: строк в нем " + std::to_string(lines.size()) +
+             ", а заголовок отчета занимает " + std::to_string(reference.size());
     if (const std::size_t name = ref.find(NameMark); name != std::string::npos) {
       const std::size_t group = ref.find(GroupMark);
       const std::string opening = ref.substr(0, name);
       found.NameGroupJoint = ref.substr(name + 1, group - name - 1);
-      if (i >= lines.size() || !lines[i].starts_with(opening))
+      if (!lines[i].starts_with(opening))
         return where + " не начинается словами \"" + opening + "\"";
       found.StudentLineRest = lines[i].substr(opening.size());
       if (found.StudentLineRest.find(found.NameGroupJoint) == std::string::npos)
@@ -110,9 +115,8 @@ static std::string RecoverHead(const std::vector<std::string>& lines, Recovered&
     const std::vector<std::size_t> boxes = MarkedBoxes(ref);
     if (boxes.empty()) continue;
     std::vector<std::string> numbers;
-    if (i < lines.size())
-      for (const std::string& word : SplitBlanks(lines[i]))
-        if (ReadPrintedNumber(word) || IsUnreadableNumber(word)) numbers.push_back(word);
+    for (const std::string& word : SplitBlanks(lines[i]))
+      if (ReadPrintedNumber(word) || IsUnreadableNumber(word)) numbers.push_back(word);
     if (numbers.size() != boxes.size())
       return where + " (исходные данные) должна содержать чисел: " +
              std::to_string(boxes.size()) + ", а в ней " + std::to_string(numbers.size());

@@ -7,6 +7,14 @@
 
 static const std::string Unchanged = " Поля не изменены.";
 
+// A number as a student types it: the report prints a fraction without its leading zero
+// (".75"), the box gets it with one ("0.75").
+static std::string AsTyped(std::string printed) {
+  const std::size_t point = printed.starts_with('-') ? 1 : 0;
+  if (printed.size() > point && printed[point] == '.') printed.insert(point, "0");
+  return printed;
+}
+
 // How the file compares with the run of the texts it filled in.
 static std::string Comparison(const ReportComparison& c) {
   switch (c.Verdict) {
@@ -34,6 +42,8 @@ void FillFormFromReport(FormTexts& form, std::string_view fileName, std::string_
     return;
   }
   for (int box = 1; box < int(form.Text.size()); ++box) form.Text[box] = report.Form.Text[box];
+  for (const NumberBox& number : NumberBoxes)
+    form.Text[number.Box] = AsTyped(form.Text[number.Box]);
   form.Label25 = "Поля заполнены из отчета " + file + "." + Comparison(report.Comparison);
 }
 
