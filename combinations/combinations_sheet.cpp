@@ -37,13 +37,6 @@ static void PutCombinationCell(ReportFile& f, double v) {
   PutAscii(f, [v](std::string& out) { out += CombinationCell(v); });
 }
 
-// The value as it prints, without blanks: "-9.987".
-static std::string ValueText(double v) {
-  std::string text = ApplyDigitPattern(v, ValuePattern);
-  std::erase(text, ' ');
-  return text;
-}
-
 // The cell without its first two columns, which are blank for every value of less than
 // 10000 in magnitude.
 static std::string NarrowCell(double v) {

@@ -162,8 +162,7 @@ static void PutNamedValue(ReportFile& f, std::string_view name, double value, do
 
 // A number inside a formula: its readable form without blanks, bracketed where negative.
 static std::string FormulaNumber(double x, double largest) {
-  std::string text = ReadableForm(x, largest);
-  std::erase(text, ' ');
+  const std::string text = ReadableText(x, largest);
   return text.starts_with('-') ? "(" + text + ")" : text;
 }
 

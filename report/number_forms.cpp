@@ -112,6 +112,18 @@ std::string ReadableForm(double x, double largest) {
   return text;
 }
 
+std::string ReadableText(double x, double largest) {
+  std::string text = ReadableForm(x, largest);
+  std::erase(text, ' ');
+  return text;
+}
+
+std::string ValueText(double x) {
+  std::string text = ApplyDigitPattern(x, ValuePattern);
+  std::erase(text, ' ');
+  return text;
+}
+
 void PutReadableNumber(ReportFile& f, double x, double largest) {
   PutAscii(f, [x, largest](std::string& out) { AppendReadableForm(out, x, largest); });
 }

@@ -20,10 +20,14 @@ inline constexpr double RoundOffShare = 1e-9;
 std::string ReadableForm(double x, double largest);
 // Whether ReadableForm writes x as the round-off 0 against `largest`.
 bool IsRoundOff(double x, double largest);
+// ReadableForm without its blanks: "-36.9473".
+std::string ReadableText(double x, double largest);
 void PutReadableNumber(ReportFile& f, double x, double largest);
 
 // The pattern of a result value: three decimals.
 inline constexpr std::string_view ValuePattern = " ##0.000 ";
+// A result value as the report prints it, without blanks: "-9.987", "0.000".
+std::string ValueText(double x);
 
 // x rendered through a digit pattern such as " ##0.000 " or "      ##     " (ASCII, at most 20
 // digit positions after the point). Writes nothing.

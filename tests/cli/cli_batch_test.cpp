@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include <charconv>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "method_checks/trace_content.h"
 #include "report/windows_1251.h"
 #include "tests/cli/cli_process.h"
 #include "ui/run/run.h"
@@ -462,6 +464,13 @@ static std::vector<std::string> SheetCells(const std::string& line) {
   return cells;
 }
 
+static std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
 static double SheetNumber(std::string cell) {
   std::replace(cell.begin(), cell.end(), ',', '.');
   double value = 0;
@@ -508,10 +517,36 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
   EXPECT_EQ(std::vector<std::string>(written.begin() + 1, written.begin() + 7),
             (std::vector<std::string>{"Петров ПП", "3ПГ311", "записан", "",
                                       FileOf("Петров ПП", "3ПГ311"), ""}));
+  // The moments as the report written for the row prints them (its rows "M", three decimals),
+  // X1..X3 as its trace does ("X1 = ..."), with a decimal comma.
+  const std::string report =
+      DecodeWindows1251(ReadBytes(work.Path / "reports" / PathFromUtf8(FileOf("Петров ПП",
+                                                                                "3ПГ311"))));
+  const std::string trace =
+      DecodeWindows1251(RenderTrace(outcome.Input, outcome.Solution, ""));
+  std::vector<std::string> moments, redundants;
+  for (const std::string& line : SplitCrLfLines(report))
+    if (line.starts_with("M "))
+      for (const std::string& word : SplitWords(line.substr(1))) moments.push_back(word);
+  for (const std::string& line : SplitCrLfLines(trace))
+    if (line.starts_with("X") && line.find(" = ") == 2) redundants.push_back(line.substr(5));
+  ASSERT_EQ(moments.size(), 5 * 8u);
+  ASSERT_EQ(redundants.size(), 5 * 3u);
   std::size_t cell = 7;
-  for (const CaseSolution& c : outcome.Solution.Cases) {
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(SheetNumber(written[cell++]), c.Used.X[i]);
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(SheetNumber(written[cell++]), c.Forces.M[k]);
+  for (std::size_t c = 0; c < outcome.Solution.Cases.size(); ++c) {
+    for (int i = 0; i < 3; ++i) {
+      std::string x = redundants[3 * c + i];
+      x.erase(x.find_last_not_of(' ') + 1);
+      std::replace(x.begin(), x.end(), '.', ',');
+      EXPECT_EQ(written[cell++], x);
+    }
+    for (int k = 0; k < 8; ++k) {
+      std::string m = moments[8 * c + k];
+      std::replace(m.begin(), m.end(), '.', ',');
+      EXPECT_EQ(written[cell++], m);
+      EXPECT_NEAR(SheetNumber(written[cell - 1]), outcome.Solution.Cases[c].Forces.M[k + 1],
+                  0.0005);
+    }
   }
   EXPECT_EQ(SheetCells(lines[2]), (std::vector<std::string>{"3", "Петров ПП", "3ПГ311",
                                                             "остановлен на исходных данных",

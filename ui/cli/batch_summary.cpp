@@ -1,8 +1,11 @@
 #include "ui/cli/batch_summary.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
+#include "report/number_forms.h"
 #include "report/visible_text.h"
 
 static constexpr std::array<std::string_view, 5> CaseTitles = {
@@ -67,9 +70,13 @@ SheetRow SummaryRow(unsigned line, const std::string& name, const std::string& g
                                   MessageCell(message, emptyBoxes), file, NotesCell(outcome)})
     row.emplace_back(VisibleText(text));
   if (end != RowEnd::Written) return row;
+  // X1..X3 as the trace prints them, the moments as the report does.
   for (const CaseSolution& r : outcome.Solution.Cases) {
-    for (int i = 1; i <= 3; ++i) row.emplace_back(std::in_place_type<double>, r.Used.X[i]);
-    for (int k = 1; k <= 8; ++k) row.emplace_back(std::in_place_type<double>, r.Forces.M[k]);
+    const double largest =
+        std::max({std::fabs(r.Used.X[1]), std::fabs(r.Used.X[2]), std::fabs(r.Used.X[3])});
+    for (int i = 1; i <= 3; ++i)
+      row.emplace_back(PrintedNumber{ReadableText(r.Used.X[i], largest)});
+    for (int k = 1; k <= 8; ++k) row.emplace_back(PrintedNumber{ValueText(r.Forces.M[k])});
   }
   return row;
 }
