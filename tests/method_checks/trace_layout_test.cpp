@@ -211,7 +211,9 @@ TEST(TraceHead, TheBasicSystemAndTheLinksWarning) {
     const std::vector<std::string> lines =
         SplitCrLfLines(ConvertByIconv(f.Bytes, "CP1251", "UTF-8").value_or(""));
     const std::size_t head = warning.empty() ? 3 : 5;
-    if (!warning.empty()) EXPECT_EQ(lines.at(3), warning);
+    if (!warning.empty()) {
+      EXPECT_EQ(lines.at(3), warning);
+    }
     EXPECT_EQ(lines.at(head).substr(0, lines.at(head).find(':')),
               "Степень статической неопределимости рамы");
     EXPECT_NE(lines.at(head).find("n = 3К - Ш = 3*1 - 0 = 3"), std::string::npos);
