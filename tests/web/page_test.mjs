@@ -198,6 +198,35 @@ await Check('the example frame typed with the keyboard downloads karkas-cli\'s r
   await context.close();
 });
 
+await Check('«Сочетания» offers the windows\' choice of the code and gamma_f, and the file follows it', async () => {
+  const { context, page, late, errors } = await OpenPage(browser, httpUrl);
+  const texts = ExampleTexts();
+  await SetTexts(page, texts);
+  await Promise.all([page.waitForEvent('download'), page.click('#Command1')]);
+  await page.click('.tabs button:text-is("Сочетания")');
+  assert.deepEqual(await page.$$eval('#combinations-code option', o => o.map(x => x.textContent)),
+                   ['СНиП 2.01.07-85', 'СП 20.13330.2016']);
+  assert.equal(await page.inputValue('#combinations-factor'), '1.1');
+  const file = 'Расчетные сочетания Петров ПП гр 3ПГ311.txt';
+  const text = bytes => new TextDecoder('windows-1251').decode(bytes).replace(/\r\n/g, '\n');
+  // The code and gamma_f chosen: the text and the download are karkas-cli's by them.
+  await page.selectOption('#combinations-code', '1');
+  await page.fill('#combinations-factor', '1.05');
+  const sp20 = RunCli(texts, ['--combinations', '--code', 'sp20', '--roof-load-factor', '1.05']);
+  assert.equal(await page.textContent('#page-combinations .file-text'), text(sp20.files[file]));
+  assert.equal(await page.textContent('#combinations-status'), '');
+  const [d] = await Promise.all([page.waitForEvent('download'),
+                                 page.click('#page-combinations button.download')]);
+  assert.ok((await Bytes(d)).equals(sp20.files[file]), 'the file by СП 20 and 1.05 differs');
+  // A gamma_f written with a comma is refused as the windows refuse it: the text stays.
+  await page.fill('#combinations-factor', '1,1');
+  assert.match(await page.textContent('#combinations-status'), /^Текст не обновлен: /);
+  assert.equal(await page.textContent('#page-combinations .file-text'), text(sp20.files[file]));
+  assert.deepEqual(late, []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 await Check('a refused press downloads nothing and keeps the results; the habits of the window', async () => {
   const { context, page, late, downloads } = await OpenPage(browser, fileUrl);
   const texts = ExampleTexts();

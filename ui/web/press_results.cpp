@@ -48,7 +48,7 @@ std::optional<std::size_t> DownloadedRow(int file) {
 }
 
 // The file the results window's «Сохранить в файл» writes beside the report, as it wrote it:
-// by the rules of the page, which offers no choice of them, so karkas-cli's without --code.
+// by the rules chosen on «Сочетания», at first karkas-cli's without --code.
 const std::string& FileBytesOf(Form1State& form, PageFiles& files, std::size_t row) {
   if (OutputFiles[row].Shows == OutputPage::Report) return files.ReportBytes;
   std::optional<std::string>& bytes = files.Beside[row];
@@ -89,6 +89,9 @@ std::string PressJson(const Form1State& form, const Form1Press& press) {
          ",\"oldResults\":" + JsonString(OldResultsLine(form)) + "}";
 }
 
+// The codes in the order of the list on «Сочетания», as the windows' list has them.
+static constexpr std::array<LoadCode, 2> PageCodes = {LoadCode::Snip1985, LoadCode::Sp2016};
+
 static std::string FileJson(const FileContent& file) {
   return "{\"name\":" + JsonString(file.FileName) + ",\"text\":" + JsonString(file.Text) + "}";
 }
@@ -105,5 +108,24 @@ std::string ResultsJson(Form1State& form) {
              ",\"name\":" + JsonString(c.SheetFileName) + "}";
   std::vector<std::string> kinds;
   for (DiagramKind k : DiagramKinds) kinds.push_back(PanelCaption(k));
-  return "{" + files + "\"cases\":[" + cases + "],\"kinds\":" + JsonStrings(kinds) + "}";
+  std::vector<std::string> codes;
+  for (LoadCode code : PageCodes) codes.emplace_back(LoadCodeName(code));
+  const int chosen = form.Rules.Code == PageCodes[0] ? 0 : 1;
+  return "{" + files + "\"cases\":[" + cases + "],\"kinds\":" + JsonStrings(kinds) +
+         ",\"rules\":{\"codes\":" + JsonStrings(codes) + ",\"code\":" + std::to_string(chosen) +
+         ",\"factor\":" + JsonString(form.TypedFactor) + "}}";
+}
+
+std::string ChooseRulesJson(Form1State& form, PageFiles& files, int code,
+                            std::string_view typedFactor) {
+  const LoadCode chosen = PageCodes[code == 1 ? 1 : 0];
+  const std::string status = ChooseRules(form, chosen, typedFactor);
+  std::string pages;
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row)
+    if (OutputFiles[row].TakesRules) {
+      files.Beside[row].reset();
+      if (form.Shown)
+        pages += ",\"" + OutputKey(OutputFiles[row]) + "\":" + FileJson(ContentOf(form).Files[row]);
+    }
+  return "{\"status\":" + JsonString(status) + pages + "}";
 }

@@ -40,5 +40,14 @@ const std::string& FileBytesOf(Form1State& form, PageFiles& files, std::size_t r
 std::string PressJson(const Form1State& form, const Form1Press& press);
 
 // The results beyond the report: each page's file name and text, each case's title and the
-// name its sheet of diagrams is offered under, and the captions of the three diagrams.
+// name its sheet of diagrams is offered under, the captions of the three diagrams, and the
+// choice of «Сочетания» as the windows' page offers it: the codes in their list's order, the
+// one chosen and gamma_f as its box holds it.
 std::string ResultsJson(Form1State& form);
+
+// A choice on «Сочетания»: the code by its place in that list and gamma_f as typed, taken as
+// the windows take it (ChooseRules); the files that follow the rules are made again when next
+// offered. The status to show ("" or why gamma_f was not taken) and each such page's file
+// name and text.
+std::string ChooseRulesJson(Form1State& form, PageFiles& files, int code,
+                            std::string_view typedFactor);

@@ -75,6 +75,12 @@ EMSCRIPTEN_KEEPALIVE int karkas_file_size(int file) {
   return Form.Shown && row ? static_cast<int>(FileBytesOf(Form, Files, *row).size()) : 0;
 }
 
+// The choice on «Сочетания»: `code` 0 or 1 by the list's order, gamma_f as typed (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* karkas_choose_rules(int code, const char* typedFactor) {
+  static std::string answer;
+  return Kept(answer, ChooseRulesJson(Form, Files, code, typedFactor));
+}
+
 // The SVG of a case's sheet, as karkas-cli --diagrams writes it.
 EMSCRIPTEN_KEEPALIVE const char* karkas_diagram_svg(int index) {
   static std::string answer;

@@ -270,12 +270,35 @@
     ShowDiagram();
   }
 
+  // «Сочетания» with the choice the windows' page offers: the code and gamma_f, as kept
+  // between presses.
+  function FillRules() {
+    const rules = Results().rules;
+    const select = document.getElementById('combinations-code');
+    if (!select.firstChild)
+      rules.codes.forEach(function (name, i) { select.add(new Option(name, String(i))); });
+    select.value = String(rules.code);
+    document.getElementById('combinations-factor').value = rules.factor;
+  }
+
+  // A change of either: the page's text by the rules taken, and why gamma_f was not taken.
+  function ChooseRules() {
+    const answer = JSON.parse(karkas.ccall('karkas_choose_rules', 'string', ['number', 'string'], [
+      Number(document.getElementById('combinations-code').value),
+      document.getElementById('combinations-factor').value]));
+    document.getElementById('combinations-status').textContent = answer.status;
+    if (!answer.combinations) return;
+    Results().combinations = answer.combinations;
+    ShowFile('combinations', answer.combinations.name, answer.combinations.text);
+  }
+
   function FillPage(name) {
     if (!shown || filled[name]) return;
     filled[name] = true;
     if (name === 'report') ShowFile(name, shown.report, decoder.decode(FileBytes(0)).replace(/\r\n/g, '\n'));
     else if (name === 'diagrams') FillDiagrams();
     else ShowFile(name, Results()[name].name, Results()[name].text);
+    if (name === 'combinations') FillRules();
   }
 
   function ShowDiagram() {
@@ -328,6 +351,8 @@
     });
   });
   document.getElementById('diagram-case').addEventListener('change', ShowDiagram);
+  document.getElementById('combinations-code').addEventListener('change', ChooseRules);
+  document.getElementById('combinations-factor').addEventListener('input', ChooseRules);
   document.getElementById('diagram-download').addEventListener('click', function () {
     const index = Number(document.getElementById('diagram-case').value);
     Offer(Results().cases[index].name,
