@@ -535,7 +535,7 @@ TEST_F(Win32Results, TheRulesChosenOnTheCombinationsPageChangeItsTextAndFile) {
   FormTexts texts = ExampleFrameTexts();
   const RunOutcome run = RunCalculation(texts, elsewhere.Path);
   EXPECT_EQ(chosen, CombinationsText(run.Input, run.Solution,
-                                     {.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.2}));
+                                     {.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.2}, ""));
   EXPECT_EQ(TextOf(status), "");
 
   SetWindowTextW(factor, L"1,3");
