@@ -315,7 +315,8 @@ TEST_P(EveryCase, GirderLabelsAreTheFinalDiagramsOrdinates) {
     // column's N leaves out (it takes the roof load over L/2).
     const SectionForces& f = run.Solution.Cases[i].Forces;
     const double x2 = run.Solution.Cases[i].Used.X[2];
-    const std::vector<const Label*> n = OrdinateLabels(LayOutDiagramPanel(source, DiagramKind::N));
+    const DiagramPanel nPanel = LayOutDiagramPanel(source, DiagramKind::N);
+    const std::vector<const Label*> n = OrdinateLabels(nPanel);
     ASSERT_EQ(n.size(), 1u);
     EXPECT_EQ(n[0]->Text, SectionValueText(x2));
     if (source.Case != LoadCase::Wind) {
@@ -330,7 +331,8 @@ TEST_P(EveryCase, GirderLabelsAreTheFinalDiagramsOrdinates) {
                                                                 : 0;
     EXPECT_NEAR(shear(5, 0), -f.N[4] + overhang, 1e-9 * (1 + std::fabs(f.N[4])));
     EXPECT_NEAR(shear(6, 0), f.N[5] - overhang, 1e-9 * (1 + std::fabs(f.N[5])));
-    const std::vector<const Label*> q = OrdinateLabels(LayOutDiagramPanel(source, DiagramKind::Q));
+    const DiagramPanel qPanel = LayOutDiagramPanel(source, DiagramKind::Q);
+    const std::vector<const Label*> q = OrdinateLabels(qPanel);
     for (const Place& place : {Place{5, 0, shear(5, 0)}, Place{6, 0, shear(6, 0)},
                                Place{5, 1, shear(5, 1)}}) {
       const auto at = std::find_if(q.begin(), q.end(), [&](const Label* l) {

@@ -181,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ifstream file(dir / out.FileName, std::ios::binary);
     CheckReport(std::string(std::istreambuf_iterator<char>(file), {}), out, form);
     for (LoadCode code : {LoadCode::Snip1985, LoadCode::Sp2016})
-      CheckCombinations(LayOutCombinations(out.Input, out.Solution, {.Code = code}).Bytes, out);
+      CheckCombinations(LayOutCombinations(out.Input, out.Solution, {.Code = code}, "").Bytes, out);
     CheckTrace(out);
     CheckDiagrams(out, size);
   } else {
