@@ -366,7 +366,8 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
                                                       const CombinationRules& rules,
                                                       double lowerWidth, CombinationKind kind,
                                                       bool& finite) {
-  const std::vector<std::vector<ShortTermLoad>> sets = ListShortTermSets();
+  // The sets depend on nothing: listed once, not for every kind of every run.
+  static const std::vector<std::vector<ShortTermLoad>> sets = ListShortTermSets();
   std::vector<DesignCombination> rows;
   for (int section = 1; section <= 4; ++section)
     for (Criterion c : CriteriaAt(section)) {
