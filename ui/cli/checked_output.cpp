@@ -37,14 +37,14 @@ bool CheckedOutput::Flush() {
   return Failure == 0;
 }
 
-std::streamsize CheckedOutput::xsputn(const char* text, std::streamsize n) {
-  return Write({text, static_cast<std::size_t>(n)}) ? n : 0;
+std::streamsize CheckedOutputBuffer::xsputn(const char* text, std::streamsize n) {
+  return Output.Write({text, static_cast<std::size_t>(n)}) ? n : 0;
 }
 
-CheckedOutput::int_type CheckedOutput::overflow(int_type c) {
+CheckedOutputBuffer::int_type CheckedOutputBuffer::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   const char byte = traits_type::to_char_type(c);
-  return Write({&byte, 1}) ? c : traits_type::eof();
+  return Output.Write({&byte, 1}) ? c : traits_type::eof();
 }
 
-int CheckedOutput::sync() { return Flush() ? 0 : -1; }
+int CheckedOutputBuffer::sync() { return Output.Flush() ? 0 : -1; }

@@ -110,7 +110,8 @@ static void Print(std::FILE* stream, std::string_view text) {
 template <class Command>
 static int WithStandardStreams(CheckedOutput& output, Command command) {
   __gnu_cxx::stdio_sync_filebuf<char> errBuffer(stderr);
-  std::ostream out(&output), err(&errBuffer);
+  CheckedOutputBuffer outBuffer(output);
+  std::ostream out(&outBuffer), err(&errBuffer);
   err.tie(&out);
   err.setf(std::ios::unitbuf);
   return command(out, err);
