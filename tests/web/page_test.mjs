@@ -335,10 +335,12 @@ await Check('Form1 is fitted to the browser\'s width by the window\'s rule', asy
 // diagram's labels no smaller than 12 px. The pictures docs/web-phone.png (after the press)
 // and docs/web-phone-form.png (the form filled in) are taken here when KARKAS_PHONE_SHOT names
 // the first.
-await Check('on a phone the form is one column, tapped, and its results come into view', async () => {
+const phone = 'on a phone the form is one column, tapped, and its results come into view';
+await Check(phone, async () => {
   for (const width of [360, 390, 430]) {
-    const context = await browser.newContext({ acceptDownloads: true, viewport: { width, height: 844 },
-                                               deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const context = await browser.newContext({
+      acceptDownloads: true, viewport: { width, height: 844 }, deviceScaleFactor: 3,
+      isMobile: true, hasTouch: true });
     const page = await context.newPage();
     await page.goto(fileUrl, { waitUntil: 'load' });
     await page.waitForSelector('#form1[data-ready="true"]');
@@ -358,12 +360,13 @@ await Check('on a phone the form is one column, tapped, and its results come int
           place(label).bottom <= place(box).top + 1 && place(box).top - place(label).bottom < 40),
         decimal: order.slice(3).every(id => document.getElementById(id).inputMode === 'decimal'),
         small: targets.filter(([, h]) => h < 44),
-        folded: !document.querySelector('#form1 details').open &&
-                document.querySelector('#form1 details').contains(document.getElementById('Label20')),
+        folded: !document.querySelector('#form1 details').open && document
+          .querySelector('#form1 details').contains(document.getElementById('Label20')),
       };
     });
     assert.ok(!form.scrolls, `${width}: the page scrolls across`);
-    assert.deepEqual(form.tops, [...form.tops].sort((a, b) => a - b), `${width}: not in the focus order`);
+    assert.deepEqual(form.tops, [...form.tops].sort((a, b) => a - b),
+                     `${width}: not in the focus order`);
     assert.ok(form.captionsAbove, `${width}: a caption is not above its box`);
     assert.ok(form.decimal, `${width}: a number box asks for the letters' keyboard`);
     assert.deepEqual(form.small, [], `${width}: targets under 44 px`);
@@ -397,12 +400,13 @@ await Check('on a phone the form is one column, tapped, and its results come int
     assert.equal(shown.status, shown.label25);
     assert.ok(shown.label25.startsWith('Расчет успешно выполнен'));
     assert.ok(!shown.scrolls, 'the results scroll the page across');
-    if (process.env.KARKAS_PHONE_SHOT) await page.screenshot({ path: process.env.KARKAS_PHONE_SHOT });
+    if (process.env.KARKAS_PHONE_SHOT)
+      await page.screenshot({ path: process.env.KARKAS_PHONE_SHOT });
     await page.tap('.tabs button[data-page="diagrams"]');
     const labels = await page.evaluate(() => {
       const svg = document.querySelector('#diagram svg');
-      const [, y, , h] = svg.getAttribute('viewBox').split(' ').map(Number);
-      const scale = svg.getBoundingClientRect().width / Number(svg.getAttribute('viewBox').split(' ')[2]);
+      const [, y, w, h] = svg.getAttribute('viewBox').split(' ').map(Number);
+      const scale = svg.getBoundingClientRect().width / w;
       const sizes = [...svg.querySelectorAll('text')]
         .filter(t => Number(t.getAttribute('y')) >= y && Number(t.getAttribute('y')) <= y + h)
         .map(t => Number(t.getAttribute('font-size')) * scale);
@@ -411,7 +415,8 @@ await Check('on a phone the form is one column, tapped, and its results come int
     });
     assert.ok(labels.count > 8 && labels.smallest >= 12 - 1e-9, JSON.stringify(labels));
     assert.ok(!labels.scrolls, 'the diagram scrolls the page across');
-    console.log(`     on a phone 390 px wide: the smallest diagram label ${labels.smallest.toFixed(1)} px`);
+    console.log('     on a phone 390 px wide: the smallest diagram label ' +
+                `${labels.smallest.toFixed(1)} px`);
     await context.close();
   }
 });

@@ -120,7 +120,8 @@ TEST_F(Win32Results, APressOpensItAndTheKeyboardStaysInForm1) {
   RECT text;
   GetClientRect(report, &text);
   const HDC dc = GetDC(report);
-  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(report, WM_GETFONT, 0, 0)));
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(report, WM_GETFONT, 0, 0));
+  const HGDIOBJ old = SelectObject(dc, font);
   SIZE line{};
   GetTextExtentPoint32W(dc, std::wstring(99, L'0').c_str(), 99, &line);
   SelectObject(dc, old);
@@ -137,7 +138,8 @@ TEST_F(Win32Results, TheDiagramScrollsBelowTheLabelsFloor) {
   const auto scrolls = [&](int bar) {
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
     GetScrollInfo(view, bar, &info);
-    const LONG shown = GetWindowLongW(view, GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL);
+    const LONG style = GetWindowLongW(view, GWL_STYLE);
+    const LONG shown = style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL);
     return shown != 0 && info.nMax + 1 > int(info.nPage);
   };
   SetWindowPos(Results(), nullptr, 0, 0, 1400, 1000, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);

@@ -206,7 +206,8 @@
   // the status line repeated above them, or to Label25 while there are none.
   function BringIntoView() {
     if (!layout.column) return;
-    (results.hidden ? label25 : results).scrollIntoView({ block: results.hidden ? 'center' : 'start' });
+    if (results.hidden) label25.scrollIntoView({ block: 'center' });
+    else results.scrollIntoView({ block: 'start' });
   }
 
   // The pages beyond the report, described by the module when first asked for.
@@ -319,9 +320,11 @@
       let smallest = Infinity;
       svg.querySelectorAll('text').forEach(function (t) {
         const at = Number(t.getAttribute('y'));
-        if (at >= y && at <= y + height) smallest = Math.min(smallest, Number(t.getAttribute('font-size')));
+        if (at >= y && at <= y + height)
+          smallest = Math.min(smallest, Number(t.getAttribute('font-size')));
       });
-      scale = Math.max(box.clientWidth / width, isFinite(smallest) ? PhoneLabelPixels / smallest : 1);
+      const readable = isFinite(smallest) ? PhoneLabelPixels / smallest : 1;
+      scale = Math.max(box.clientWidth / width, readable);
     }
     // Whole pixels up, so that no label ends a hair below its size.
     svg.setAttribute('width', String(Math.ceil(width * scale)));
