@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"DoubledColumn",
                   Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmin", "Dmax"), 2, {},
                   "в строке заголовка столбец \"Dmax\" назван дважды"}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 TEST(CliBatchFiles, UnreadableFileOverlongLineAndMissingDirectory) {
   ScratchDirectory work;
@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SemicolonHeader(InOrder) + "\n" +
                      SemicolonLine(InOrder, Decimal("Петров ПП"), false) + "\n",
                  ""}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 // Only a comma between digits of a number column is the decimal point; in a comma file, and
 // in a name or a group, a comma is the text's own and the run reads it as typed.

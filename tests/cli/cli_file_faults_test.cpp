@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"ProtectedReport", false, "Файл отчета не записан: файл защищен от записи."},
         KeptCase{"FolderOfTheReportsName", true,
                  "Файл отчета не записан: на месте файла стоит папка с тем же именем."}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 TEST(CliKeepsWhatStandsInTheWay, ReplacesAWritableReport) {
   ScratchDirectory work;

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"ValueForgotten", Join(OptionsFor(Student(Without(Frame(), "Dmin"))),
                                           {"--Dmin", "--json"}), 2},
         StatusCase{"MissingDirectory", Join(OptionsFor(Student(Frame())), {"--dir", "absent"}), 3}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 struct StopCase {
   const char* Title;
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"GroupSwapped",
                  {{"name", "Петров ПП"}, {"group", "Вашу группу"}},
                  {"И все же исправьте номер группы на Вашу", "group: 3ПГ310"}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 // JSON numbers must equal the run's doubles bit for bit; one that is not finite is null.
 static void ExpectNumber(const json& j, double v, const std::string& where) {
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliJson,
                                          JsonCase{"NoSolution", Student(StiffFrame())},
                                          JsonCase{"Overflowing", Student(Overflowing())},
                                          JsonCase{"MissingData", Student(Without(Frame(), "qw"))}),
-                         [](const auto& info) { return std::string(info.param.Title); });
+                         [](const auto& tested) { return std::string(tested.param.Title); });
 
 static const std::string PetrovTrace = "Ход расчета Петров ПП гр 3ПГ311.txt";
 
@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "параметр --summary указывается только с --batch"},
         UsageCase{"DirWithCheck", {"--check", "r.txt", "--dir", "x"},
                   "параметр --dir не указывается с --check"}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 // Moments of inertia typed in cm^4 make the links no stiffer than the columns: the report is
 // written as ever, standard error and the JSON warn; the example frame gets no warning.
@@ -454,8 +454,8 @@ TEST(CliRigidLinks, WarnsOnAFrameInCentimetresOnly) {
   EXPECT_NE(warned.Err.find(advice), std::string::npos);
   EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(PetrovFile)), ReportOfRun(Student(centimetres)));
 
-  const CliResult json = RunCli(Join(OptionsFor(Student(centimetres)), {"--json"}), work.Path);
-  const auto links = nlohmann::json::parse(json.Out).at("rigid_links");
+  const CliResult as_json = RunCli(Join(OptionsFor(Student(centimetres)), {"--json"}), work.Path);
+  const auto links = nlohmann::json::parse(as_json.Out).at("rigid_links");
   EXPECT_TRUE(links.at("warns"));
   EXPECT_GT(links.at("largest_difference_percent").get<double>(), 0.5);
   EXPECT_EQ(links.at("warning").get<std::string>() + "\n", warned.Err);

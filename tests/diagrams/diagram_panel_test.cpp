@@ -170,8 +170,8 @@ TEST_P(EveryCase, LabelsShowTheReportsDigitsAndStayClear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, EveryCase, ::testing::ValuesIn(Frames), [](const auto& info) {
-  std::string name = info.param.Name;
+INSTANTIATE_TEST_SUITE_P(Frames, EveryCase, ::testing::ValuesIn(Frames), [](const auto& tested) {
+  std::string name = tested.param.Name;
   std::erase(name, ' ');
   return name;
 });

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"A, B", "24.5"}}, true},
         RowsCase{"NulRefused", std::string("name,L\nA,1\0" "0\n", 12), ',',
                  {{"!в поле L нулевой байт (NUL); строка не рассчитана"}}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 TEST(GroupFileRows, KeepTheirLineNumbers) {
   const ReadWhole whole = ReadAll("\n\nname\r\nA\r\n\r\nB");
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                      GroupEncoding::Utf16, "П"},
         EncodingCase{"Utf16WithoutMark", std::string("n\0a\0m\0e\0\n\0\x1F\x04", 12),
                      GroupEncoding::Utf16, "П"}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 struct RefusedCase {
   const char* Title;
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EscapesInTheHeader", "name,\x1b]0;x\x07\x1b[2J\nA,B\n",
                     "в строке заголовка неизвестный столбец \"\\x1b]0;x\\x07\\x1b[2J\"; "
                     "столбцы могут называться так: name group L qw"}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 // Lines of ASCII alone, more than the start the reader looks at, before the first Cyrillic name.
 static std::string AsciiRows(std::size_t count) {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"ExactHalfToEvenDown", 0.0625, Result, " 0.062 "},
         PatternCase{"ExactHalfToEvenUp", 0.1875, Result, " 0.188 "},
         PatternCase{"Huge", 1e20, Result, " 100000000000000000000.000 "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     SectionPattern, DigitPattern,
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternCase{"ZeroShowsNothing", 0, Section, "           "},
                     PatternCase{"HalfToEvenDown", 2.5, Section, "      2     "},
                     PatternCase{"HalfToEvenUp", 3.5, Section, "      4     "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     OtherPatterns, DigitPattern,
@@ -73,4 +73,4 @@ INSTANTIATE_TEST_SUITE_P(
                                 "inf"},
                     PatternCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(),
                                 Result, "nan"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });

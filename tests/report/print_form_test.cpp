@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintFormCase{"Subnormal", 5e-324, " 4.94065645841247E-324 "},
         PrintFormCase{"Infinity", -Inf, "-inf "},
         PrintFormCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), " nan "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct ReadableCase {
   const char* Name;

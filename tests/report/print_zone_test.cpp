@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoneCase{"FillsFirstZone", 14, 29}, ZoneCase{"NineteenCharacters", 19, 29},
                     ZoneCase{"EndsInLastColumnOfZone", 28, 43},
                     ZoneCase{"EndsPastZoneEnd", 29, 43}, ZoneCase{"FarRight", 97, 99}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Columns count characters, not bytes: a Cyrillic title of 19 characters is 19 columns wide.
 TEST(NextZone, CountsCharactersNotBytes) {

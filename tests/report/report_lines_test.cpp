@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Исходные данные для расчета подготовил студент  Петров  группа a  b"},
         StudentCase{"OutsideCodePage", "Zoë 王", "Ǆ1",
                     "Исходные данные для расчета подготовил студент Zo? ? группа ?1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct EchoCase {
   const char* name;
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EchoCase{"FourteenCharacters", 1234567.8901, 71, 99},
                     EchoCase{"ExponentForm", -1.23456789012346e+200, 71, 99},
                     EchoCase{"ThirtyThreeCharacters", 0.123456789012345e-15, 85, 113}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A cell wider than 12 characters shifts the rest of its row one column to the right.
 TEST(ResultRows, WideCellShiftsTheRestOfTheRow) {

@@ -45,4 +45,4 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"TenThousand", 10000, "   10000.000 "},
         CellCase{"TenThousandNegative", -10000, "  -10000.000 "},
         CellCase{"SixDigits", 123456.5, "   123456.500 "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });

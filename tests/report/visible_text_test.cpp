@@ -29,4 +29,4 @@ INSTANTIATE_TEST_SUITE_P(
         // space, a right-to-left override that would show "vonteP" for "Petrov".
         VisibleCase{"InvisibleFormatCharacters", "\uFEFFname a\u200Bb \u202Evorte",
                     "\\ufeffname a\\u200bb \\u202evorte"}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Surrogate", "\xED\xA0\x80", "???"},
         EncodingCase{"AboveUnicodeRange", "\xF4\x90\x80\x80", "????"},
         EncodingCase{"InvalidLeadByte", "\xFF\xFE", "??"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Every byte decodes as the C library's converter decodes it, and encodes back to itself; the
 // unassigned 0x98 becomes the replacement character. NUL and CR LF pass through.

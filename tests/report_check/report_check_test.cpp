@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"EmptyNameAndGroup", With(With(ExampleFrameTexts(), 1, ""), 2, "")},
         // A character Windows-1251 cannot hold is a "?" in the report, and so in the check.
         FrameCase{"NameOutsideTheCodePage", With(ExampleFrameTexts(), 1, "Петров 李")}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 // Every byte outside the student line, changed, is caught: where the report's own values are
 // (result rows, picture, banner) exactly at its line and column; in the echo and the load
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndsCase{"InLfAndChanged", WithFirstMomentChanged(ExampleInLf),
                      ReportVerdict::Differs,
                      "концы строк изменены: строки кончаются LF, а не CR LF"}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 TEST(ReportCheckLineEnds, FindsTheDifferenceAsIfTheyWereKept) {
   const ReportComparison r = CheckReport(WithFirstMomentChanged(ExampleInLf));
@@ -281,4 +281,4 @@ INSTANTIATE_TEST_SUITE_P(
         NotReportCase{"ZeroValue", Replaced(Report, " 24 \r\n", " 0 \r\n"),
                       "программа не записала бы отчет с такими данными: Расчет не выполнен, не "
                       "все данные введены. Внимательно посмотрите заполяемые поля."}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });

@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, ResultsPlacementSideBySide,
                          testing::Values(SideBySide{1920, 1040, true},   // Form1 to the left edge
                                          SideBySide{2560, 1400, true},   // a little to the left
                                          SideBySide{3840, 2120, false}), // room to its right
-                         [](const auto& info) {
-                           return std::to_string(info.param.Width) + "x" +
-                                  std::to_string(info.param.Height);
+                         [](const auto& tested) {
+                           return std::to_string(tested.param.Width) + "x" +
+                                  std::to_string(tested.param.Height);
                          });
 
 TEST(ResultsPlacement, FullHdMovesForm1ToTheLeftEdgeAndNarrowsTheResults) {
@@ -220,4 +220,4 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0, 1024, 768}, {0, 0, 1024, 768}},
         BesideCase{"SecondScreenWithAPanelOnTop", {2000, 40, 900, 700}, {800, 600},
                    {1920, 30, 1920, 1050}, {2908, 40, 800, 600}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
