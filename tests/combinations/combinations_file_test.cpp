@@ -3,43 +3,28 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "combinations/combinations_file.h"
 #include "tests/report/iconv_1251.h"
 #include "tests/support/computed_run.h"
 #include "tests/support/example_frame.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/scratch_directory.h"
 #include "files/utf8_path.h"
 
 namespace {
 
-// The golden text is kept in UTF-8 with LF line ends, so that it reads in any editor; the file
-// must be exactly it in Windows-1251 with CR LF.
-std::string GoldenBytes(const std::string& name) {
-  std::ifstream in(std::string(KARKAS_COMBINATIONS_GOLDEN_DIR) + "/" + name, std::ios::binary);
-  std::string bytes, line;
-  while (std::getline(in, line)) {
-    const std::optional<std::string> converted = Utf8To1251(line);
-    EXPECT_TRUE(converted) << line;
-    bytes += converted.value_or("") + "\r\n";
-  }
-  return bytes;
-}
-
 TEST(CombinationsFile, TheExampleFramesTableAsFrozenForEachCode) {
   const std::pair<CombinationRules, std::string> codes[] = {
-      {{.Code = LoadCode::Snip1985}, "example_combinations.txt"},
-      {{.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.05}, "example_combinations_sp20.txt"}};
+      {{.Code = LoadCode::Snip1985}, "example/design_forces"},
+      {{.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.05}, "example/design_forces_sp20"}};
   for (const auto& [rules, name] : codes) {
     SCOPED_TRACE(name);
-    const std::string golden = GoldenBytes(name);
-    ASSERT_GT(golden.size(), 1000u);
     const std::string bytes =
         LayOutCombinations(ExampleFrame(), SolveFrame(ExampleFrame()), rules, "").Bytes;
-    EXPECT_EQ(bytes, golden);
+    ASSERT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(MismatchWithGolden(name, bytes, GoldenForm::Windows1251Text), "");
     // Courier 8 holds about 100 characters on an A4 line; in Windows-1251 one byte is one.
     for (const std::string& line : SplitCrLfLines(bytes)) EXPECT_LE(line.size(), 100u) << line;
   }

@@ -12,6 +12,7 @@
 #include "tests/report/iconv_1251.h"
 #include "tests/support/example_results.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/inexact_frame.h"
 #include "tests/support/same_bits.h"
 
@@ -64,27 +65,20 @@ static double ValueOf(const std::vector<std::string>& lines, const std::string& 
   return NAN;
 }
 
-static std::string GoldenBytes() {
-  std::string utf8 = ReadBytes(std::string(KARKAS_TRACE_GOLDEN));
-  std::string crlf;
-  for (char c : utf8) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return Utf8To1251(crlf).value_or("unconvertible golden file");
-}
-
-// The golden file is the trace of the example frame in UTF-8 with LF line ends; after a
-// deliberate change of the layout it is made again with
-//   karkas-cli --trace (the example frame) && iconv -f cp1251 -t utf-8 | tr -d '\r'
 TEST(Trace, ExampleFrameMatchesTheGoldenFile) {
   const FrameInput in = ExampleFrame();
-  EXPECT_EQ(RenderTrace(in, ComputedRun(in).Solution, ""), GoldenBytes());
+  EXPECT_EQ(MismatchWithGolden("example/trace", RenderTrace(in, ComputedRun(in).Solution, ""),
+                               GoldenForm::Windows1251Text),
+            "");
 }
 
 // What the golden file shows agrees with the numbers worked out by hand for this frame: the
 // unit ordinates, the coefficients and the redundants.
 TEST(Trace, ExampleFrameShowsTheWorkedNumbers) {
   const FrameInput in = ExampleFrame();
+  const std::string golden = GoldenBytes("example/trace", GoldenForm::Windows1251Text);
   const std::vector<std::string> lines =
-      SplitCrLfLines(ConvertByIconv(GoldenBytes(), "CP1251", "UTF-8").value_or(""));
+      SplitCrLfLines(ConvertByIconv(golden, "CP1251", "UTF-8").value_or(""));
   struct Row {
     const char* Diagram;
     int Element;

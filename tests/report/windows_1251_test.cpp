@@ -8,10 +8,10 @@
 TEST(PutTextEncoding, EveryCodePageCharacterBecomesItsByte) {
   std::string bytes, utf8;
   for (int b = 0x01; b <= 0xFF; ++b) {
-    const std::string byte(1, static_cast<char>(b));
-    const auto decoded = ConvertByIconv(byte, "CP1251", "UTF-8");
+    const std::string one(1, static_cast<char>(b));
+    const auto decoded = ConvertByIconv(one, "CP1251", "UTF-8");
     if (!decoded) continue;  // 0x98 is unassigned
-    bytes += byte;
+    bytes += one;
     utf8 += *decoded;
   }
   ASSERT_EQ(bytes.size(), 254u);  // every byte but 0x00 and 0x98
@@ -68,16 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecodeWindows1251, EveryByteAsTheCLibraryReadsIt) {
   std::string all;
   for (int b = 0x00; b <= 0xFF; ++b) {
-    const std::string byte(1, static_cast<char>(b));
-    const std::string decoded = DecodeWindows1251(byte);
+    const std::string one(1, static_cast<char>(b));
+    const std::string decoded = DecodeWindows1251(one);
     if (b == 0x98) {
       EXPECT_EQ(decoded, "\xEF\xBF\xBD");
       continue;
     }
-    const auto reference = ConvertByIconv(byte, "CP1251", "UTF-8");
+    const auto reference = ConvertByIconv(one, "CP1251", "UTF-8");
     ASSERT_TRUE(reference) << "byte " << b;
     EXPECT_EQ(decoded, *reference) << "byte " << b;
-    all += byte;
+    all += one;
   }
   std::string back;
   AppendWindows1251(back, DecodeWindows1251(all));
