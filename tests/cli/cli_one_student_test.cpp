@@ -488,9 +488,9 @@ TEST(CliNotes, ListTheSlipsAndLeaveTheRunAsItWas) {
   EXPECT_EQ(SplitLines(r.Err), notes);
   EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(PetrovFile)), ReportOfRun(Student(clean)));
 
-  const CliResult json = RunCli(Join(OptionsFor(Student(slipped)), {"--json"}), work.Path);
-  EXPECT_EQ(nlohmann::json::parse(json.Out).at("notes"), notes);
-  EXPECT_EQ(json.Err, r.Err);
+  const CliResult as_json = RunCli(Join(OptionsFor(Student(slipped)), {"--json"}), work.Path);
+  EXPECT_EQ(nlohmann::json::parse(as_json.Out).at("notes"), notes);
+  EXPECT_EQ(as_json.Err, r.Err);
   const CliResult example = RunCli(Join(OptionsFor(Student(Frame())), {"--json"}), work.Path);
   EXPECT_EQ(nlohmann::json::parse(example.Out).at("notes"), nlohmann::json::array());
 }
