@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"!строка записана в UTF-8, а остальной файл в Windows-1251; сохраните "
                          "весь файл в одной кодировке"},
                         {"Иванов"}}}),
-    [](const auto& info) { return std::string(info.param.Title); });
+    [](const auto& tested) { return std::string(tested.param.Title); });
 
 // UTF-16 as little-endian bytes, for texts of ASCII and Cyrillic letters.
 static std::string Utf16(std::u16string_view text) {
