@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 Rectangle BoxAround(Point centre, double width, double height) {
   return {centre.X - width / 2, centre.Y - height / 2, centre.X + width / 2, centre.Y + height / 2};
@@ -45,15 +46,18 @@ static double HalfExtent(Point direction, double width, double height) {
   return (std::fabs(direction.X) * width + std::fabs(direction.Y) * height) / 2;
 }
 
-static bool IsFree(const Rectangle& box, double clearance, const Obstacles& obstacles,
-                   bool curves) {
-  const Rectangle kept = Grow(box, clearance);
+// Whether a box grown by the clearance (`kept`) is clear of the outline and of the labels
+// already placed; of the diagrams' lines, apart.
+static bool ClearOfOutlineAndLabels(const Rectangle& kept, const Obstacles& obstacles) {
   const auto crosses = [&](const Segment& s) { return SegmentCrossesBox(s, kept); };
   if (std::any_of(obstacles.Outline.begin(), obstacles.Outline.end(), crosses)) return false;
-  if (curves && std::any_of(obstacles.Curves.begin(), obstacles.Curves.end(), crosses))
-    return false;
   return std::none_of(obstacles.Taken.begin(), obstacles.Taken.end(),
                       [&](const Rectangle& t) { return BoxesOverlap(kept, t); });
+}
+
+static bool ClearOfCurves(const Rectangle& kept, const Obstacles& obstacles) {
+  return std::none_of(obstacles.Curves.begin(), obstacles.Curves.end(),
+                      [&](const Segment& s) { return SegmentCrossesBox(s, kept); });
 }
 
 Point NearestPointOfBox(Point p, const Rectangle& box) {
@@ -73,6 +77,27 @@ bool StandsNearest(const Rectangle& box, Point own, std::span<const Point> other
   });
 }
 
+// A place tried for a label: steps away from its anchor and along its element.
+struct Candidate {
+  int Away;
+  int Along;
+};
+
+// Calls `visit` with every place of `away` steps away (0 up to stepsAway - 1) and `along`
+// steps along (-stepsAlong or 0 up to stepsAlong), nearest first: by away + 2 |along|, ties by
+// away, then along; made in that order, without a list to sort. Stops where `visit` says so.
+template <typename Visit>
+static void VisitNearestFirst(int stepsAway, int stepsAlong, bool bothWays, Visit visit) {
+  for (int distance = 0; distance < stepsAway + 2 * stepsAlong; ++distance)
+    for (int away = std::max(0, distance - 2 * stepsAlong);
+         away <= std::min(distance, stepsAway - 1); ++away) {
+      if ((distance - away) % 2 != 0) continue;
+      const int along = (distance - away) / 2;
+      if (bothWays && along > 0 && visit(Candidate{away, -along})) return;
+      if (visit(Candidate{away, along})) return;
+    }
+}
+
 Rectangle PlaceLabel(const LabelRequest& r, Obstacles& obstacles) {
   constexpr int StepsAway = 16;
   const int StepsAlong = r.StepsAlong;
@@ -80,35 +105,32 @@ Rectangle PlaceLabel(const LabelRequest& r, Obstacles& obstacles) {
   const Point first = Offset(
       Offset(r.Anchor, r.Away, r.Gap + HalfExtent(r.Away, r.Width, r.Height)), r.Along, alongShift);
   // Half a label height per step away, a whole one and the clearance both sides per step
-  // along; nearest first.
-  struct Candidate {
-    int Away;
-    int Along;
-  };
-  std::vector<Candidate> candidates;
-  for (int i = 0; i < StepsAway; ++i)
-    for (int j = r.BothWaysAlong ? -StepsAlong : 0; j <= StepsAlong; ++j)
-      candidates.push_back({i, j});
-  std::stable_sort(candidates.begin(), candidates.end(), [](Candidate a, Candidate b) {
-    return a.Away + 2 * std::abs(a.Along) < b.Away + 2 * std::abs(b.Along);
-  });
+  // along.
   const auto boxOf = [&](Candidate c) {
     return BoxAround(Offset(Offset(first, r.Away, c.Away * r.Height / 2), r.Along,
                             c.Along * (r.Height + 2 * r.Clearance)),
                      r.Width, r.Height);
   };
-  Rectangle chosen = boxOf(candidates.front());
-  bool found = false;
-  for (bool nearest : {true, false})
-    for (bool curves : {true, false})
-      for (std::size_t n = 0; n < candidates.size() && !found; ++n) {
-        const Rectangle box = boxOf(candidates[n]);
-        if (IsFree(box, r.Clearance, obstacles, curves) &&
-            (!nearest || StandsNearest(box, r.Anchor, r.Others))) {
-          chosen = box;
-          found = true;
-        }
-      }
-  obstacles.Taken.push_back(chosen);
-  return chosen;
+  // The first place clear of everything and nearer the anchor than the others' points; failing
+  // that the first clear of the outline and the labels and nearer; the first clear of
+  // everything; the first clear of the outline and the labels; the first place. One pass over
+  // the places finds them all, each test made once a place and only where it can decide.
+  std::optional<Rectangle> chosen, clearNearer, clearOfAll, clearOfSome, firstPlace;
+  VisitNearestFirst(StepsAway, StepsAlong, r.BothWaysAlong, [&](Candidate c) {
+    const Rectangle box = boxOf(c);
+    if (!firstPlace) firstPlace = box;
+    const Rectangle kept = Grow(box, r.Clearance);
+    if (!ClearOfOutlineAndLabels(kept, obstacles)) return false;
+    if (!clearOfSome) clearOfSome = box;
+    const bool nearer = StandsNearest(box, r.Anchor, r.Others);
+    if (nearer && !clearNearer) clearNearer = box;
+    if ((!nearer && clearOfAll) || !ClearOfCurves(kept, obstacles)) return false;
+    if (nearer) chosen = box;
+    else clearOfAll = box;
+    return nearer;
+  });
+  for (const std::optional<Rectangle>& next : {clearNearer, clearOfAll, clearOfSome, firstPlace})
+    if (!chosen) chosen = next;
+  obstacles.Taken.push_back(*chosen);
+  return *chosen;
 }
