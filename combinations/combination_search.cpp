@@ -397,7 +397,11 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
         row.Forces = KeptForces(best->Forces);
         row.Sought = best->Sought;
         row.Accompanying = best->Accompanying;
-        if (IsAnchorBoltsRow(c)) row.BoltForce = row.Sought / lowerWidth;
+        if (IsAnchorBoltsRow(c)) {
+          // Z and Z/bl are printed too: a narrow lower part can take either out of range.
+          row.BoltForce = row.Sought / lowerWidth;
+          finite = finite && std::isfinite(row.Sought) && std::isfinite(row.BoltForce);
+        }
       } else {
         row.Reason = !anyOfSign                            ? NoRowReason::NoForceOfSign
                      : !anyCounting                        ? NoRowReason::NoCompression

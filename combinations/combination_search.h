@@ -138,8 +138,8 @@ bool BoltsInTension(const DesignCombination& row);
 
 // The rows of one kind for sections 1 to 4, found by trying every combination of short-term
 // loads in which each load enters by the row's rule. `lowerWidth` is bl, the distance taken
-// between the branches for the bolts. `finite` is cleared when some sum leaves the range of
-// doubles.
+// between the branches for the bolts. `finite` is cleared when some sum, or a bolts' row's Z or
+// Z/bl, leaves the range of doubles.
 std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& loads,
                                                       const CombinationRules& rules,
                                                       double lowerWidth, CombinationKind kind,

@@ -102,6 +102,17 @@ TEST(Search, SumsBeyondTheRangeOfDoublesAreFlagged) {
   EXPECT_TRUE(finite);
 }
 
+// Z at the base is finite, but Z/bl over a lower part 1e-300 m wide is not.
+TEST(Search, BoltForceBeyondTheRangeOfDoublesIsFlagged) {
+  DesignLoadForces loads{};
+  loads[PermanentLoad].M[1] = 1e10;
+  for (double width : {1.0, 1e-300}) {
+    bool finite = true;
+    FindDesignCombinations(loads, {}, width, CombinationKind::Ranked, finite);
+    EXPECT_EQ(finite, width == 1.0) << width;
+  }
+}
+
 TEST(Search, WhenEveryLoadIsZeroNoRowHasACombination) {
   // Nothing is unfavourable: no short-term load enters, and no total has a sign to count.
   for (CombinationKind kind : {CombinationKind::OneShortTerm, CombinationKind::SeveralShortTerm,
