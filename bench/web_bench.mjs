@@ -13,13 +13,16 @@ const { chromium } = require('playwright-core');
 const site = resolve(process.argv[2]);
 const median = v => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
+// What a press needs loaded: the site without the guides, which open only from their link.
+const guides = new Set(['student.html', 'teacher.html', 'method.html']);
+const pageFiles = readdirSync(site).filter(f => !guides.has(f));
 let raw = 0, gzipped = 0;
-for (const f of readdirSync(site)) {
+for (const f of pageFiles) {
   const bytes = readFileSync(join(site, f));
   raw += bytes.length;
   gzipped += gzipSync(bytes, { level: 9 }).length;
 }
-console.log(`site: ${readdirSync(site).length} files, ${(raw / 1024).toFixed(1)} KiB, gzipped ${(gzipped / 1024).toFixed(1)} KiB`);
+console.log(`page: ${pageFiles.length} files, ${(raw / 1024).toFixed(1)} KiB, gzipped ${(gzipped / 1024).toFixed(1)} KiB (guides apart)`);
 
 const server = await ServeSite(site, { 'Cross-Origin-Opener-Policy': 'same-origin',
                                        'Cross-Origin-Embedder-Policy': 'require-corp' });

@@ -363,6 +363,12 @@ TEST(CliHelp, PrintsUsageWithAnExampleAndTheVersion) {
     EXPECT_NE(help.Out.find("--" + std::string(b.Symbol) + " ТЕКСТ"), std::string::npos) << b.Symbol;
   EXPECT_NE(help.Out.find("  --trace  "), std::string::npos);
   EXPECT_NE(help.Out.find("Записать рядом с отчетом и ход расчета"), std::string::npos);
+  // Its last lines say where the teacher's guide is, in each form the program comes in.
+  const std::size_t guide = help.Out.rfind("\n\nРуководство преподавателя");
+  ASSERT_NE(guide, std::string::npos);
+  for (const char* place : {"teacher.html рядом с karkas-cli.exe", "рядом с index.html",
+                            "docs/teacher.md"})
+    EXPECT_NE(help.Out.find(place, guide), std::string::npos) << place;
   const CliResult version = RunCli({"--version"}, work.Path);
   EXPECT_EQ(version.Status, 0);
   // The project's version and the twelve hex digits of the commit, or the word for a build

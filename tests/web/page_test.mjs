@@ -489,6 +489,38 @@ await Check('300 random frames through the page\'s press give karkas-cli\'s repo
   await context.close();
 });
 
+await Check('the page\'s link opens the student\'s guide, whole and readable on a phone', async () => {
+  for (const [url, width] of [[httpUrl, 1920], [fileUrl, 390]]) {
+    const { context, page, errors } = await OpenPage(browser, url, width);
+    const link = page.locator('#student-guide');
+    assert.equal(await link.textContent(), 'Руководство студента');
+    // The form's own controls stay Form1's: the link stands outside it.
+    assert.equal(await page.locator('#form1 #student-guide').count(), 0);
+    const [guide] = await Promise.all([context.waitForEvent('page'), link.click()]);
+    await guide.waitForLoadState('load');
+    assert.equal(await guide.title(), 'Руководство студента');
+    const state = await guide.evaluate(() => ({
+      heading: document.querySelector('h1').textContent,
+      pictures: [...document.images].map(i => i.complete && i.naturalWidth > 0),
+      anchors: [...document.querySelectorAll('a[href^="#"]')]
+        .filter(a => !document.getElementById(decodeURIComponent(a.hash.slice(1))))
+        .map(a => a.hash),
+      wider: document.documentElement.scrollWidth - innerWidth,
+    }));
+    assert.equal(state.heading, 'Руководство студента');
+    assert.ok(state.pictures.length >= 4 && state.pictures.every(Boolean), JSON.stringify(state.pictures));
+    assert.deepEqual(state.anchors, [], 'links to headings the guide does not have');
+    assert.ok(state.wider <= 0, `the guide scrolls sideways by ${state.wider} px at ${width} px`);
+    // Its links lead on to the method and back to headings of this guide.
+    await guide.click('a[href="method.html"]');
+    await guide.waitForLoadState('load');
+    assert.equal(await guide.title(), 'Метод расчета');
+    if (screenshot && width === 390) await guide.screenshot({ path: screenshot.replace(/\.png$/, '-guide.png') });
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
 await browser.close();
 server.close();
 rmSync(scratch, { recursive: true, force: true });

@@ -70,12 +70,16 @@ static constexpr std::string_view Description =
 
 static constexpr std::string_view Example =
     "Пример:\n"
-    "  karkas-cli --name \"Петров ПП\" --group 3ПГ311 --Hl 10 --Il 8 --bl 1 --Hu 4 --Iu 2 \\\n"
-    "    --bu 0.5 --L 24 --Ig 5 --qr 10 --qs 5 --Fw 3 --qw 2 --Dmax 100 --Dmin 40 --T 10\n"
+    "  karkas-cli --name \"Петров ПП\" --group 3ПГ311 --Hu 4 --Iu 2 --bu 0.5 --Hl 10 --Il 8 \\\n"
+    "    --bl 1 --L 24 --Ig 5 --qr 10 --qs 7 --Fw 10 --qw 2.5 --Dmax 100 --Dmin 40 --T 10\n"
     "  karkas-cli --batch group.csv --dir reports --summary summary.csv\n"
     "  karkas-cli --check \"Статический расчет рамы Петров ПП гр 3ПГ311.txt\"\n"
     "  karkas-cli --variants variant-ranges.csv --count 25 --group 3ПГ311 --seed 2027\n"
-    "  karkas-cli --check *.txt --against \"Варианты 3ПГ311.csv\" --summary итоги.csv\n";
+    "  karkas-cli --check *.txt --against \"Варианты 3ПГ311.csv\" --summary итоги.csv\n"
+    "\n"
+    "Руководство преподавателя (группа, варианты, сводка, проверка отчетов, нормы, страница\n"
+    "на сайте): teacher.html рядом с karkas-cli.exe в файлах для Windows и рядом с index.html\n"
+    "на странице программы; в исходных текстах программы - docs/teacher.md.\n";
 
 // What a box holds: the quantity with its unit for a number box.
 static std::string HelpFor(std::string_view key) {

@@ -16,6 +16,7 @@
 #include "ui/form1_state/form1_state.h"
 #include "ui/qt/focus_mark.h"
 #include "ui/qt/form1_screen_fit.h"
+#include "ui/qt/guide_window.h"
 #include "ui/qt/results_window.h"
 
 Form1::Form1(QWidget* parent)
@@ -26,6 +27,7 @@ Form1::Form1(QWidget* parent)
   for (int i = 1; i < int(Controls.Text.size()); ++i)
     connect(Controls.Text[i], &QLineEdit::returnPressed, Controls.Command1, &QPushButton::click);
   AddFocusMark(Controls.Command1);
+  AddGuideKey(this);
   setAcceptDrops(true);
   for (int i = 1; i < int(Controls.Text.size()); ++i) Controls.Text[i]->installEventFilter(this);
   // The cursor starts in the name box with the placeholder selected: typing replaces it.

@@ -11,6 +11,7 @@
 #include "ui/qt/diagrams_page.h"
 #include "ui/qt/file_saving_page.h"
 #include "ui/qt/form1_layout.h"
+#include "ui/qt/guide_window.h"
 #include "ui/qt/report_page.h"
 #include "ui/run/version.h"
 
@@ -80,6 +81,7 @@ ResultsWindow::ResultsWindow(QWidget* owner, Form1State& state)
   layout->addWidget(LinkWarning);
   layout->addWidget(Tabs);
   layout->addWidget(version);
+  AddGuideKey(this);
 
   for (std::size_t row = 0; row < OutputFiles.size(); ++row) {
     const std::string_view title = OutputFiles[row].Page;
