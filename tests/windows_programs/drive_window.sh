@@ -3,7 +3,7 @@
 # into Form1 with the keyboard alone (Tab from box to box), presses Enter in a box and then
 # Space on the button, and each press must write the very bytes the Linux karkas-cli writes for
 # the same texts; the first press opens «Результаты расчета» beside Form1 and leaves the keyboard
-# in Form1. With SHOTS given (a folder), Form1 after the press is saved there as
+# in Form1; F1 in either window opens the student's guide beside karkas.exe. With SHOTS given (a folder), Form1 after the press is saved there as
 # window-windows.png and each page of the results window as results-windows-<page>.png.
 # Usage: tests/windows_programs/drive_window.sh KARKAS_EXE LINUX_KARKAS_CLI [SHOTS]
 set -euo pipefail
@@ -17,6 +17,9 @@ work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  # The prefix's browser is the system's again, for a student trying the window in it.
+  WINEPREFIX=$prefix "$here/scripts/wine-run" reg delete 'HKCU\Software\Wine\WineBrowser' /v Browsers \
+    /f >/dev/null 2>&1 || true
   # The program's Wine server and services end with the prefix's server.
   WINEPREFIX=$prefix "$(command -v wineserver || echo /usr/lib/wine/wineserver)" -k 2>/dev/null || true
   rm -rf "$work"
@@ -39,6 +42,13 @@ source "$here/tests/windows_programs/wine_typing.sh"
 name="Петров ПП"
 group="3ПГ311"
 numbers=(4 2 0.5 10 8 1 24 5 10 7 10 2.5 100 40 10)
+
+# The browser Wine starts for a page (F1 opens the guide in it) is a script that notes what it
+# was given to open.
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$work/opened" >"$work/browser"
+chmod +x "$work/browser"
+WINEPREFIX=$prefix KARKAS_WINE_DISPLAY=x11 "$here/scripts/wine-run" reg add \
+  'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser" /f >/dev/null 2>&1
 
 mkdir "$work/run"
 (cd "$work/run" && WINEPREFIX=$prefix KARKAS_WINE_DISPLAY=x11 "$here/scripts/wine-run" "$exe" \
@@ -100,6 +110,29 @@ echo "Space on the button: report identical again"
 [ "$(ls "$work/run")" = "$report" ] || { echo "drive_window: stray files: $(ls "$work/run")" >&2; exit 1; }
 
 # Space reached the button only if the keyboard stayed in Form1 after the results window opened.
+
+# F1 in Form1 opens the student's guide beside karkas.exe, and F1 in the results window too;
+# the boxes keep their texts.
+guide=$(realpath "$(dirname "$exe")/student.html")
+opened_guide() {
+  for _ in $(seq 100); do [ -s "$work/opened" ] && break; sleep 0.1; done
+  local target
+  target=$(tail -1 "$work/opened" 2>/dev/null || true)
+  target=${target#file://}
+  [ -n "$target" ] && [ "$(realpath -m "$target")" = "$guide" ] ||
+    { echo "drive_window: F1 in $1 opened \"$target\", not $guide" >&2; exit 1; }
+  rm -f "$work/opened"
+  echo "F1 in $1 opened the student's guide"
+}
+xdotool key F1
+opened_guide Form1
+[ "$(box_text)" = "$group" ] || { echo "drive_window: F1 changed the group box" >&2; exit 1; }
+xdotool windowfocus --sync "$results"
+sleep 0.5
+xdotool key F1
+opened_guide "the results window"
+xdotool windowfocus --sync "$wid"
+sleep 0.5
 
 if [ -n "$shots" ]; then
   import -window "$wid" "$shots/window-windows.png"

@@ -15,6 +15,7 @@
 #include "ui/form1/form1_fit.h"
 #include "ui/form1_state/form1_state.h"
 #include "ui/win32/form1_win32_scrolling.h"
+#include "ui/win32/guide_win32.h"
 #include "ui/win32/results_win32.h"
 #include "ui/win32/win32_common.h"
 
@@ -339,8 +340,12 @@ void HandleMessage(HWND form, MSG& message) {
   if ((message.message == WM_MOUSEWHEEL || message.message == WM_MOUSEHWHEEL) &&
       IsChild(form, message.hwnd))
     message.hwnd = form;
-  if (IsWindow(form) && IsDialogMessageW(form, &message)) return;
   const HWND results = IsWindow(form) ? ResultsWindowOf(form) : nullptr;
+  if ((message.hwnd == form || IsChild(form, message.hwnd) ||
+       (results && (message.hwnd == results || IsChild(results, message.hwnd)))) &&
+      HandleGuideKey(form, message))
+    return;
+  if (IsWindow(form) && IsDialogMessageW(form, &message)) return;
   if (results && IsDialogMessageW(results, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);

@@ -14,8 +14,8 @@
 // the caller shows it. The window ends the message loop when it is closed.
 HWND CreateForm1(HINSTANCE instance);
 
-// Gives one message to Form1's keyboard handling (Tab, Shift+Tab, Enter, Space) or dispatches
-// it; every message loop of the program goes through this.
+// Gives one message to Form1's keyboard handling (Tab, Shift+Tab, Enter, Space, and F1 for the
+// guide) or dispatches it; every message loop of the program goes through this.
 void HandleMessage(HWND form, MSG& message);
 
 // What the window holds between presses, including the lines drawn on its surface.
