@@ -47,6 +47,14 @@ static std::vector<Picture> PicturesOf(QTextDocument* document) {
   return pictures;
 }
 
+// Shows Form1 and presses F1 in its name box: the guide that opened, or null.
+static QTextBrowser* OpenGuideFrom(Form1& form) {
+  form.show();
+  if (!QTest::qWaitForWindowActive(&form)) return nullptr;
+  QTest::keyClick(Box(form, 1), Qt::Key_F1);
+  return ShownGuide();
+}
+
 class GuideWindowTest : public ScratchDirectoryTest {
   Q_OBJECT
 
@@ -87,10 +95,7 @@ class GuideWindowTest : public ScratchDirectoryTest {
   // A second F1 brings the same window forward rather than opening another.
   void f1AgainShowsTheSameWindow() {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(Box(form, 1), Qt::Key_F1);
-    QTextBrowser* first = ShownGuide();
+    QTextBrowser* first = OpenGuideFrom(form);
     QVERIFY(first);
     QTest::keyClick(Box(form, 1), Qt::Key_F1);
     QCOMPARE(ShownGuide(), first);
@@ -114,14 +119,10 @@ class GuideWindowTest : public ScratchDirectoryTest {
 
   // Every picture of the guide is inside it and drawn no wider than the window's text.
   void showsThePicturesWithinTheWindow() {
-    QWidget* window = nullptr;
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(Box(form, 1), Qt::Key_F1);
-    window = ShownGuide();
+    QTextBrowser* window = OpenGuideFrom(form);
     QVERIFY(window);
-    const std::vector<Picture> pictures = PicturesOf(ShownGuide()->document());
+    const std::vector<Picture> pictures = PicturesOf(window->document());
     QVERIFY(pictures.size() >= 4);
     for (const Picture& picture : pictures) {
       QVERIFY(!picture.Image.isNull());
@@ -134,10 +135,7 @@ class GuideWindowTest : public ScratchDirectoryTest {
   // headings within them.
   void followsLinksToTheOtherGuides() {
     Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(Box(form, 1), Qt::Key_F1);
-    QTextBrowser* guide = ShownGuide();
+    QTextBrowser* guide = OpenGuideFrom(form);
     QVERIFY(guide);
     const struct {
       const char* Link;
