@@ -2,6 +2,7 @@
 // program, with its pictures and its links to the other guides working.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -9,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QWindow>
 #include <vector>
 
 #include "tests/qt/form1_driver.h"
@@ -92,17 +94,25 @@ class GuideWindowTest : public ScratchDirectoryTest {
     QVERIFY(Label25(form).isEmpty());
   }
 
-  // A second F1 brings the same window forward rather than opening another.
+  // A second F1 brings the same window forward rather than opening another, and the guide
+  // goes with Form1.
   void f1AgainShowsTheSameWindow() {
-    Form1 form;
-    QTextBrowser* first = OpenGuideFrom(form);
-    QVERIFY(first);
-    QTest::keyClick(Box(form, 1), Qt::Key_F1);
-    QCOMPARE(ShownGuide(), first);
-    int guides = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      guides += window->objectName() == QStringLiteral("StudentGuide");
-    QCOMPARE(guides, 1);
+    QPointer<QTextBrowser> first;
+    {
+      Form1 form;
+      first = OpenGuideFrom(form);
+      QVERIFY(first);
+      QTest::keyClick(Box(form, 1), Qt::Key_F1);
+      QCOMPARE(ShownGuide(), first.data());
+      int guides = 0;
+      for (QWidget* window : QApplication::topLevelWidgets())
+        guides += window->objectName() == QStringLiteral("StudentGuide");
+      QCOMPARE(guides, 1);
+      // Closing Form1 ends the program, as the guide's window is Form1's own: the program
+      // waits for no other window to close.
+      QCOMPARE(first->windowHandle()->transientParent(), form.windowHandle());
+    }
+    QVERIFY(first.isNull());
   }
 
   void f1InTheResultsWindowOpensIt() {

@@ -6,11 +6,15 @@
 #include <QShortcut>
 #include <QTextBrowser>
 
-// The guide's window, opened or brought forward; the same one for every window's F1.
-static QWidget* ShowStudentGuide() {
+// The guide's window, opened or brought forward; the same one for every window's F1. It
+// belongs to Form1, the program's window, and closes with it: closing Form1 ends the program.
+static void ShowStudentGuide(QWidget* from) {
   static QPointer<QTextBrowser> guide;
   if (!guide) {
-    guide = new QTextBrowser;
+    QWidget* form = from->window();
+    while (form->parentWidget()) form = form->parentWidget()->window();
+    guide = new QTextBrowser(form);
+    guide->setWindowFlag(Qt::Window);
     guide->setObjectName(QStringLiteral("StudentGuide"));
     guide->setAttribute(Qt::WA_DeleteOnClose);
     guide->setWindowTitle(QStringLiteral("Руководство студента"));
@@ -23,11 +27,10 @@ static QWidget* ShowStudentGuide() {
   guide->show();
   guide->raise();
   guide->activateWindow();
-  return guide;
 }
 
 void AddGuideKey(QWidget* window) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
   key->setContext(Qt::WindowShortcut);
-  QObject::connect(key, &QShortcut::activated, window, [] { ShowStudentGuide(); });
+  QObject::connect(key, &QShortcut::activated, window, [window] { ShowStudentGuide(window); });
 }
