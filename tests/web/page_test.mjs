@@ -515,7 +515,6 @@ await Check('the page\'s link opens the student\'s guide, whole and readable on 
     await guide.click('a[href="method.html"]');
     await guide.waitForLoadState('load');
     assert.equal(await guide.title(), 'Метод расчета');
-    if (screenshot && width === 390) await guide.screenshot({ path: screenshot.replace(/\.png$/, '-guide.png') });
     assert.deepEqual(errors, []);
     await context.close();
   }
