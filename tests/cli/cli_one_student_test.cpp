@@ -367,7 +367,7 @@ TEST(CliHelp, PrintsUsageWithAnExampleAndTheVersion) {
   const std::size_t guide = help.Out.rfind("\n\nРуководство преподавателя");
   ASSERT_NE(guide, std::string::npos);
   for (const char* place : {"teacher.html рядом с karkas-cli.exe", "рядом с index.html",
-                            "docs/teacher.md"})
+                            "/usr/share/doc/karkas/teacher.html", "docs/teacher.md"})
     EXPECT_NE(help.Out.find(place, guide), std::string::npos) << place;
   const CliResult version = RunCli({"--version"}, work.Path);
   EXPECT_EQ(version.Status, 0);

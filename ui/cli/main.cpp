@@ -78,8 +78,9 @@ static constexpr std::string_view Example =
     "  karkas-cli --check *.txt --against \"Варианты 3ПГ311.csv\" --summary итоги.csv\n"
     "\n"
     "Руководство преподавателя (группа, варианты, сводка, проверка отчетов, нормы, страница\n"
-    "на сайте): teacher.html рядом с karkas-cli.exe в файлах для Windows и рядом с index.html\n"
-    "на странице программы; в исходных текстах программы - docs/teacher.md.\n";
+    "на сайте): teacher.html рядом с karkas-cli.exe в архиве для Windows и рядом с index.html\n"
+    "на странице программы, /usr/share/doc/karkas/teacher.html после установки пакета\n"
+    "Debian; в исходных текстах программы - docs/teacher.md.\n";
 
 // What a box holds: the quantity with its unit for a number box.
 static std::string HelpFor(std::string_view key) {
