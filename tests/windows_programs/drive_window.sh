@@ -118,7 +118,9 @@ opened_guide() {
   for _ in $(seq 100); do [ -s "$work/opened" ] && break; sleep 0.1; done
   local target
   target=$(tail -1 "$work/opened" 2>/dev/null || true)
+  # A file's address, its non-ASCII letters %-escaped, as Wine gives it to the browser.
   target=${target#file://}
+  target=$(printf '%b' "${target//%/\\x}")
   [ -n "$target" ] && [ "$(realpath -m "$target")" = "$guide" ] ||
     { echo "drive_window: F1 in $1 opened \"$target\", not $guide" >&2; exit 1; }
   rm -f "$work/opened"
