@@ -39,7 +39,7 @@ int RunOneStudent(FormTexts form, const std::filesystem::path& directory,
   for (std::size_t row = 0; row < OutputFiles.size(); ++row)
     if (options.Beside[row] && written) {
       beside[row] = OutputFiles[row].Write(outcome.Input, outcome.Solution, options.Rules,
-                                           directory);
+                                           linkWarning, directory);
       if (!beside[row].Written) status = ExitFileNotWritten;
     }
   if (options.Json) {

@@ -5,37 +5,21 @@
 #include "files/report_text.h"
 #include "method_checks/trace_content.h"
 #include "method_checks/trace_file.h"
-#include "rigid_links/link_stiffness.h"
 
 std::filesystem::path ReportPath(const ResultsInput& press) {
   return FilePathIn(press.Directory, press.Outcome.FileName);
 }
 
-// The warning that the step links are not rigid, which the trace and the table of design
-// forces carry at their head.
-static std::string LinkWarningOf(const FrameInput& in, const FrameSolution& solution) {
-  return CheckLinkStiffness(in, solution).Warning;
-}
-
-static std::string CombinationsTextOf(const FrameInput& in, const FrameSolution& solution,
-                                      const CombinationRules& rules) {
-  return CombinationsText(in, solution, rules, LinkWarningOf(in, solution));
-}
-
-static SavedFile WriteCombinations(const FrameInput& in, const FrameSolution& solution,
-                                   const CombinationRules& rules,
-                                   const std::filesystem::path& directory) {
-  return SaveCombinationsFile(in, solution, rules, LinkWarningOf(in, solution), directory);
-}
-
+// The trace and the table of design forces carry the links' warning at their head.
 static std::string TraceText(const FrameInput& in, const FrameSolution& solution,
-                             const CombinationRules&) {
-  return ReportBytesAsText(RenderTrace(in, solution, LinkWarningOf(in, solution)));
+                             const CombinationRules&, std::string_view linkWarning) {
+  return ReportBytesAsText(RenderTrace(in, solution, linkWarning));
 }
 
 static SavedFile WriteTrace(const FrameInput& in, const FrameSolution& solution,
-                            const CombinationRules&, const std::filesystem::path& directory) {
-  return SaveTrace(in, solution, LinkWarningOf(in, solution), directory);
+                            const CombinationRules&, std::string_view linkWarning,
+                            const std::filesystem::path& directory) {
+  return SaveTrace(in, solution, linkWarning, directory);
 }
 
 const std::array<OutputFile, 4> OutputFiles = {{
@@ -50,8 +34,8 @@ const std::array<OutputFile, 4> OutputFiles = {{
      .PathCaption = "Файл сочетаний:",
      .Shows = OutputPage::FileText,
      .FileName = CombinationsFileName,
-     .Text = CombinationsTextOf,
-     .Write = WriteCombinations,
+     .Text = CombinationsText,
+     .Write = SaveCombinationsFile,
      .TakesRules = true},
     {.Name = "Trace",
      .Page = "Ход расчета",

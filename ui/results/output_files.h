@@ -43,12 +43,13 @@ struct OutputFile {
   // "<words> <name> гр <group>.txt"; none for the sheets, which are named per case.
   std::string (*FileName)(std::string_view studentName, std::string_view groupName) = nullptr;
   // A FileText row's text as a reader of its file sees it (UTF-8, one "\n" a line), and its
-  // writer into a directory, whole or not at all.
+  // writer into a directory, whole or not at all. `linkWarning` is the run's warning that the
+  // step links are not rigid (CheckLinkStiffness), computed once for all of its files.
   std::string (*Text)(const FrameInput& in, const FrameSolution& solution,
-                      const CombinationRules& rules) = nullptr;
+                      const CombinationRules& rules, std::string_view linkWarning) = nullptr;
   SavedFile (*Write)(const FrameInput& in, const FrameSolution& solution,
-                     const CombinationRules& rules, const std::filesystem::path& directory) =
-      nullptr;
+                     const CombinationRules& rules, std::string_view linkWarning,
+                     const std::filesystem::path& directory) = nullptr;
   bool TakesRules = false;  // its text follows the combination rules chosen on its page
   // karkas-cli's JSON of its writing names the file, beside "written" and "caption".
   bool JsonNamesFile = false;

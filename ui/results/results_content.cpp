@@ -15,19 +15,28 @@ static FileContent DescribeFile(const ResultsInput& press, std::string fileName,
   return file;
 }
 
-FileContent DescribeOutput(const ResultsInput& press, std::size_t row,
-                           const CombinationRules& rules) {
+static std::string LinkWarningOf(const ResultsInput& press) {
+  return CheckLinkStiffness(press.Outcome.Input, press.Outcome.Solution).Warning;
+}
+
+static FileContent DescribeOutput(const ResultsInput& press, std::size_t row,
+                                  const CombinationRules& rules, std::string_view linkWarning) {
   const OutputFile& file = OutputFiles[row];
   const FrameInput& in = press.Outcome.Input;
   return DescribeFile(press, file.FileName(in.StudentName, in.GroupName),
-                      file.Text(in, press.Outcome.Solution, rules));
+                      file.Text(in, press.Outcome.Solution, rules, linkWarning));
+}
+
+FileContent DescribeOutput(const ResultsInput& press, std::size_t row,
+                           const CombinationRules& rules) {
+  return DescribeOutput(press, row, rules, LinkWarningOf(press));
 }
 
 ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules& rules) {
   const FrameInput& in = press.Outcome.Input;
   const FrameSolution& solution = press.Outcome.Solution;
   ResultsContent content;
-  content.LinkWarning = CheckLinkStiffness(in, solution).Warning;
+  content.LinkWarning = LinkWarningOf(press);
   for (std::size_t row = 0; row < OutputFiles.size(); ++row)
     switch (OutputFiles[row].Shows) {
       case OutputPage::Report: {
@@ -48,7 +57,7 @@ ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules
         }
         break;
       case OutputPage::FileText:
-        content.Files[row] = DescribeOutput(press, row, rules);
+        content.Files[row] = DescribeOutput(press, row, rules, content.LinkWarning);
         break;
     }
   for (const std::string& note : press.Outcome.Notes) {
@@ -74,5 +83,6 @@ SavedFile SaveOutput(const ResultsInput& press, std::size_t row, const Combinati
     return {.Written = false,
             .FileName = {},
             .Message = "Файл сочетаний не записан: " + RoofLoadFactorRefusal(typedFactor) + "."};
-  return file.Write(press.Outcome.Input, press.Outcome.Solution, rules, press.Directory);
+  return file.Write(press.Outcome.Input, press.Outcome.Solution, rules, LinkWarningOf(press),
+                    press.Directory);
 }
