@@ -119,10 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(Same(whole, ReadGroup(bytes, piece, SIZE_MAX)),
           "the rows depend on how the bytes arrive");
   // A source that fails half-way: the failure is seen, and the rows read until then are the
-  // first rows of the whole file, each exactly as there.
+  // first rows of the whole file, each exactly as there. A file refused whole for damage in its
+  // first bytes (UTF-16 is decoded as it is read) has no rows to compare with: a source failing
+  // before the damage may give the rows in front of it.
   if (bytes.size() < 2) return 0;
   const ReadResult cut = ReadGroup(bytes, piece, bytes.size() / 2);
   Require(cut.ReadFailed, "a failing source went unnoticed");
+  if (!whole.Fault.empty() && whole.Rows.empty()) return 0;
   Require(cut.Rows.size() <= whole.Rows.size() &&
               std::equal(cut.Rows.begin(), cut.Rows.end(), whole.Rows.begin(), SameRow),
           "the rows before a failure differ from the whole file's");
