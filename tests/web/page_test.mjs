@@ -496,6 +496,10 @@ await Check('the page\'s link opens the student\'s guide, whole and readable on 
     assert.equal(await link.textContent(), 'Руководство студента');
     // The form's own controls stay Form1's: the link stands outside it.
     assert.equal(await page.locator('#form1 #student-guide').count(), 0);
+    if (width < 500) {
+      const box = await link.boundingBox();
+      assert.ok(box.height >= 44, `the link is ${box.height} px high on a phone, not a finger's 44`);
+    }
     const [guide] = await Promise.all([context.waitForEvent('page'), link.click()]);
     await guide.waitForLoadState('load');
     assert.equal(await guide.title(), 'Руководство студента');
