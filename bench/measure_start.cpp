@@ -95,9 +95,10 @@ static int MeasurePair(int runs, char** program, char** floor) {
     floorMs.push_back(b.ExitMs);
     ratios.push_back(a.ExitMs / b.ExitMs);
   }
-  std::printf("runs %d  exit_ms %.3f  floor_exit_ms %.3f  ratio %.3f  ratio_q1 %.3f  ratio_q3 %.3f\n",
-              runs, Median(programMs), Median(floorMs), Median(ratios), Quantile(ratios, 0.25),
-              Quantile(ratios, 0.75));
+  std::printf(
+      "runs %d  exit_ms %.3f  floor_exit_ms %.3f  ratio %.3f  ratio_q1 %.3f  ratio_q3 %.3f\n", runs,
+      Median(programMs), Median(floorMs), Median(ratios), Quantile(ratios, 0.25),
+      Quantile(ratios, 0.75));
   return 0;
 }
 
@@ -118,8 +119,9 @@ int main(int argc, char** argv) {
   if (cold) ++first;
   const int runs = argc > first + 1 ? std::atoi(argv[first]) : 0;
   if (runs < 1) {
-    std::fprintf(stderr, "usage: measure-start [--ready] [--cold] RUNS PROGRAM [ARGS...]\n"
-                         "       measure-start --pair RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]\n");
+    std::fprintf(stderr,
+                 "usage: measure-start [--ready] [--cold] RUNS PROGRAM [ARGS...]\n"
+                 "       measure-start --pair RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]\n");
     return 2;
   }
   char** command = argv + first + 1;

@@ -41,8 +41,8 @@ static std::vector<ShortTermLoad> CraneWays() {
 std::vector<std::vector<ShortTermLoad>> ListShortTermSets() {
   // Each group's ways of acting; an empty way leaves the group out.
   const std::vector<ShortTermLoad> none = {{}};
-  std::vector<ShortTermLoad> snow = {{}, {SnowLoad}}, crane = none, wind = {{}, {WindFromLeft},
-                                                                            {WindFromRight}};
+  std::vector<ShortTermLoad> snow = {{}, {SnowLoad}}, crane = none,
+                             wind = {{}, {WindFromLeft}, {WindFromRight}};
   for (const ShortTermLoad& way : CraneWays()) crane.push_back(way);
   std::vector<std::vector<ShortTermLoad>> sets;
   for (const ShortTermLoad& s : snow)
@@ -238,7 +238,9 @@ struct TriedCombination {
 static CombinationForces KeptForces(const TriedCombination& c) {
   return {.Loads = LoadList(c.Loads.begin(), c.Loads.begin() + c.Count),
           .Factors = std::vector<double>(c.Factors.begin(), c.Factors.begin() + c.Count),
-          .M = c.M, .N = c.N, .Q = c.Q};
+          .M = c.M,
+          .N = c.N,
+          .Q = c.Q};
 }
 
 // A short-term load's own forces at a factor: the sum of its items, each at that factor.
@@ -246,8 +248,8 @@ struct OwnForces {
   double M = 0, N = 0, Q = 0;
 };
 
-static OwnForces ForcesOf(const DesignLoadForces& loads, const ShortTermLoad& load,
-                          double factor, int section) {
+static OwnForces ForcesOf(const DesignLoadForces& loads, const ShortTermLoad& load, double factor,
+                          int section) {
   OwnForces f;
   for (std::size_t i = 0; i < load.size(); ++i) {
     const SectionForces& item = loads[load[i]];
@@ -264,9 +266,8 @@ static double OwnSought(const RowAim& aim, const OwnForces& f) {
 
 // Each load's factor, in the order of `set`: the kind's factor, or under the ranked kind 1.0,
 // 0.9, then 0.7 by the contributions at factor 1, the lower load first where they are equal.
-static SetFactors FactorsOf(const DesignLoadForces& loads, const RowAim& aim,
-                            CombinationKind kind, const std::vector<ShortTermLoad>& set,
-                            int section) {
+static SetFactors FactorsOf(const DesignLoadForces& loads, const RowAim& aim, CombinationKind kind,
+                            const std::vector<ShortTermLoad>& set, int section) {
   SetFactors factors{};
   if (kind != CombinationKind::Ranked) {
     factors.fill(kind == CombinationKind::OneShortTerm ? 1.0 : 0.9);
@@ -278,8 +279,7 @@ static SetFactors FactorsOf(const DesignLoadForces& loads, const RowAim& aim,
     contribution[i] = OwnSought(aim, ForcesOf(loads, set[i], 1, section));
     // A stable insertion by falling contribution: a load passes only a smaller one.
     std::size_t at = i;
-    for (; at > 0 && contribution[i] > contribution[order[at - 1]]; --at)
-      order[at] = order[at - 1];
+    for (; at > 0 && contribution[i] > contribution[order[at - 1]]; --at) order[at] = order[at - 1];
     order[at] = i;
   }
   for (std::size_t rank = 0; rank < set.size(); ++rank)
@@ -313,8 +313,8 @@ static TriedCombination Combine(const DesignLoadForces& loads, double permanentF
     if (i != skipped)
       for (int item : set[i]) {
         std::size_t at = c.Count++;
-        for (; at > 1 && std::pair(item, factors[i]) < std::pair(c.Loads[at - 1],
-                                                                  c.Factors[at - 1]);
+        for (;
+             at > 1 && std::pair(item, factors[i]) < std::pair(c.Loads[at - 1], c.Factors[at - 1]);
              --at) {
           c.Loads[at] = c.Loads[at - 1];
           c.Factors[at] = c.Factors[at - 1];
@@ -322,8 +322,7 @@ static TriedCombination Combine(const DesignLoadForces& loads, double permanentF
         c.Loads[at] = item;
         c.Factors[at] = factors[i];
       }
-  SumForces(loads, c.LoadSpan(), std::span<const double>(c.Factors.data(), c.Count), section,
-            c);
+  SumForces(loads, c.LoadSpan(), std::span<const double>(c.Factors.data(), c.Count), section, c);
   return c;
 }
 
@@ -331,15 +330,13 @@ static TriedCombination Combine(const DesignLoadForces& loads, double permanentF
 // positive, or zero and the accompanying force is worse with it than without it.
 static bool EveryLoadEnters(const DesignLoadForces& loads, const RowAim& aim,
                             double permanentFactor, const std::vector<ShortTermLoad>& set,
-                            const SetFactors& factors, const TriedCombination& total,
-                            int section) {
+                            const SetFactors& factors, const TriedCombination& total, int section) {
   for (std::size_t i = 0; i < set.size(); ++i) {
     const double contribution = OwnSought(aim, ForcesOf(loads, set[i], factors[i], section));
     if (contribution > 0) continue;
     if (contribution < 0) return false;
     const TriedCombination without = Combine(loads, permanentFactor, set, factors, i, section);
-    if (!(AccompanyingForce(aim, total.M, total.N) >
-          AccompanyingForce(aim, without.M, without.N)))
+    if (!(AccompanyingForce(aim, total.M, total.N) > AccompanyingForce(aim, without.M, without.N)))
       return false;
   }
   return true;
@@ -403,8 +400,8 @@ std::vector<DesignCombination> FindDesignCombinations(const DesignLoadForces& lo
           finite = finite && std::isfinite(row.Sought) && std::isfinite(row.BoltForce);
         }
       } else {
-        row.Reason = !anyOfSign                            ? NoRowReason::NoForceOfSign
-                     : !anyCounting                        ? NoRowReason::NoCompression
+        row.Reason = !anyOfSign                                  ? NoRowReason::NoForceOfSign
+                     : !anyCounting                              ? NoRowReason::NoCompression
                      : kind == CombinationKind::SeveralShortTerm ? NoRowReason::FewerThanTwoLoads
                                                                  : NoRowReason::NoLoadEnters;
       }
@@ -451,8 +448,10 @@ std::vector<GoverningForces> FindGoverningForces(
           kept = false;
       if (kept) g.Rows.push_back({kinds[k], row});
     }
-    if (!g.Rows.empty()) g.Reason = NoRowReason::None;
-    else if (anyForces) g.Reason = NoRowReason::NoTension;
+    if (!g.Rows.empty())
+      g.Reason = NoRowReason::None;
+    else if (anyForces)
+      g.Reason = NoRowReason::NoTension;
   }
   return governing;
 }

@@ -56,13 +56,13 @@ bool RanksBefore(std::span<const int> a, std::span<const int> b);
 std::string LoadListText(const LoadList& loads);
 
 enum class Criterion {
-  MaxMoment,                 // +Mmax
-  MinMoment,                 // -Mmax
+  MaxMoment,                  // +Mmax
+  MinMoment,                  // -Mmax
   CompressionPositiveMoment,  // Nmax, +M
   CompressionNegativeMoment,  // Nmax, -M
-  MaxShear,                  // Qmax
-  BoltsPositiveMoment,       // Nmin, +M: the anchor bolts
-  BoltsNegativeMoment,       // Nmin, -M
+  MaxShear,                   // Qmax
+  BoltsPositiveMoment,        // Nmin, +M: the anchor bolts
+  BoltsNegativeMoment,        // Nmin, -M
 };
 
 // "+Mmax", "Nmax, +M": the file's names.
@@ -78,7 +78,12 @@ bool IsAnchorBoltsRow(Criterion c);
 // it, then the count of loads that enter. `NoTension` is for the governing forces only: the
 // bolts' rows there had combinations, but none with Z > 0.
 enum class NoRowReason {
-  None, NoForceOfSign, NoCompression, FewerThanTwoLoads, NoLoadEnters, NoTension
+  None,
+  NoForceOfSign,
+  NoCompression,
+  FewerThanTwoLoads,
+  NoLoadEnters,
+  NoTension
 };
 
 // «M > 0 не возникает ни в одном сочетании», «нет сочетаний с M < 0»: the words after «— ».
@@ -155,7 +160,7 @@ struct GoverningRow {
 struct GoverningForces {
   int Section = 0;
   Criterion What = Criterion::MaxMoment;
-  std::vector<GoverningRow> Rows;  // one or two; none where no kind's row is offered
+  std::vector<GoverningRow> Rows;          // one or two; none where no kind's row is offered
   NoRowReason Reason = NoRowReason::None;  // where Rows is empty
 };
 

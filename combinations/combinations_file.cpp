@@ -28,8 +28,9 @@ static std::vector<double> ShortTermFactors(LoadCode code) {
 static std::vector<std::string> KindHeading(CombinationKind kind) {
   switch (kind) {
     case CombinationKind::OneShortTerm:
-      return {"Сочетания с psi = 1.0: нагрузка 1 и не более одной кратковременной нагрузки с "
-              "коэффициентом 1.0"};
+      return {
+          "Сочетания с psi = 1.0: нагрузка 1 и не более одной кратковременной нагрузки с "
+          "коэффициентом 1.0"};
     case CombinationKind::SeveralShortTerm:
       return {"Сочетания с psi = 0.9: нагрузка 1 и не менее двух кратковременных нагрузок,",
               "каждая с коэффициентом 0.9"};
@@ -100,8 +101,7 @@ CombinationsSheet MakeCombinationsSheet(const CombinationTable& table) {
 ReportFile LayOutCombinations(const FrameInput& in, const FrameSolution& solution,
                               const CombinationRules& rules, std::string_view linkWarning) {
   ReportFile file;
-  WriteCombinationsHead(file, LoadCodeName(rules.Code), in.StudentName, in.GroupName,
-                        linkWarning);
+  WriteCombinationsHead(file, LoadCodeName(rules.Code), in.StudentName, in.GroupName, linkWarning);
   const CombinationTable table = BuildCombinationTable(solution.Cases, in.bl, rules);
   if (table.Made)
     WriteCombinationsSheet(file, MakeCombinationsSheet(table));

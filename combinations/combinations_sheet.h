@@ -41,7 +41,7 @@ struct CombinationValues {
 // section, or none («—»).
 struct CombinationRow {
   int Section = 0;
-  std::string Criterion;      // "+Mmax", "Анкерные болты, +M"
+  std::string Criterion;     // "+Mmax", "Анкерные болты, +M"
   bool AnchorBolts = false;  // the permanent load at k, under the bolts' line
   std::optional<CombinationValues> Values;
   std::string Reason;  // without Values: why, "нет сочетаний с M < 0"
@@ -69,11 +69,11 @@ struct GoverningSheetRow {
 
 // The facts the heading and the note state.
 struct CombinationsFacts {
-  std::string Code;            // "СНиП 2.01.07-85"
-  bool Ranked = false;         // the code ranks short-term loads 1.0, 0.9, 0.7
-  double RoofLoadFactor = 1;   // gamma_f
-  double AnchorFactor = 1;     // k = 0.9 / gamma_f
-  double LowerWidth = 0;       // bl
+  std::string Code;           // "СНиП 2.01.07-85"
+  bool Ranked = false;        // the code ranks short-term loads 1.0, 0.9, 0.7
+  double RoofLoadFactor = 1;  // gamma_f
+  double AnchorFactor = 1;    // k = 0.9 / gamma_f
+  double LowerWidth = 0;      // bl
 };
 
 struct CombinationsSheet {

@@ -15,13 +15,21 @@ struct DesignLoad {
 };
 
 // Ordered by number, "+" before "-": the order in which tied combinations are ranked.
-inline constexpr std::array<DesignLoad, 10> DesignLoads = {{
-    {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 1}, {5, -1}, {6, 1}, {6, -1}, {7, 0}, {8, 0}}};
+inline constexpr std::array<DesignLoad, 10> DesignLoads = {
+    {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 1}, {5, -1}, {6, 1}, {6, -1}, {7, 0}, {8, 0}}};
 
 // Positions in DesignLoads.
 enum DesignLoadIndex : int {
-  PermanentLoad, SnowLoad, DmaxLeft, DmaxRight, BrakingLeftPlus, BrakingLeftMinus,
-  BrakingRightPlus, BrakingRightMinus, WindFromLeft, WindFromRight,
+  PermanentLoad,
+  SnowLoad,
+  DmaxLeft,
+  DmaxRight,
+  BrakingLeftPlus,
+  BrakingLeftMinus,
+  BrakingRightPlus,
+  BrakingRightMinus,
+  WindFromLeft,
+  WindFromRight,
 };
 
 // "1", "5+", "6-".

@@ -24,8 +24,7 @@ DiagramFiles WriteDiagramFiles(const FrameInput& in, const FrameSolution& soluti
     const std::string name = DiagramFileName(source.Case, in.StudentName, in.GroupName, "svg");
     const SavedFile saved =
         SaveWholeFile(directory, name, RenderSheetSvg(BuildCaseSheet(source, linkWarning)),
-                      DiagramFileKind,
-                      DiagramFolder);
+                      DiagramFileKind, DiagramFolder);
     if (!saved.Written) {
       files.Failure = saved.Message;
       return files;

@@ -253,15 +253,15 @@ struct Drawing {
       const Point at = end == ElementEnd::Start ? m.Start : m.End;
       const Point other = end == ElementEnd::Start ? m.End : m.Start;
       const double value = SectionValue(Source.Forces, Kind, s);
-      values.push_back(ValueAt({LabelKind::SectionValue, s, SectionValueText(value), {}},
-                               k, at, Unit(at, other), value, false));
+      values.push_back(ValueAt({LabelKind::SectionValue, s, SectionValueText(value), {}}, k, at,
+                               Unit(at, other), value, false));
     }
     if (!(Panel.Scale > 0)) return values;
     for (const auto& [k, top] : {std::pair{5, 4}, std::pair{6, 5}}) {
       if (Kind == DiagramKind::N) break;
-      const bool corner = Kind == DiagramKind::M &&
-                          SectionValueText(OrdinateOf(k, 0)) ==
-                              SectionValueText(SectionValue(Source.Forces, Kind, top));
+      const bool corner =
+          Kind == DiagramKind::M && SectionValueText(OrdinateOf(k, 0)) ==
+                                        SectionValueText(SectionValue(Source.Forces, Kind, top));
       if (!corner) values.push_back(OrdinateValueAt(k, 0, false));
     }
     values.push_back(OrdinateValueAt(5, 1, false));

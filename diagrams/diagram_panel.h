@@ -57,9 +57,9 @@ struct Label {
   int Section = 0;   // 1..8 for a section value, 0 otherwise
   std::string Text;  // UTF-8, the minus sign as U+2212
   Rectangle Bounds;
-  int Element = 0;   // an ordinate value's element and its place t along it (0 start, 1 end)
+  int Element = 0;  // an ordinate value's element and its place t along it (0 start, 1 end)
   double At = 0;
-  Point Anchor{};    // the point it belongs to
+  Point Anchor{};  // the point it belongs to
   // A value that could not stand nearer its own point than any other value's point is joined
   // to its point by this line, from the point to the nearest point of its box.
   std::optional<Segment> Leader{};

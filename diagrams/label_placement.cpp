@@ -125,8 +125,10 @@ Rectangle PlaceLabel(const LabelRequest& r, Obstacles& obstacles) {
     const bool nearer = StandsNearest(box, r.Anchor, r.Others);
     if (nearer && !clearNearer) clearNearer = box;
     if ((!nearer && clearOfAll) || !ClearOfCurves(kept, obstacles)) return false;
-    if (nearer) chosen = box;
-    else clearOfAll = box;
+    if (nearer)
+      chosen = box;
+    else
+      clearOfAll = box;
     return nearer;
   });
   for (const std::optional<Rectangle>& next : {clearNearer, clearOfAll, clearOfSome, firstPlace})

@@ -35,7 +35,8 @@ struct Marking {
     const Point base = Offset(tip, direction, -HeadLengthPart * Extent);
     const Point across{-direction.Y, direction.X};
     const double half = HeadHalfWidthPart * Extent;
-    Marks.Arrows.push_back({tail, tip, {tip, Offset(base, across, half), Offset(base, across, -half)}});
+    Marks.Arrows.push_back(
+        {tail, tip, {tip, Offset(base, across, half), Offset(base, across, -half)}});
   }
 
   // Arrows at count + 1 points evenly along a stretch of a member (without the first where

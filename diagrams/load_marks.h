@@ -36,7 +36,7 @@ struct LoadMarks {
 
 // `extent` is the frame's larger dimension: arrows are sized from it.
 LoadMarks BuildLoadMarks(LoadCase c, const FrameInput& in, const FrameMembers& members,
-                        double extent);
+                         double extent);
 
 // "name = value unit" with the value in six significant digits and a real minus sign.
 std::string LoadValueText(const std::string& name, double value, const std::string& unit);

@@ -5,7 +5,7 @@
 #include "report/windows_1251.h"
 
 std::filesystem::path FilePathIn(const std::filesystem::path& directory,
-                                   std::string_view fileName) {
+                                 std::string_view fileName) {
   return directory / PathFromUtf8(fileName);
 }
 
@@ -20,8 +20,7 @@ bool HasForbiddenFileNameCharacter(std::string_view fileName) {
   while (!fileName.empty()) {
     char32_t c = 0;
     const int length = DecodeUtf8(fileName, c);
-    if (length == 0 || IsControlCharacter(c) || IsInvisibleFormatCharacter(c) ||
-        c == U'\uFFFD' ||
+    if (length == 0 || IsControlCharacter(c) || IsInvisibleFormatCharacter(c) || c == U'\uFFFD' ||
         (c < 0x80 && ForbiddenFileNameCharacters.find(char(c)) != std::string_view::npos))
       return true;
     fileName.remove_prefix(length);
@@ -55,8 +54,9 @@ std::string FileFailureMessage(const PendingFile& report, std::string_view file,
     case FileFailure::NameTooLong:
       return message + "имя файла слишком длинное, сократите фамилию или группу.";
     case FileFailure::PathTooLong:
-      return message + "путь к файлу длиннее, чем допускает система; выберите папку с более "
-                       "коротким путем.";
+      return message +
+             "путь к файлу длиннее, чем допускает система; выберите папку с более "
+             "коротким путем.";
     case FileFailure::DiskFull:
       return message + "на диске нет места.";
     case FileFailure::TargetProtected:
@@ -66,8 +66,9 @@ std::string FileFailureMessage(const PendingFile& report, std::string_view file,
     case FileFailure::TargetInUse:
       return message + "прежний файл открыт в другой программе; закройте его и повторите.";
     case FileFailure::DeviceInTheWay:
-      return message + "на месте файла стоит устройство или сокет, а не файл; программа не "
-                       "пишет в него и не заменяет его.";
+      return message +
+             "на месте файла стоит устройство или сокет, а не файл; программа не "
+             "пишет в него и не заменяет его.";
     case FileFailure::FifoNotRead:
       return message + "на месте файла стоит канал (FIFO), и его никто не читает.";
     case FileFailure::None:

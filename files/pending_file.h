@@ -11,7 +11,7 @@ enum class FileFailure {
   DirectoryMissing,
   DirectoryIsFile,  // the folder's path names a file
   DirectoryNotWritable,
-  ReadOnlyDisk,     // the folder is on a file system mounted read-only
+  ReadOnlyDisk,  // the folder is on a file system mounted read-only
   NameTooLong,
   PathTooLong,  // the name is short enough, the folder's path is not
   DiskFull,
@@ -41,7 +41,7 @@ struct PendingFile {
 #endif
   bool Direct = false;  // written into the target itself, which nothing replaces
   FileFailure Failure = FileFailure::None;
-  int Error = 0;  // errno, or on Windows GetLastError(), of the call that failed
+  int Error = 0;      // errno, or on Windows GetLastError(), of the call that failed
   int LateError = 0;  // the file has its name, but a call after that failed with this error
 };
 
@@ -53,8 +53,7 @@ struct FolderWords {
 inline constexpr FolderWords WorkingFolder = {"рабочая папка", "в рабочую папку"};
 
 // The report file `fileName` (UTF-8) in `directory`.
-std::filesystem::path FilePathIn(const std::filesystem::path& directory,
-                                   std::string_view fileName);
+std::filesystem::path FilePathIn(const std::filesystem::path& directory, std::string_view fileName);
 // What Windows allows in no file name; control characters are refused as well. Both systems
 // refuse the same, so a report made on one can be copied to the other.
 inline constexpr std::string_view ForbiddenFileNameCharacters = "<>:\"/\\|?*";
@@ -68,7 +67,7 @@ bool StartPendingFile(std::string_view fileName, PendingFile& report);
 
 // Creates the temporary file for `fileName` in `directory` itself.
 bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fileName,
-                       PendingFile& report);
+                     PendingFile& report);
 // Writes `bytes` into the temporary file, for a file written piece by piece; on failure the
 // temporary file is removed.
 bool WritePendingFile(PendingFile& report, std::string_view bytes);

@@ -63,8 +63,7 @@ std::string SystemErrorText(int error) { return ErrnoText(error); }
 
 // A device, a FIFO or a socket under the target's name is never replaced by a file.
 static void RecordNotAFile(PendingFile& report, const struct stat& st) {
-  report.Failure =
-      S_ISFIFO(st.st_mode) ? FileFailure::FifoNotRead : FileFailure::DeviceInTheWay;
+  report.Failure = S_ISFIFO(st.st_mode) ? FileFailure::FifoNotRead : FileFailure::DeviceInTheWay;
 }
 
 // An older report is replaced only where the user could have emptied it: one without write
@@ -125,9 +124,8 @@ static bool OpenInPlace(PendingFile& report) {
     report.Descriptor = fcntl(stream, F_DUPFD_CLOEXEC, 3);
   } else if (S_ISFIFO(st.st_mode) || IsWritableDevice(st)) {
     // Not blocking: a FIFO without a reader says so (ENXIO) instead of waiting for one.
-    report.Descriptor = RetryInterrupted([&] {
-      return open(report.Target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    });
+    report.Descriptor = RetryInterrupted(
+        [&] { return open(report.Target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
     if (report.Descriptor < 0 && errno == ENXIO) {
       report.Failure = FileFailure::FifoNotRead;
       return false;
@@ -151,7 +149,7 @@ static bool OpenInPlace(PendingFile& report) {
 }
 
 bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fileName,
-                       PendingFile& report) {
+                     PendingFile& report) {
   if (!StartPendingFile(fileName, report)) return false;
   report.Target = FilePathIn(directory, fileName);
   if (!OpenInPlace(report)) return false;
@@ -209,8 +207,7 @@ bool CommitPendingFile(PendingFile& report, std::string_view bytes) {
   Stage stage = Stage::Writing;  // Replacing once an older file is to be renamed over
   // fsync before the file takes its name: after a crash the target holds the old report or
   // the new one.
-  if (!WriteAll(report, bytes) ||
-      RetryInterrupted([&] { return fsync(report.Descriptor); }) != 0)
+  if (!WriteAll(report, bytes) || RetryInterrupted([&] { return fsync(report.Descriptor); }) != 0)
     error = errno;
   // A named temporary is closed before its rename, so that a failing close still leaves the
   // older report as it was; an unnamed one lives only while it is open, so it is closed last.

@@ -92,8 +92,10 @@ std::string SystemErrorText(int error) {
 static bool CheckTargetReplaceable(PendingFile& report) {
   const DWORD attributes = GetFileAttributesW(report.Target.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;  // no older file
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) report.Failure = FileFailure::FolderInTheWay;
-  else if (attributes & FILE_ATTRIBUTE_READONLY) report.Failure = FileFailure::TargetProtected;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+    report.Failure = FileFailure::FolderInTheWay;
+  else if (attributes & FILE_ATTRIBUTE_READONLY)
+    report.Failure = FileFailure::TargetProtected;
   return report.Failure == FileFailure::None;
 }
 
@@ -110,9 +112,9 @@ static bool OpenInPlace(PendingFile& report) {
     return false;
   }
   report.Direct = true;
-  const HANDLE handle = CreateFileW(report.Target.c_str(), GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle =
+      CreateFileW(report.Target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PIPE_BUSY) {
@@ -137,7 +139,7 @@ static std::wstring RandomNameBits() {
 }
 
 bool OpenPendingFile(const std::filesystem::path& directory, std::string_view fileName,
-                       PendingFile& report) {
+                     PendingFile& report) {
   if (!StartPendingFile(fileName, report)) return false;
   const std::wstring name = WideFromUtf8(fileName);
   // Windows' file systems take at most 255 UTF-16 units in one name; some emulations take more,

@@ -15,8 +15,8 @@ std::string StudentFileName(std::string_view words, std::string_view studentName
 struct SavedFile {
   bool Written = false;
   std::string FileName;  // UTF-8, without the directory
-  std::string Message;   // for the user: «Сформирован файл <name>», or why it was not written
-  bool Warned = false;   // written, and Message warns of a failure after the file had its name
+  std::string Message;  // for the user: «Сформирован файл <name>», or why it was not written
+  bool Warned = false;  // written, and Message warns of a failure after the file had its name
 };
 
 // Writes `bytes` as `fileName` in `directory` the way the report is written: refused names, a

@@ -47,8 +47,8 @@ static void RemoveTemporaryOnSignals() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
-                             SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
+  std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                             SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
                              SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS};
 #ifdef SIGSTKFLT
   ending.push_back(SIGSTKFLT);
@@ -131,8 +131,7 @@ static pid_t PidOfTemporary(std::string_view name) {
   name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
   pid_t pid = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
-  if (error != std::errc() || pid <= 0 || end == name.data() + name.size() || *end != '-')
-    return 0;
+  if (error != std::errc() || pid <= 0 || end == name.data() + name.size() || *end != '-') return 0;
   std::uint64_t bits = 0;
   const auto [nEnd, nError] = std::from_chars(end + 1, name.data() + name.size(), bits, 16);
   return nError == std::errc() && nEnd == name.data() + name.size() ? pid : 0;
@@ -149,8 +148,8 @@ void SweepDeadTemporaries(const std::filesystem::path& directory) {
   while (const dirent* entry = readdir(dir)) {
     struct stat st {};
     if (PidOfTemporary(entry->d_name) == 0 ||
-        fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(st.st_mode) || now - st.st_mtime < DeadTemporaryAge)
+        fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        now - st.st_mtime < DeadTemporaryAge)
       continue;
     const int fd = RetryInterrupted([&] {
       return openat(dirfd(dir), entry->d_name, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -158,8 +157,8 @@ void SweepDeadTemporaries(const std::filesystem::path& directory) {
     if (fd < 0) continue;
     struct stat opened {};
     // The name must still be the file just locked, not one made under it since.
-    if (LockWhole(fd) && fstat(fd, &opened) == 0 &&
-        opened.st_ino == st.st_ino && opened.st_dev == st.st_dev)
+    if (LockWhole(fd) && fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino &&
+        opened.st_dev == st.st_dev)
       unlinkat(dirfd(dir), entry->d_name, 0);
     close(fd);
   }
@@ -225,7 +224,7 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
 }
 
 int LinkTemporaryFile(int fd, const std::filesystem::path& named,
-                        const std::filesystem::path& target, bool olderSeen) {
+                      const std::filesystem::path& target, bool olderSeen) {
   if (!named.empty()) {
     if (RetryInterrupted([&] { return rename(named.c_str(), target.c_str()); }) != 0) return errno;
     ForgetTemporary();
@@ -255,9 +254,8 @@ int LinkTemporaryFile(int fd, const std::filesystem::path& named,
       continue;
     }
     // The instant a kill -9 could leave the hidden name behind: two calls, nothing between.
-    error = RetryInterrupted([&] { return rename(hidden.c_str(), target.c_str()); }) == 0
-                ? 0
-                : errno;
+    error =
+        RetryInterrupted([&] { return rename(hidden.c_str(), target.c_str()); }) == 0 ? 0 : errno;
     if (error != 0) unlink(hidden.c_str());
     if (error == EEXIST) error = EIO;  // rename never says so; keep the loop from repeating
   }

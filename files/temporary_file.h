@@ -25,7 +25,7 @@ int OpenNamedTemporary(const std::filesystem::path& directory, std::filesystem::
 // file stood there a moment ago: the link under the target's name, which would fail, is then
 // not tried. A file that came or went since is handled either way. Returns 0 or an errno.
 int LinkTemporaryFile(int fd, const std::filesystem::path& named,
-                        const std::filesystem::path& target, bool olderSeen);
+                      const std::filesystem::path& target, bool olderSeen);
 
 // Removes a named temporary that will not be completed.
 void RemoveNamedTemporary(std::filesystem::path& named);

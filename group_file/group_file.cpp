@@ -9,7 +9,6 @@
 
 static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-
 static constexpr std::string_view SaveAgain = "; сохраните его в UTF-8 или Windows-1251";
 
 // Where a UTF-16 file begins, its byte order, and any encoding this reader does not take. A
@@ -18,8 +17,8 @@ static std::size_t Utf16Start(std::string_view bytes, bool& bigEndian, std::stri
   const auto is = [&](std::string_view pattern) {
     if (bytes.size() < pattern.size()) return false;
     for (std::size_t i = 0; i < pattern.size(); ++i)
-      if ((pattern[i] == '0') != (bytes[i] == '\0') ||
-          (pattern[i] == 'F' && bytes[i] != '\xFF') || (pattern[i] == 'E' && bytes[i] != '\xFE'))
+      if ((pattern[i] == '0') != (bytes[i] == '\0') || (pattern[i] == 'F' && bytes[i] != '\xFF') ||
+          (pattern[i] == 'E' && bytes[i] != '\xFE'))
         return false;
     return true;
   };
@@ -148,7 +147,7 @@ static bool ReadHeader(std::string_view line, GroupFile& file,
 // "1 поле", "3 поля", "16 полей".
 static std::string CountFields(std::size_t n) {
   const std::size_t last = n % 10, lastTwo = n % 100;
-  const char* ending = last == 1 && lastTwo != 11                               ? "е"
+  const char* ending = last == 1 && lastTwo != 11                                 ? "е"
                        : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "я"
                                                                                   : "ей";
   return std::to_string(n) + " пол" + ending;
@@ -273,7 +272,8 @@ static LineKind TakeLine(GroupFile& file, std::string& line) {
 }
 
 static bool IsAscii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The line as UTF-8; the reason, where the line is not in the encoding of the file. Every line

@@ -44,11 +44,11 @@ struct GroupFile {
   // The reading: what the source has given and not yet been taken as a line.
   GroupBytes Source;
   std::span<const std::string_view> Numeric;
-  std::string Raw;               // UTF-16 bytes read and not yet decoded
+  std::string Raw;  // UTF-16 bytes read and not yet decoded
   bool BigEndian = false;
-  std::size_t RawAt = 0;         // where Raw begins in the file
-  std::string Buffer;            // UTF-8, or the bytes of a file in UTF-8 or Windows-1251
-  std::size_t Taken = 0;         // bytes of Buffer already split off as lines
+  std::size_t RawAt = 0;  // where Raw begins in the file
+  std::string Buffer;     // UTF-8, or the bytes of a file in UTF-8 or Windows-1251
+  std::size_t Taken = 0;  // bytes of Buffer already split off as lines
   bool SourceDone = false;
   unsigned LastLine = 0;
   std::optional<GroupRow> Ahead;  // the first row, read to see that there is one

@@ -26,10 +26,12 @@ static std::string SheetNumber(double x) {
 void AppendSheetRow(std::string& out, const SheetRow& row) {
   for (std::size_t k = 0; k < row.size(); ++k) {
     if (k > 0) out += ';';
-    if (const auto* text = std::get_if<std::string>(&row[k])) out += SheetText(*text);
+    if (const auto* text = std::get_if<std::string>(&row[k]))
+      out += SheetText(*text);
     else if (const auto* printed = std::get_if<PrintedNumber>(&row[k]))
       out += WithDecimalComma(printed->Digits);
-    else out += SheetNumber(std::get<double>(row[k]));
+    else
+      out += SheetNumber(std::get<double>(row[k]));
   }
   out += "\r\n";
 }

@@ -50,9 +50,8 @@ std::vector<std::string> NoteUnreadTexts(std::span<const TypedNumber> typed) {
     if (number.Value == 0 || HasDecimalComma(box.Text)) continue;
     const std::string_view rest = TrimBlanks(box.Text.substr(number.End));
     if (rest.empty() || IsUnit(box.Unit, rest)) continue;
-    notes.push_back("В поле " + std::string(box.Symbol) + " прочитано " +
-                    NumberText(number.Value) + ", остальное («" + std::string(rest) +
-                    "») отброшено");
+    notes.push_back("В поле " + std::string(box.Symbol) + " прочитано " + NumberText(number.Value) +
+                    ", остальное («" + std::string(rest) + "») отброшено");
   }
   return notes;
 }
@@ -71,18 +70,36 @@ struct ProportionRule {
   std::string_view Unit;
 };
 static constexpr std::array<ProportionRule, 6> ProportionRules = {{
-    {"Верхняя часть колонны шире нижней", {"bu", &FrameInput::bu}, {"bl", &FrameInput::bl},
-     true, "м"},
-    {"Верхняя часть колонны выше нижней", {"Hu", &FrameInput::Hu}, {"Hl", &FrameInput::Hl},
-     true, "м"},
-    {"Пролет рамы меньше ширины нижней части колонны", {"L", &FrameInput::L},
-     {"bl", &FrameInput::bl}, false, "м"},
+    {"Верхняя часть колонны шире нижней",
+     {"bu", &FrameInput::bu},
+     {"bl", &FrameInput::bl},
+     true,
+     "м"},
+    {"Верхняя часть колонны выше нижней",
+     {"Hu", &FrameInput::Hu},
+     {"Hl", &FrameInput::Hl},
+     true,
+     "м"},
+    {"Пролет рамы меньше ширины нижней части колонны",
+     {"L", &FrameInput::L},
+     {"bl", &FrameInput::bl},
+     false,
+     "м"},
     {"Минимальная вертикальная крановая нагрузка больше максимальной",
-     {"Dmin", &FrameInput::Dmin}, {"Dmax", &FrameInput::Dmax}, true, "кН"},
+     {"Dmin", &FrameInput::Dmin},
+     {"Dmax", &FrameInput::Dmax},
+     true,
+     "кН"},
     {"Горизонтальная крановая нагрузка больше максимальной вертикальной",
-     {"T", &FrameInput::T}, {"Dmax", &FrameInput::Dmax}, true, "кН"},
-    {"Момент инерции нижней части колонны меньше, чем верхней", {"Il", &FrameInput::Il},
-     {"Iu", &FrameInput::Iu}, false, ""},
+     {"T", &FrameInput::T},
+     {"Dmax", &FrameInput::Dmax},
+     true,
+     "кН"},
+    {"Момент инерции нижней части колонны меньше, чем верхней",
+     {"Il", &FrameInput::Il},
+     {"Iu", &FrameInput::Iu},
+     false,
+     ""},
 }};
 
 static std::string ValueText(const ValueOf& v, const FrameInput& in, std::string_view unit) {

@@ -9,11 +9,21 @@ void BuildLoadState(LoadCase c, const FrameInput& in, const ElementTable& table,
   // leaves unloaded.
   state = LoadState{};
   switch (c) {
-    case LoadCase::SelfWeight: SetRoofState(in.qr, in, table, state); break;
-    case LoadCase::Snow: SetRoofState(in.qs, in, table, state); break;
-    case LoadCase::Wind: SetWindState(in, state); break;
-    case LoadCase::CraneVertical: SetCraneVerticalState(in, table, state); break;
-    case LoadCase::CraneHorizontal: SetCraneHorizontalState(in, state); break;
+    case LoadCase::SelfWeight:
+      SetRoofState(in.qr, in, table, state);
+      break;
+    case LoadCase::Snow:
+      SetRoofState(in.qs, in, table, state);
+      break;
+    case LoadCase::Wind:
+      SetWindState(in, state);
+      break;
+    case LoadCase::CraneVertical:
+      SetCraneVerticalState(in, table, state);
+      break;
+    case LoadCase::CraneHorizontal:
+      SetCraneHorizontalState(in, state);
+      break;
   }
 }
 
@@ -24,7 +34,8 @@ std::vector<LineItem> BuildLoadLine(LoadCase c, const FrameInput& in) {
   switch (c) {
     case LoadCase::SelfWeight:
       return {std::string("Нагрузка от собственного веса шатра (qс.в.="), in.qr, Unit("/м)")};
-    case LoadCase::Snow: return {std::string("Снеговая нагрузка (qснег ="), in.qs, Unit("/м)")};
+    case LoadCase::Snow:
+      return {std::string("Снеговая нагрузка (qснег ="), in.qs, Unit("/м)")};
     case LoadCase::Wind:
       return {std::string("Ветровая нагрузка (Fветр.="), in.Fw, Unit(",  qветр.="), in.qw,
               Unit("/м)")};

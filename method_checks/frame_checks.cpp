@@ -157,8 +157,8 @@ CaseCheckFigures CheckCase(const FrameInput& in, const FrameSolution& run, const
                                    ElementProducts(table, mi, UnitDiagram(run.Units, k)));
     }
     freeTerms.push_back(-G[i][UnitStateCount + 1]);  // the matrix holds -DiP
-    freeTermProducts = Joined(std::move(freeTermProducts),
-                              ElementProducts(table, mi, r.Load.ElementMoments));
+    freeTermProducts =
+        Joined(std::move(freeTermProducts), ElementProducts(table, mi, r.Load.ElementMoments));
   }
 
   CaseCheckFigures checks;
@@ -169,10 +169,9 @@ CaseCheckFigures CheckCase(const FrameInput& in, const FrameSolution& run, const
   if (r.Solved) {
     ElementDiagrams summaryMagnitudes{};
     for (int k = 1; k <= ElementCount; ++k) summaryMagnitudes[k] = Magnitudes(summary[k]);
-    checks.Deformation =
-        CompareSides(ElementProducts(table, summary, r.Moments), {},
-                     ElementProducts(table, summaryMagnitudes,
-                                         SummedMagnitudes(run.Units, r.Used, r.Load)));
+    checks.Deformation = CompareSides(
+        ElementProducts(table, summary, r.Moments), {},
+        ElementProducts(table, summaryMagnitudes, SummedMagnitudes(run.Units, r.Used, r.Load)));
   }
   checks.Horizontal = CheckBaseForces(r, r.Forces.Q, run.Units.SectionQ, r.Load.SectionQ,
                                       HorizontalLoads(r.Case, in));
@@ -181,8 +180,7 @@ CaseCheckFigures CheckCase(const FrameInput& in, const FrameSolution& run, const
   return checks;
 }
 
-std::vector<CaseCheckFigures> CheckForceMethod(const FrameInput& in,
-                                               const FrameSolution& run) {
+std::vector<CaseCheckFigures> CheckForceMethod(const FrameInput& in, const FrameSolution& run) {
   std::vector<CaseCheckFigures> checks;
   for (const CaseSolution& r : run.Cases) checks.push_back(CheckCase(in, run, r));
   return checks;

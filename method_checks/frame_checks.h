@@ -31,5 +31,4 @@ ElementDiagrams BuildSummaryDiagram(const UnitStates& units);
 CaseCheckFigures CheckCase(const FrameInput& in, const FrameSolution& run, const CaseSolution& r);
 
 // The force method's checks of a run: CheckCase for every case, in run order.
-std::vector<CaseCheckFigures> CheckForceMethod(const FrameInput& in,
-                                               const FrameSolution& run);
+std::vector<CaseCheckFigures> CheckForceMethod(const FrameInput& in, const FrameSolution& run);

@@ -24,7 +24,9 @@ static SimpsonTerms ProductsOf(const ElementTable& table, const UnitStates& unit
   for (int k = 1; k <= ElementCount; ++k) {
     const MomentOrdinates& a = units.ElementMoments[k][i];
     const MomentOrdinates& b = other(k);
-    terms.Terms[k] = {table.Length[k], table.EJ[k], {a.MStart, a.MMid, a.MEnd},
+    terms.Terms[k] = {table.Length[k],
+                      table.EJ[k],
+                      {a.MStart, a.MMid, a.MEnd},
                       {b.MStart, b.MMid, b.MEnd},
                       MultiplyDiagrams(a, b, table.Length[k], table.EJ[k])};
     terms.Sum = terms.Sum + terms.Terms[k].Product;
@@ -32,16 +34,16 @@ static SimpsonTerms ProductsOf(const ElementTable& table, const UnitStates& unit
   return terms;
 }
 
-static TraceCase BuildTraceCase(const FrameInput& in, const FrameSolution& run, const CaseSolution& r) {
+static TraceCase BuildTraceCase(const FrameInput& in, const FrameSolution& run,
+                                const CaseSolution& r) {
   TraceCase c;
   c.LoadLine = BuildLoadLine(r.Case, in);
   c.Load = ToTraceDiagram(r.Load.ElementMoments);
   for (int i = 1; i <= UnitStateCount; ++i) {
     for (int k = 1; k <= UnitStateCount; ++k) c.Coefficients[i][k] = r.Formed.G[i][k];
     c.FreeTerms[i] = -r.Formed.G[i][UnitStateCount + 1];  // the matrix holds -Dip
-    c.FreeTermProducts[i] = ProductsOf(run.Table, run.Units, i, [&](int k) -> const auto& {
-      return r.Load.ElementMoments[k];
-    });
+    c.FreeTermProducts[i] = ProductsOf(
+        run.Table, run.Units, i, [&](int k) -> const auto& { return r.Load.ElementMoments[k]; });
     c.X[i] = r.Used.X[i];
   }
   c.Solved = r.Solved;
@@ -64,9 +66,9 @@ TraceContent BuildTraceContent(const FrameInput& in, const FrameSolution& run,
   t.Summary = ToTraceDiagram(BuildSummaryDiagram(run.Units));
   for (int i = 1; i <= UnitStateCount; ++i)
     for (int k = 1; k <= UnitStateCount; ++k)
-      t.CoefficientProducts[i][k] = ProductsOf(run.Table, run.Units, i, [&](int e) -> const auto& {
-        return run.Units.ElementMoments[e][k];
-      });
+      t.CoefficientProducts[i][k] = ProductsOf(
+          run.Table, run.Units,
+          i, [&](int e) -> const auto& { return run.Units.ElementMoments[e][k]; });
   for (const CaseSolution& r : run.Cases) t.Cases.push_back(BuildTraceCase(in, run, r));
   return t;
 }

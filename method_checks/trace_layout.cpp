@@ -67,7 +67,8 @@ static void PutLegend(ReportFile& f) {
                  std::string(ForceUnit) + "; EJ - момент инерции, как он введен.");
   PutLine(f, "Числа округлены до шести значащих цифр; число, меньшее одной миллиардной доли");
   PutLine(f, "наибольшего по модулю слагаемого своей эпюры, своей суммы по элементам, своего");
-  PutLine(f, "уравнения, своей проверки или наибольшего из X1, X2, X3, есть погрешность округления");
+  PutLine(f,
+          "уравнения, своей проверки или наибольшего из X1, X2, X3, есть погрешность округления");
   PutLine(f, "и записано нулем; так же записаны разность проверки и ее относительная разность.");
   PutLine(f, "Относительная разность проверки - модуль разности, деленный на сумму модулей всех");
   PutLine(f, "слагаемых, из которых сложены обе ее части; проверка выполнена, если она меньше");
@@ -84,8 +85,7 @@ static std::string ValueAfterEquals(double x, double largest) {
 
 // A text wider than a line, broken between its words: the first line after `first`, every
 // further one under `indent` blanks.
-static void PutWrapped(ReportFile& f, std::string_view first, std::string_view text,
-                       int indent) {
+static void PutWrapped(ReportFile& f, std::string_view first, std::string_view text, int indent) {
   const int width = LineWidth - std::max(CountUtf8Characters(first), indent);
   const std::vector<std::string> lines = WrapWords(text, width);
   for (std::size_t i = 0; i < lines.size(); ++i)
@@ -105,8 +105,8 @@ static void PutElementTable(ReportFile& f, const TraceContent& t) {
   PutLine(f, "1. ТАБЛИЦА ЭЛЕМЕНТОВ");
   PutLine(f, "e  = " + ValueAfterEquals(t.e, t.e) +
                  "м - смещение оси верхней части колонны от оси нижней, (bl - bu)/2");
-  PutLine(f, "ek = " + ValueAfterEquals(t.ek, t.ek) +
-                 "м - эксцентриситет крановой нагрузки, 0.4*bl");
+  PutLine(f,
+          "ek = " + ValueAfterEquals(t.ek, t.ek) + "м - эксцентриситет крановой нагрузки, 0.4*bl");
   PutText(f, "Элемент");
   MoveTo(f, FirstSlot + SlotWidth);
   PutText(f, " Длина");
@@ -188,8 +188,8 @@ static void PutProducts(ReportFile& f, std::string_view what, std::string_view n
     };
     PutWrapped(f, ElementNumber(k) + ": ",
                FormulaNumber(t.Length, t.Length) + "/(6*" + FormulaNumber(t.EJ, t.EJ) + ")*(" +
-                   pair(0) + " + 4*" + pair(1) + " + " + pair(2) + ") = " +
-                   ValueAfterEquals(t.Product, t.Product),
+                   pair(0) + " + 4*" + pair(1) + " + " + pair(2) +
+                   ") = " + ValueAfterEquals(t.Product, t.Product),
                8);
   }
   PutNamedValue(f, "   " + std::string(name), sum, LargestProduct(terms));

@@ -82,7 +82,7 @@ struct TraceContent {
   TraceDiagram Summary{};              // Ms = M1 + M2 + M3
   // [i][k]: the products dik sums; the coefficients are formed alike for every case.
   std::array<std::array<SimpsonTerms, 4>, 4> CoefficientProducts{};
-  std::vector<TraceCase> Cases;        // in run order
+  std::vector<TraceCase> Cases;  // in run order
 };
 
 // Every number in the readable form (ReadableForm), against the terms it stands with: its

@@ -5,8 +5,10 @@
 
 void WriteLoadLine(ReportFile& f, std::span<const LineItem> items) {
   for (const LineItem& item : items) {
-    if (const auto* text = std::get_if<std::string>(&item)) PutText(f, *text);
-    else PutNumber(f, std::get<double>(item));
+    if (const auto* text = std::get_if<std::string>(&item))
+      PutText(f, *text);
+    else
+      PutNumber(f, std::get<double>(item));
   }
   EndLine(f);
 }

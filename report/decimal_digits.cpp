@@ -104,8 +104,9 @@ int WriteSignificantDigits(double magnitude, int count, char* digits) {
     return exponent;
   }
   char text[32];
-  const char* end = WriteDouble(text, text + sizeof text, magnitude,
-                                  std::chars_format::scientific, count - 1).ptr;  // d.ddde+XX
+  const char* end =
+      WriteDouble(text, text + sizeof text, magnitude, std::chars_format::scientific, count - 1)
+          .ptr;  // d.ddde+XX
   digits[0] = text[0];
   const int point = count > 1 ? 1 : 0;  // no point is written for a single digit
   std::memcpy(digits + 1, text + 1 + point, count - 1);

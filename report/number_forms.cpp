@@ -94,9 +94,9 @@ static void AppendReadableForm(std::string& out, double x, double largest) {
   // The plain digits' length first: a zero before the point and the zeros after it, or the
   // integer digits and the rest after a point.
   const std::size_t integerDigits = d.Exponent < 0 ? 0 : d.Exponent + 1;
-  const std::size_t plainSize = d.Exponent < 0 ? 2 + (-d.Exponent - 1) + shown
-                                               : std::max(integerDigits, shown) +
-                                                     (shown > integerDigits ? 1 : 0);
+  const std::size_t plainSize =
+      d.Exponent < 0 ? 2 + (-d.Exponent - 1) + shown
+                     : std::max(integerDigits, shown) + (shown > integerDigits ? 1 : 0);
   if (plainSize > ReadablePlainWidth)
     AppendMantissaAndExponent(out, d);
   else if (d.Exponent < 0)
@@ -146,8 +146,10 @@ void AppendDigitPattern(std::string& out, double x, std::string_view pattern) {
   std::size_t point = pattern.size();
   int positions = 0, fractionDigits = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (point == pattern.size() && pattern[i] == '.') point = i;
-    else if (IsDigitPosition(pattern[i])) ++(point == pattern.size() ? positions : fractionDigits);
+    if (point == pattern.size() && pattern[i] == '.')
+      point = i;
+    else if (IsDigitPosition(pattern[i]))
+      ++(point == pattern.size() ? positions : fractionDigits);
   }
 
   char text[FixedDigitsRoom];

@@ -14,7 +14,8 @@
 #include "report/number_text.h"
 
 static std::to_chars_result CopyOut(char* first, char* last, std::string_view text) {
-  if (text.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+  if (text.size() > static_cast<std::size_t>(last - first))
+    return {last, std::errc::value_too_large};
   return {std::copy(text.begin(), text.end(), first), std::errc()};
 }
 
@@ -164,8 +165,8 @@ static const char* ScanWord(const char* p, const char* last, bool& isNan) {
   p += 3;
   if (p == last || *p != '(') return p;
   const char* q = p + 1;
-  while (q != last && (IsDigit(*q) || (*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z') ||
-                       *q == '_'))
+  while (q != last &&
+         (IsDigit(*q) || (*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z') || *q == '_'))
     ++q;
   return q != last && *q == ')' ? q + 1 : p;
 }
@@ -177,8 +178,8 @@ std::from_chars_result ReadDoubleByStrtod(const char* first, const char* last, d
   if (negative) ++p;
   bool isNan = false;
   if (const char* end = ScanWord(p, last, isNan)) {
-    value = isNan ? std::numeric_limits<double>::quiet_NaN()
-                  : std::numeric_limits<double>::infinity();
+    value =
+        isNan ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
     if (negative) value = -value;
     return {end, std::errc()};
   }

@@ -2,9 +2,7 @@
 
 #include "report/windows_1251.h"
 
-void PutText(ReportFile& f, std::string_view utf8) {
-  f.Column += AppendWindows1251(f.Bytes, utf8);
-}
+void PutText(ReportFile& f, std::string_view utf8) { f.Column += AppendWindows1251(f.Bytes, utf8); }
 
 void NextZone(ReportFile& f) {
   constexpr int ZoneWidth = 14;

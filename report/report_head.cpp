@@ -26,8 +26,12 @@ static void PutFramedLine(ReportFile& f, int left, std::string_view text, int ri
 static void PutBanner(ReportFile& f) {
   const std::string border(97, '*');
   PutLine(f, border);
-  PutLine(f, "*                           ПРОГРАММА СТАТИЧЕСКОГО РАСЧЕТА КАРКАСА                              *");
-  PutLine(f, "*                       ОДНОЭТАЖНОГО ОДНОПРОЛЕТНОГО ПРОМЫШЛЕННОГО ЗДАНИЯ                        *");
+  PutLine(
+      f,
+      "*                           ПРОГРАММА СТАТИЧЕСКОГО РАСЧЕТА КАРКАСА                              *");
+  PutLine(
+      f,
+      "*                       ОДНОЭТАЖНОГО ОДНОПРОЛЕТНОГО ПРОМЫШЛЕННОГО ЗДАНИЯ                        *");
   PutFramedLine(f, 23, DepartmentCredit, 24);
   PutFramedLine(f, 34, InstitutionCredit, 33);
   PutFramedLine(f, 95, "", 0);
@@ -52,7 +56,9 @@ static void PutEchoLine(ReportFile& f, std::string_view title,
 }
 
 static void PutInputEcho(ReportFile& f, const InputEcho& echo) {
-  PutLine(f, "                    Нижняя часть колонны      Верхняя часть колонны               Ригель");
+  PutLine(
+      f,
+      "                    Нижняя часть колонны      Верхняя часть колонны               Ригель");
   PutEchoLine(f, "Высота (пролет) [м]", {echo.Hl, echo.Hu, echo.L});
   PutEchoLine(f, "Ширина [м]         ", {echo.bl, echo.bu});
   PutEchoLine(f, "Момент инерции     ", {echo.Il, echo.Iu, echo.Ig});

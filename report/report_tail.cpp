@@ -4,13 +4,15 @@
 #include "report/report_tail.h"
 
 static void PutLoadScheme(ReportFile& f) {
-  const std::string_view column = "                 -->    **                                       **    -->";
+  const std::string_view column =
+      "                 -->    **                                       **    -->";
   EndLine(f);
   PutLine(f, "                  qснег |||||||||||||||||||||||||||||||||||||||||||");
   EndLine(f);
   PutLine(f, "                  qс.в. |||||||||||||||||||||||||||||||||||||||||||");
   EndLine(f);
-  PutLine(f, "    0.8*Fветр. ---->    *******************************************    ----> 0.6*Fветр.");
+  PutLine(
+      f, "    0.8*Fветр. ---->    *******************************************    ----> 0.6*Fветр.");
   PutLine(f, "                 -->  4-*                                         *-5  -->");
   PutLine(f, "                 -->    *  Dmax                           Dmin    *    -->");
   PutLine(f, "                 -->    *   |                                |    *    -->");
@@ -18,7 +20,8 @@ static void PutLoadScheme(ReportFile& f) {
   PutLine(f, "                 -->  3-*                                         *-6  -->");
   PutLine(f, "                 -->  2-** <---- T                               **-7  -->");
   PutLine(f, column);
-  PutLine(f, "      0.8*qветр. -->    **                                       **    --> 0.6*qветр.");
+  PutLine(f,
+          "      0.8*qветр. -->    **                                       **    --> 0.6*qветр.");
   for (int i = 0; i < 4; ++i) PutLine(f, column);
   PutLine(f, "                 -->  1-**                                       **-8  -->");
   EndLine(f);

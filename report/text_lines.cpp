@@ -22,8 +22,7 @@ std::vector<std::string> WrapWords(std::string_view utf8, int width) {
     const std::string_view word = utf8.substr(0, end);
     utf8.remove_prefix(std::min(end + 1, utf8.size()));
     if (word.empty()) continue;
-    if (!line.empty() &&
-        CountUtf8Characters(line) + 1 + CountUtf8Characters(word) > width) {
+    if (!line.empty() && CountUtf8Characters(line) + 1 + CountUtf8Characters(word) > width) {
       lines.push_back(std::move(line));
       line.clear();
     }

@@ -36,12 +36,12 @@ LinkStiffness CheckLinkStiffness(const FrameInput& in, const FrameSolution& solu
   }
   result.Warns = result.LargestPercent > 100 * LinkDifferenceShare;
   if (result.Warns)
-    result.Warning = "Внимание: жесткие вставки и консоли (EJ = " +
-                     ApplyDigitPattern(RigidStiffness, "0") +
-                     ") здесь не жестче колонн и ригеля: с вставками в миллион раз жестче "
-                     "усилия отличаются до " +
-                     ApplyDigitPattern(result.LargestPercent, "0.0") +
-                     " %. Введите моменты инерции в м^4 или в относительных единицах, как в "
-                     "примере: 8, 2, 5.";
+    result.Warning =
+        "Внимание: жесткие вставки и консоли (EJ = " + ApplyDigitPattern(RigidStiffness, "0") +
+        ") здесь не жестче колонн и ригеля: с вставками в миллион раз жестче "
+        "усилия отличаются до " +
+        ApplyDigitPattern(result.LargestPercent, "0.0") +
+        " %. Введите моменты инерции в м^4 или в относительных единицах, как в "
+        "примере: 8, 2, 5.";
   return result;
 }

@@ -19,12 +19,11 @@ void FormCanonicalSystem(const ElementTable& table, const UnitStates& units, con
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j)
       for (int k = 1; k <= ElementCount; ++k)
-        G[i][j] = G[i][j] + MultiplyDiagrams(units.ElementMoments[k][i],
-                                             units.ElementMoments[k][j], table.Length[k],
-                                             table.EJ[k]);
+        G[i][j] = G[i][j] + MultiplyDiagrams(units.ElementMoments[k][i], units.ElementMoments[k][j],
+                                             table.Length[k], table.EJ[k]);
     for (int k = 1; k <= ElementCount; ++k)
-      G[i][n + 1] = G[i][n + 1] - MultiplyDiagrams(units.ElementMoments[k][i],
-                                                   load.ElementMoments[k], table.Length[k],
-                                                   table.EJ[k]);
+      G[i][n + 1] =
+          G[i][n + 1] - MultiplyDiagrams(units.ElementMoments[k][i], load.ElementMoments[k],
+                                         table.Length[k], table.EJ[k]);
   }
 }

@@ -19,5 +19,5 @@ struct CanonicalSystem {
 double MultiplyDiagrams(const MomentOrdinates& unit, const MomentOrdinates& other, double length,
                         double ej);
 
-void FormCanonicalSystem(const ElementTable& table, const UnitStates& units,
-                         const LoadState& load, CanonicalSystem& system);
+void FormCanonicalSystem(const ElementTable& table, const UnitStates& units, const LoadState& load,
+                         CanonicalSystem& system);

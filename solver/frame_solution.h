@@ -16,8 +16,8 @@ struct CaseSolution {
   LoadState Load;          // the basic system under the case's loads
   CanonicalSystem Formed;  // as formed, before elimination
   bool Solved = false;
-  Redundants Used;         // the redundants the section forces were computed with
-  ElementDiagrams Moments; // the final bending-moment diagram of every element
+  Redundants Used;          // the redundants the section forces were computed with
+  ElementDiagrams Moments;  // the final bending-moment diagram of every element
   SectionForces Forces;
 };
 

@@ -35,7 +35,8 @@ TEST(CheckedOutput, WritesThatASignalInterruptsAreMadeAgain) {
       std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
   });
-  struct sigaction tick {}, before {};
+  struct sigaction tick {
+  }, before{};
   tick.sa_handler = [](int) {};
   sigemptyset(&tick.sa_mask);
   ASSERT_EQ(sigaction(SIGALRM, &tick, &before), 0);

@@ -29,8 +29,9 @@ TEST(CliBatchMemory, AHundredThousandRowsStayUnder32MegabytesResident) {
             "Итого: записано 5000, остановлено на исходных данных 0, не записано 0, совпадений "
             "имен 95000.");
   EXPECT_EQ(lines[Names - 1], "5001: Статический расчет рамы Студент 4999 А.Б. гр 3ПГ311.txt");
-  EXPECT_EQ(lines[Rows - 1], "100001: совпадает с именем отчета строки 5001, не записан: "
-                             "Статический расчет рамы Студент 4999 А.Б. гр 3ПГ311.txt");
+  EXPECT_EQ(lines[Rows - 1],
+            "100001: совпадает с именем отчета строки 5001, не записан: "
+            "Статический расчет рамы Студент 4999 А.Б. гр 3ПГ311.txt");
   EXPECT_EQ(ListNames(work.Path / "reports").size(), std::size_t{Names});
   EXPECT_EQ(SplitLines(ReadBytes(work.Path / "summary.csv")).size(), Rows + 1u);
   EXPECT_GT(r.PeakKib, 0);

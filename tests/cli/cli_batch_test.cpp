@@ -111,14 +111,14 @@ TEST(CliBatch, RunsEveryRowAndKeepsTheFirstOfTwoReportsWithOneName) {
   EXPECT_EQ(SplitLines(r.Out), expected);
 
   const std::filesystem::path reports = work.Path / "reports";
-  EXPECT_EQ(ListNames(reports),
-            (std::set<std::string>{FileOf("Петров ПП", "3ПГ311"),
-                                   FileOf("Сидоров, А.Б. «староста»", "3ПГ311"),
-                                   FileOf("Кузнецова ЕВ", "3ПГ312 ")}));
+  EXPECT_EQ(ListNames(reports), (std::set<std::string>{FileOf("Петров ПП", "3ПГ311"),
+                                                       FileOf("Сидоров, А.Б. «староста»", "3ПГ311"),
+                                                       FileOf("Кузнецова ЕВ", "3ПГ312 ")}));
   EXPECT_EQ(ReadBytes(reports / PathFromUtf8(FileOf("Петров ПП", "3ПГ311"))), ReportOfRun(petrov));
   EXPECT_EQ(ReadBytes(reports / PathFromUtf8(FileOf("Сидоров, А.Б. «староста»", "3ПГ311"))),
             ReportOfRun(sidorov));
-  EXPECT_EQ(ReadBytes(reports / PathFromUtf8(FileOf("Кузнецова ЕВ", "3ПГ312 "))), ReportOfRun(kuznetsova));
+  EXPECT_EQ(ReadBytes(reports / PathFromUtf8(FileOf("Кузнецова ЕВ", "3ПГ312 "))),
+            ReportOfRun(kuznetsova));
 }
 
 struct BatchCase {
@@ -201,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2: Исправьте фамилию и инициалы на Ваши", Count(0, 1, 0, 0)}},
         BatchCase{"NulInAField",
                   Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), ",10,8,",
-                          std::string(",1\0" "0,8,", 7)),
+                          std::string(",1\0"
+                                      "0,8,",
+                                      7)),
                   1,
                   {"2: строка не прочитана: в поле Hl нулевой байт (NUL); строка не рассчитана",
                    Count(0, 1, 0, 0)}},
@@ -220,27 +222,40 @@ INSTANTIATE_TEST_SUITE_P(
                    "имени файла (< > : \" / \\ | ? *, управляющий или невидимый символ).",
                    Count(0, 0, 1, 0)},
                   "файл не в UTF-8, прочитан в кодировке Windows-1251"},
-        BatchCase{"HeaderOnly", HeaderLine(InOrder) + "\r\n\r\n", 2, {},
+        BatchCase{"HeaderOnly",
+                  HeaderLine(InOrder) + "\r\n\r\n",
+                  2,
+                  {},
                   "в файле только строка заголовка, строк студентов нет"},
         BatchCase{"EmptyFile", "", 2, {}, "файл пуст: в нем нет даже строки заголовка"},
-        BatchCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF\r\n", 2, {},
+        BatchCase{"ByteOrderMarkOnly",
+                  "\xEF\xBB\xBF\r\n",
+                  2,
+                  {},
                   "файл пуст: в нем нет даже строки заголовка"},
         BatchCase{"CarriageReturnsOnly",
-                  WithCrOnly(Csv(InOrder, {Student("Петров ПП", "3ПГ311")})), 2, {},
+                  WithCrOnly(Csv(InOrder, {Student("Петров ПП", "3ПГ311")})),
+                  2,
+                  {},
                   "строки файла разделены одним знаком CR (так сохраняли файлы старые программы "
                   "Mac), и весь файл читается как одна строка; сохраните его с концами строк LF "
                   "или CR LF"},
         BatchCase{"SymbolInOtherCase",
-                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmax", "dmax"), 2, {},
+                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmax", "dmax"),
+                  2,
+                  {},
                   "в строке заголовка неизвестный столбец \"dmax\" (может быть, Dmax? строчные и "
                   "прописные буквы различаются)"},
         BatchCase{"UnknownColumn",
-                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmax", "Пролет"), 2,
+                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmax", "Пролет"),
+                  2,
                   {},
                   "в строке заголовка неизвестный столбец \"Пролет\"; столбцы могут называться "
                   "так: name group Hl Il bl Hu Iu bu L Ig qr qs Fw qw Dmax Dmin T"},
         BatchCase{"DoubledColumn",
-                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmin", "Dmax"), 2, {},
+                  Renamed(Csv(InOrder, {Student("Петров ПП", "3ПГ311")}), "Dmin", "Dmax"),
+                  2,
+                  {},
                   "в строке заголовка столбец \"Dmax\" назван дважды"}),
     [](const auto& tested) { return std::string(tested.param.Title); });
 
@@ -279,10 +294,10 @@ TEST(CliBatchFiles, UnreadableFileOverlongLineAndMissingDirectory) {
 
 // The same student as three kinds of spreadsheet save it.
 static Boxes Decimal(const std::string& name) {
-  return {{"name", name},  {"group", "3ПГ311"}, {"Hl", "10.5"}, {"Il", "8"},   {"bl", "1"},
-          {"Hu", "4.25"},  {"Iu", "2"},         {"bu", "0.5"},  {"L", "24"},   {"Ig", "5"},
-          {"qr", "10"},    {"qs", "5"},         {"Fw", "3"},    {"qw", "2.5 кН/м"},
-          {"Dmax", "100"}, {"Dmin", "40"},      {"T", "10"}};
+  return {{"name", name}, {"group", "3ПГ311"}, {"Hl", "10.5"}, {"Il", "8"},        {"bl", "1"},
+          {"Hu", "4.25"}, {"Iu", "2"},         {"bu", "0.5"},  {"L", "24"},        {"Ig", "5"},
+          {"qr", "10"},   {"qs", "5"},         {"Fw", "3"},    {"qw", "2.5 кН/м"}, {"Dmax", "100"},
+          {"Dmin", "40"}, {"T", "10"}};
 }
 
 // A line of `boxes` with semicolons, the numbers' points written as commas.
@@ -381,7 +396,8 @@ TEST(CliGroupFileForms, DecimalCommaOnlyInTheNumbersOfASemicolonFile) {
              SemicolonHeader(InOrder) + "\n" + SemicolonLine(InOrder, commaGroup, true) + "\n");
   const CliResult semicolons = RunCli({"--batch", "semicolons.csv"}, work.Path);
   EXPECT_EQ(semicolons.Status, 0) << semicolons.Out;
-  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(FileOf("Петров ПП", "3,1"))), ReportOfRun(commaGroup));
+  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(FileOf("Петров ПП", "3,1"))),
+            ReportOfRun(commaGroup));
 
   Boxes typedComma = Decimal("Сидоров СС");
   for (auto& [key, text] : typedComma)
@@ -403,8 +419,8 @@ TEST(CliBatchJson, OneReadableObjectPerRowThenTheCount) {
   const Boxes notUtf8 = Student("Сидоров\xff", "3ПГ311");
   // With a byte order mark the file is UTF-8: the run refuses the name with a slash, and the
   // line with a stray byte is not read at all.
-  const std::string csv = "\xEF\xBB\xBF" + Csv(InOrder, {petrov, With(petrov, "Dmax", ""), petrov,
-                                                       slash, notUtf8}) +
+  const std::string csv = "\xEF\xBB\xBF" +
+                          Csv(InOrder, {petrov, With(petrov, "Dmax", ""), petrov, slash, notUtf8}) +
                           "1,2\n";
   ScratchDirectory work;
   WriteBytes(work.Path / "group.csv", csv);
@@ -440,9 +456,9 @@ TEST(CliBatchJson, OneReadableObjectPerRowThenTheCount) {
             "сохраните весь файл в одной кодировке");
   EXPECT_EQ(rows[5].at("line"), 7);
   EXPECT_EQ(rows[5].at("outcome"), "unreadable");
-  EXPECT_EQ(rows[6], json({{"summary",
-                            {{"written", 1}, {"stopped_on_input", 3}, {"not_written", 1},
-                             {"clash", 1}}}}));
+  EXPECT_EQ(rows[6],
+            json({{"summary",
+                   {{"written", 1}, {"stopped_on_input", 3}, {"not_written", 1}, {"clash", 1}}}}));
 }
 
 // The summary's cells: split at the semicolons outside quotes, quotes taken off.
@@ -487,8 +503,8 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
   std::filesystem::create_directory(work.Path / "reports");
   WriteBytes(work.Path / "group.csv",
              Csv(InOrder, {petrov, With(With(petrov, "qs", "0"), "T", ""), petrov, formula}));
-  const CliResult r = RunCli(
-      {"--batch", "group.csv", "--dir", "reports", "--summary", "summary.csv"}, work.Path);
+  const CliResult r =
+      RunCli({"--batch", "group.csv", "--dir", "reports", "--summary", "summary.csv"}, work.Path);
   EXPECT_EQ(r.Status, 1) << r.Err;
   const std::string unread = "В поле L прочитано 24, остальное («4») отброшено";
   const std::string wider = "Верхняя часть колонны шире нижней: bu = 2 м, bl = 1 м";
@@ -519,11 +535,9 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
                                       FileOf("Петров ПП", "3ПГ311"), ""}));
   // The moments as the report written for the row prints them (its rows "M", three decimals),
   // X1..X3 as its trace does ("X1 = ..."), with a decimal comma.
-  const std::string report =
-      DecodeWindows1251(ReadBytes(work.Path / "reports" / PathFromUtf8(FileOf("Петров ПП",
-                                                                                "3ПГ311"))));
-  const std::string trace =
-      DecodeWindows1251(RenderTrace(outcome.Input, outcome.Solution, ""));
+  const std::string report = DecodeWindows1251(
+      ReadBytes(work.Path / "reports" / PathFromUtf8(FileOf("Петров ПП", "3ПГ311"))));
+  const std::string trace = DecodeWindows1251(RenderTrace(outcome.Input, outcome.Solution, ""));
   std::vector<std::string> moments, redundants;
   for (const std::string& line : SplitCrLfLines(report))
     if (line.starts_with("M "))
@@ -548,16 +562,15 @@ TEST(CliBatchSummary, OneRowPerStudentWithTheRedundantsAndMomentsOfAWrittenRepor
                   0.0005);
     }
   }
-  EXPECT_EQ(SheetCells(lines[2]), (std::vector<std::string>{"3", "Петров ПП", "3ПГ311",
-                                                            "остановлен на исходных данных",
-                                                            MissingData + " Нет значения: qs, T",
-                                                            "", ""}));
+  EXPECT_EQ(SheetCells(lines[2]),
+            (std::vector<std::string>{"3", "Петров ПП", "3ПГ311", "остановлен на исходных данных",
+                                      MissingData + " Нет значения: qs, T", "", ""}));
   // A clash wrote nothing: its message names the report it would have been, no file column.
   const std::vector<std::string> clash = SheetCells(lines[3]);
   ASSERT_EQ(clash.size(), 7u);
   EXPECT_EQ(clash[3], "совпадение имен");
-  EXPECT_EQ(clash[4], "совпадает с именем отчета строки 2, не записан: " +
-                          FileOf("Петров ПП", "3ПГ311"));
+  EXPECT_EQ(clash[4],
+            "совпадает с именем отчета строки 2, не записан: " + FileOf("Петров ПП", "3ПГ311"));
   EXPECT_EQ(clash[5], "");
   const std::vector<std::string> noted = SheetCells(lines[4]);
   ASSERT_EQ(noted.size(), header.size());
@@ -589,8 +602,8 @@ TEST(CliBatchSummary, NotWrittenOverTheGroupFileNorIntoAMissingFolder) {
 TEST(CliBatchSummary, MessageComesAfterTheRowsInOneLogOfBothStreams) {
   ScratchDirectory work;
   WriteBytes(work.Path / "group.csv", Csv(InOrder, {Student("Петров ПП", "3ПГ311")}));
-  const CliResult r = RunCli({"--batch", "group.csv", "--summary", "absent/summary.csv"},
-                             work.Path, {}, CliStreams::Together);
+  const CliResult r = RunCli({"--batch", "group.csv", "--summary", "absent/summary.csv"}, work.Path,
+                             {}, CliStreams::Together);
   EXPECT_EQ(r.Status, 3);
   EXPECT_EQ(SplitLines(r.Out),
             (std::vector<std::string>{
@@ -651,8 +664,8 @@ TEST(CliBatchEncoding, OneBadByteRefusesItsRowAndNoReportGetsAGarbledName) {
     EXPECT_EQ(ListNames(work.Path / "reports"), expected);
     bool refusedNamed = false;
     for (const std::string& line : SplitLines(run.Out))
-      refusedNamed = refusedNamed ||
-                     line.starts_with(std::to_string(f.Line) + ": строка не прочитана: байт ");
+      refusedNamed =
+          refusedNamed || line.starts_with(std::to_string(f.Line) + ": строка не прочитана: байт ");
     EXPECT_TRUE(refusedNamed) << run.Out;
   }
 }
@@ -661,9 +674,8 @@ TEST(CliBatchEncoding, OneBadByteRefusesItsRowAndNoReportGetsAGarbledName) {
 // file's name echoed on standard error.
 TEST(CliBatchSummary, HoldsNoRawControlCharacter) {
   ScratchDirectory work;
-  WriteBytes(work.Path / "group.csv",
-             Csv(InOrder, {Student("Петров\x1b[2J\x07", "3ПГ311"),
-                           Student("Сидоров", "3\x1b]0;x")}));
+  WriteBytes(work.Path / "group.csv", Csv(InOrder, {Student("Петров\x1b[2J\x07", "3ПГ311"),
+                                                    Student("Сидоров", "3\x1b]0;x")}));
   const CliResult r = RunCli({"--batch", "group.csv", "--summary", "summary.csv"}, work.Path);
   EXPECT_EQ(r.Status, 3);
   const std::string sheet = ReadBytes(work.Path / "summary.csv");
@@ -693,9 +705,10 @@ TEST(CliBatchSummary, IntoWindowsDevicesIsWrittenOrRefusedNeverAFile) {
   EXPECT_EQ(null.Err, "");
   const CliResult port = RunCli({"--batch", "group.csv", "--summary", "COM7.csv"}, work.Path);
   EXPECT_EQ(port.Status, 3);
-  EXPECT_EQ(port.Err, "karkas-cli: Файл сводки COM7.csv не записан: на месте файла стоит "
-                      "устройство или сокет, а не файл; программа не пишет в него и не заменяет "
-                      "его.\n");
+  EXPECT_EQ(port.Err,
+            "karkas-cli: Файл сводки COM7.csv не записан: на месте файла стоит "
+            "устройство или сокет, а не файл; программа не пишет в него и не заменяет "
+            "его.\n");
   EXPECT_EQ(ListNames(work.Path),
             (std::set<std::string>{"group.csv", FileOf("Петров ПП", "3ПГ311")}));
 }

@@ -74,7 +74,8 @@ TEST(CliCheck, OneLinePerFileAndTheGravestStatus) {
       "lf.txt: концы строк изменены: строки кончаются LF, а не CR LF; в остальном совпадает с "
       "расчетом",
       "lf-digit.txt: концы строк изменены: строки кончаются LF, а не CR LF; отличается от "
-      "расчета в строке 20, столбце " + std::to_string(at - m + 1) + ": в файле «" +
+      "расчета в строке 20, столбце " +
+          std::to_string(at - m + 1) + ": в файле «" +
           DecodeWindows1251(SplitCrLfLines(digit)[19]) + "», по расчету «" + lineOf20 + "»"};
   EXPECT_EQ(SplitLines(r.Out), expected);
 
@@ -100,9 +101,9 @@ TEST(CliCheck, RefusesWindowsDeviceNames) {
   const CliResult r = RunCli({"--check", "CON", "aux.txt", "com1", "sub\\NUL .txt"}, work.Path);
   EXPECT_EQ(r.Status, 3);
   const std::string device = ": не прочитан: это имя устройства Windows, а не файла";
-  EXPECT_EQ(SplitLines(r.Out), (std::vector<std::string>{"CON" + device, "aux.txt" + device,
-                                                          "com1" + device,
-                                                          "sub\\NUL .txt" + device}));
+  EXPECT_EQ(SplitLines(r.Out),
+            (std::vector<std::string>{"CON" + device, "aux.txt" + device, "com1" + device,
+                                      "sub\\NUL .txt" + device}));
   const CliResult batch = RunCli({"--batch", "LPT1.csv"}, work.Path);
   EXPECT_EQ(batch.Status, 2);
   EXPECT_EQ(batch.Err, "karkas-cli: LPT1.csv: это имя устройства Windows, а не файла\n");

@@ -49,16 +49,17 @@ TEST(CliCombinations, WritesTheTableBesideTheReport) {
     std::vector<std::string> Options;
     CombinationRules Rules;
   };
-  const Case cases[] = {{{}, {}, {}},
-                        {Stiff, {}, {}},
-                        {{}, {"--code", "sp20", "--roof-load-factor", "1.15"}, {LoadCode::Sp2016, 1.15}}};
+  const Case cases[] = {
+      {{}, {}, {}},
+      {Stiff, {}, {}},
+      {{}, {"--code", "sp20", "--roof-load-factor", "1.15"}, {LoadCode::Sp2016, 1.15}}};
   for (const auto& [changes, options, rules] : cases) {
     ScratchDirectory work, reference;
     std::filesystem::create_directory(work.Path / "reports");
-    const CliResult r = RunCli(Join(Join(OptionsFor(ExampleBoxes(changes)),
-                                         {"--combinations", "--dir", "reports"}),
-                                    options),
-                               work.Path);
+    const CliResult r =
+        RunCli(Join(Join(OptionsFor(ExampleBoxes(changes)), {"--combinations", "--dir", "reports"}),
+                    options),
+               work.Path);
     EXPECT_EQ(r.Status, 0) << r.Err;
     const std::vector<std::string> lines = SplitLines(r.Out);
     ASSERT_FALSE(lines.empty());
@@ -76,16 +77,18 @@ TEST(CliCombinations, NothingIsWrittenWhenTheRunStopsOnTheInput) {
   const CliResult r =
       RunCli(Join(OptionsFor(ExampleBoxes({{"qw", ""}})), {"--combinations"}), work.Path);
   EXPECT_EQ(r.Status, 1);
-  EXPECT_EQ(SplitLines(r.Out),
-            (std::vector<std::string>{
-                "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.",
-                "qw: Нет значения"}));
+  EXPECT_EQ(
+      SplitLines(r.Out),
+      (std::vector<std::string>{
+          "Расчет не выполнен, не все данные введены. Внимательно посмотрите заполяемые поля.",
+          "qw: Нет значения"}));
   EXPECT_TRUE(ListNames(work.Path).empty());
 }
 
 TEST(CliCombinations, ATableThatCannotBeWrittenEndsWithStatusThree) {
   ScratchDirectory work;
-  std::filesystem::create_directory(work.Path / PathFromUtf8(CombinationsName));  // a folder in its way
+  std::filesystem::create_directory(work.Path /
+                                    PathFromUtf8(CombinationsName));  // a folder in its way
   const CliResult r = RunCli(Join(OptionsFor(ExampleBoxes()), {"--combinations"}), work.Path);
   EXPECT_EQ(r.Status, 3);
   const std::vector<std::string> lines = SplitLines(r.Out);

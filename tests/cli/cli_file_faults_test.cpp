@@ -170,9 +170,9 @@ static void InterruptBatch(const Interruption& cut, bool olderReports) {
 
 // The kill trial: a batch interrupted at several moments by Ctrl-C, SIGTERM and kill -9.
 TEST(CliInterruptedBatch, LeavesOnlyCompleteReports) {
-  for (const Interruption& cut : {Interruption{SIGINT, 5}, Interruption{SIGTERM, 30},
-                                  Interruption{SIGKILL, 60}, Interruption{SIGINT, 150},
-                                  Interruption{SIGTERM, 250}, Interruption{SIGKILL, 400}})
+  for (const Interruption& cut :
+       {Interruption{SIGINT, 5}, Interruption{SIGTERM, 30}, Interruption{SIGKILL, 60},
+        Interruption{SIGINT, 150}, Interruption{SIGTERM, 250}, Interruption{SIGKILL, 400}})
     InterruptBatch(cut, false);
 }
 
@@ -259,8 +259,9 @@ TEST(CliQuietEndings, AFullOutputOrAReaderThatHasGoneIsReportedAndTheReportsStil
   ASSERT_EQ(waitpid(piped, &status, 0), piped);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 3);
-  EXPECT_EQ(ReadBytes(err), "karkas-cli: стандартный вывод не записан: программа, читавшая "
-                            "вывод, закрыла его (код 32)\n");
+  EXPECT_EQ(ReadBytes(err),
+            "karkas-cli: стандартный вывод не записан: программа, читавшая "
+            "вывод, закрыла его (код 32)\n");
   EXPECT_EQ(ListNames(work.Path / "reports").size(), std::size_t(students / 2));
 }
 
@@ -511,9 +512,10 @@ TEST(CliReplacesNoDevice, ASummaryIntoStandardOutputFollowsTheListing) {
   const CliResult r = RunCli({"--batch", "group.csv", "--summary", "/dev/stdout"}, work.Path);
   EXPECT_EQ(r.Status, 0) << r.Err;
   EXPECT_EQ(r.Err, "");
-  const std::string listing = "2: Статический расчет рамы Студент 0 гр 3ПГ311.txt\n"
-                              "Итого: записано 1, остановлено на исходных данных 0, не записано "
-                              "0, совпадений имен 0.\n";
+  const std::string listing =
+      "2: Статический расчет рамы Студент 0 гр 3ПГ311.txt\n"
+      "Итого: записано 1, остановлено на исходных данных 0, не записано "
+      "0, совпадений имен 0.\n";
   ASSERT_TRUE(r.Out.starts_with(listing)) << r.Out;
   EXPECT_TRUE(r.Out.substr(listing.size()).starts_with("\xEF\xBB\xBF\"Строка файла\";"))
       << r.Out.substr(listing.size(), 80);
@@ -553,8 +555,8 @@ TEST(CliQuietEndings, AJsonBatchStopsWhereItsOutputFails) {
   WriteBytes(work.Path / "group.csv", LargeGroup(400));
   ScratchDirectory capture;
   const std::string err = capture.Path / "stderr";
-  const pid_t full = StartCli({"--batch", "group.csv", "--dir", "reports", "--json"}, work.Path,
-                              {}, "/dev/full", err);
+  const pid_t full = StartCli({"--batch", "group.csv", "--dir", "reports", "--json"}, work.Path, {},
+                              "/dev/full", err);
   int status = 0;
   ASSERT_EQ(waitpid(full, &status, 0), full);
   ASSERT_TRUE(WIFEXITED(status));

@@ -23,8 +23,8 @@ std::vector<Output> OutputsOf(const FormTexts& typed) {
       {"report", "out/Статический расчет рамы " + who + ".txt", GoldenForm::Windows1251Text},
       {"design_forces", "out/Расчетные сочетания " + who + ".txt", GoldenForm::Windows1251Text},
       {"trace", "out/Ход расчета " + who + ".txt", GoldenForm::Windows1251Text}};
-  const char* const cases[] = {"1 собственный вес", "2 снег", "3 ветер",
-                               "4 вертикальная крановая", "5 горизонтальная крановая"};
+  const char* const cases[] = {"1 собственный вес", "2 снег", "3 ветер", "4 вертикальная крановая",
+                               "5 горизонтальная крановая"};
   for (int c = 0; c < 5; ++c)
     outputs.push_back({"diagrams_" + std::to_string(c + 1),
                        std::string("sheets/Эпюры ") + cases[c] + " " + who + ".svg",
@@ -52,8 +52,8 @@ TEST(CliGolden, EveryOutputOfEachGoldenFrame) {
     for (const Output& output : OutputsOf(frame.Texts)) {
       const std::filesystem::path file = work.Path / PathFromUtf8(output.File);
       ASSERT_TRUE(std::filesystem::exists(file)) << output.File;
-      EXPECT_EQ(MismatchWithGolden(frame.Folder + "/" + output.Golden, ReadBytes(file), output.Form),
-                "");
+      EXPECT_EQ(
+          MismatchWithGolden(frame.Folder + "/" + output.Golden, ReadBytes(file), output.Form), "");
     }
     EXPECT_EQ(ListNames(work.Path / "out").size(), 3u);
     EXPECT_EQ(ListNames(work.Path / "sheets").size(), 5u);

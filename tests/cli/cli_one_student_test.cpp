@@ -83,7 +83,8 @@ TEST(CliOneStudent, PrintsEachNoSolutionAndWritesIntoTheGivenDirectory) {
                                              "нет решения",        "нет решения", "нет решения"};
   EXPECT_EQ(SplitLines(r.Out), expected);
   EXPECT_EQ(ListNames(work.Path), std::set<std::string>{"reports"});
-  EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovFile)), ReportOfRun(Student(StiffFrame())));
+  EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovFile)),
+            ReportOfRun(Student(StiffFrame())));
 }
 
 struct StatusCase {
@@ -130,13 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"BatchWithBoxes", {"--batch", "group.csv", "--name", "Петров ПП"}, 2},
         StatusCase{"BatchWithTrace", {"--batch", "group.csv", "--trace"}, 2},
         StatusCase{"TraceOfMissingData", Join(OptionsFor(Student({})), {"--trace"}), 1},
-        StatusCase{"SummaryWithoutBatch", Join(OptionsFor(Student(Frame())), {"--summary", "s.csv"}),
-                   2},
+        StatusCase{"SummaryWithoutBatch",
+                   Join(OptionsFor(Student(Frame())), {"--summary", "s.csv"}), 2},
         StatusCase{"BatchWithCheck", {"--batch", "group.csv", "--check", "report.txt"}, 2},
         StatusCase{"CheckWithoutFiles", {"--check"}, 2},
         StatusCase{"FlagWithValue", Join(OptionsFor(Student(Frame())), {"--json=yes"}), 2},
-        StatusCase{"ValueForgotten", Join(OptionsFor(Student(Without(Frame(), "Dmin"))),
-                                          {"--Dmin", "--json"}), 2},
+        StatusCase{"ValueForgotten",
+                   Join(OptionsFor(Student(Without(Frame(), "Dmin"))), {"--Dmin", "--json"}), 2},
         StatusCase{"MissingDirectory", Join(OptionsFor(Student(Frame())), {"--dir", "absent"}), 3}),
     [](const auto& tested) { return std::string(tested.param.Title); });
 
@@ -249,8 +250,7 @@ static void ExpectRunAsJson(const json& j, const RunOutcome& outcome, const Form
   EXPECT_EQ(j.at("written"), outcome.End == RunEnd::ReportWritten);
   ASSERT_EQ(j.at("cases").size(), outcome.Solution.Cases.size());
   const char* names[] = {"SelfWeight", "Snow", "Wind", "CraneVertical", "CraneHorizontal"};
-  const std::vector<CaseCheckFigures> checks =
-      CheckForceMethod(outcome.Input, outcome.Solution);
+  const std::vector<CaseCheckFigures> checks = CheckForceMethod(outcome.Input, outcome.Solution);
   for (std::size_t c = 0; c < outcome.Solution.Cases.size(); ++c) {
     const json& jc = j["cases"][c];
     const CaseSolution& rc = outcome.Solution.Cases[c];
@@ -316,14 +316,15 @@ TEST(CliTrace, WritesTheTraceBesideTheReport) {
   const CliResult r =
       RunCli(Join(OptionsFor(Student(Frame())), {"--trace", "--dir", "reports"}), work.Path);
   EXPECT_EQ(r.Status, 0) << r.Err;
-  EXPECT_EQ(SplitLines(r.Out), (std::vector<std::string>{Success + PetrovFile,
-                                                         "Сформирован файл " + PetrovTrace}));
+  EXPECT_EQ(SplitLines(r.Out),
+            (std::vector<std::string>{Success + PetrovFile, "Сформирован файл " + PetrovTrace}));
   EXPECT_EQ(ListNames(work.Path / "reports"), (std::set<std::string>{PetrovFile, PetrovTrace}));
   FormTexts form = FormFor(Student(Frame()));
   const RunOutcome outcome = RunCalculation(form, reference.Path);
   EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovTrace)),
             RenderTrace(outcome.Input, outcome.Solution, ""));
-  EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovFile)), ReportOfRun(Student(Frame())));
+  EXPECT_EQ(ReadBytes(work.Path / "reports" / PathFromUtf8(PetrovFile)),
+            ReportOfRun(Student(Frame())));
 }
 
 // A folder in the trace's place: the report is written, the trace is not, and the exit
@@ -360,7 +361,8 @@ TEST(CliHelp, PrintsUsageWithAnExampleAndTheVersion) {
   EXPECT_NE(help.Out.find("Использование:\n  karkas-cli "), std::string::npos);
   EXPECT_NE(help.Out.find("Пример:\n  karkas-cli --name"), std::string::npos);
   for (const NumberBox& b : NumberBoxes)
-    EXPECT_NE(help.Out.find("--" + std::string(b.Symbol) + " ТЕКСТ"), std::string::npos) << b.Symbol;
+    EXPECT_NE(help.Out.find("--" + std::string(b.Symbol) + " ТЕКСТ"), std::string::npos)
+        << b.Symbol;
   EXPECT_NE(help.Out.find("  --trace  "), std::string::npos);
   EXPECT_NE(help.Out.find("Записать рядом с отчетом и ход расчета"), std::string::npos);
   // Its last lines say where the teacher's guide is, in each form the program comes in.
@@ -389,7 +391,8 @@ TEST(CliOptionValues, EqualsFormKeepsAnEmptyValue) {
   const std::string file = "Статический расчет рамы  гр G1.txt";
   EXPECT_EQ(r.Status, 0) << r.Err;
   EXPECT_EQ(r.Out, Success + file + "\n");
-  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(file)), ReportOfRun(Join({{"name", ""}, {"group", "G1"}}, frame)));
+  EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(file)),
+            ReportOfRun(Join({{"name", ""}, {"group", "G1"}}, frame)));
 
   ScratchDirectory second;
   args = {"--Dmin=", "--json", "--name=Петров ПП", "--group=3ПГ311"};
@@ -422,21 +425,26 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsageMessages,
     testing::Values(
         UsageCase{"Unknown", {"--span", "24"}, "неизвестный параметр --span"},
-        UsageCase{"OtherCase", {"--dmax", "1"},
+        UsageCase{"OtherCase",
+                  {"--dmax", "1"},
                   "неизвестный параметр --dmax (может быть, --Dmax? в именах параметров строчные "
                   "и прописные буквы различаются)"},
         UsageCase{"ValueLast", {"--T"}, "у параметра --T нет значения"},
-        UsageCase{"ValueForgotten", {"--Dmin", "--json"},
+        UsageCase{"ValueForgotten",
+                  {"--Dmin", "--json"},
                   "у параметра --Dmin нет значения (следом идет --json); пустое значение пишется "
                   "так: --Dmin="},
         UsageCase{"Twice", {"--L", "18", "--L=24"}, "параметр --L указан дважды"},
         UsageCase{"FlagValue", {"--json=1"}, "параметр --json не принимает значения"},
         UsageCase{"Stray", {"24"}, "лишний аргумент \"24\""},
-        UsageCase{"BoxWithBatch", {"--batch", "g.csv", "--Hl", "1"},
+        UsageCase{"BoxWithBatch",
+                  {"--batch", "g.csv", "--Hl", "1"},
                   "параметр --Hl не указывается с --batch"},
-        UsageCase{"SummaryAlone", {"--summary", "s.csv"},
+        UsageCase{"SummaryAlone",
+                  {"--summary", "s.csv"},
                   "параметр --summary указывается только с --batch"},
-        UsageCase{"DirWithCheck", {"--check", "r.txt", "--dir", "x"},
+        UsageCase{"DirWithCheck",
+                  {"--check", "r.txt", "--dir", "x"},
                   "параметр --dir не указывается с --check"}),
     [](const auto& tested) { return std::string(tested.param.Title); });
 

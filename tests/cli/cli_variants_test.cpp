@@ -46,8 +46,8 @@ TEST(CliVariants, ASmallGroupFromTheRangesToTheCheckOfItsReports) {
   ScratchDirectory work;
   WriteBytes(work.Path / "names.csv",
              "name\nПетров ПП\nСмирнова АВ\nКузнецов ЕВ\nАлексеева ОН\nИванов ИИ\n");
-  const CliResult made = RunCli(VariantsCommand({"--names", "names.csv", "--seed", "2027"}),
-                                work.Path);
+  const CliResult made =
+      RunCli(VariantsCommand({"--names", "names.csv", "--seed", "2027"}), work.Path);
   ASSERT_EQ(made.Status, 0) << made.Err;
   EXPECT_EQ(made.Out,
             "Начальное число: 2027 (те же варианты снова дает --seed 2027)\n"
@@ -66,8 +66,9 @@ TEST(CliVariants, ASmallGroupFromTheRangesToTheCheckOfItsReports) {
   // again; Alekseeva edits a digit; Ivanov hands in nothing.
   ASSERT_EQ(RunCli(OptionsFor(BoxesOf(table.Rows[2], "Смирнова АВ")), reports).Status, 0);
   Boxes changed = BoxesOf(table.Rows[2], "Кузнецов ЕВ");
-  std::string& span = std::find_if(changed.begin(), changed.end(),
-                                   [](const auto& box) { return box.first == "L"; })->second;
+  std::string& span = std::find_if(changed.begin(), changed.end(), [](const auto& box) {
+                        return box.first == "L";
+                      })->second;
   const std::string givenSpan = span;
   span = span == "18" ? "24" : "18";
   ASSERT_EQ(RunCli(OptionsFor(changed), reports).Status, 0);
@@ -80,8 +81,8 @@ TEST(CliVariants, ASmallGroupFromTheRangesToTheCheckOfItsReports) {
   WriteBytes(reports / "notes.txt", "Отчет сдан.\r\n");
 
   const std::vector<std::string> handedIn = {ReportName("Петров ПП"), ReportName("Смирнова АВ"),
-                                             ReportName("Кузнецов ЕВ"),
-                                             ReportName("Алексеева ОН"), "notes.txt"};
+                                             ReportName("Кузнецов ЕВ"), ReportName("Алексеева ОН"),
+                                             "notes.txt"};
   std::vector<std::string> args = {"--check"};
   for (const std::string& file : handedIn) args.push_back("reports/" + file);
   args.insert(args.end(), {"--against", VariantsFile, "--summary", "итоги.csv"});
@@ -99,21 +100,24 @@ TEST(CliVariants, ASmallGroupFromTheRangesToTheCheckOfItsReports) {
       << lines[1];
   EXPECT_EQ(lines[2], "reports/" + handedIn[2] +
                           ": подлинный отчет, но не своего варианта (строка 4 файла вариантов): L "
-                          "в отчете " + span + ", в варианте " + givenSpan +
+                          "в отчете " +
+                          span + ", в варианте " + givenSpan +
                           "; таких исходных данных нет ни в одном варианте файла");
   EXPECT_TRUE(lines[3].starts_with("reports/" + handedIn[3] +
                                    ": отличается от расчета в строке 20, столбце "))
       << lines[3];
   EXPECT_TRUE(lines[4].starts_with("reports/notes.txt: не отчет этой программы: ")) << lines[4];
   EXPECT_EQ(lines[5], "Отчета нет: Иванов ИИ гр 3ПГ311 (строка 6 файла вариантов)");
-  EXPECT_EQ(lines[6], "Итого: свой вариант 1, не свой вариант 2, нет в файле вариантов 0, не "
-                      "совпадает с расчетом 1, не отчет программы 1, не прочитан 0, не сдан 1.");
+  EXPECT_EQ(lines[6],
+            "Итого: свой вариант 1, не свой вариант 2, нет в файле вариантов 0, не "
+            "совпадает с расчетом 1, не отчет программы 1, не прочитан 0, не сдан 1.");
 
   const std::vector<std::string> sheet =
       SplitCrLfLines(ReadBytes(work.Path / PathFromUtf8("итоги.csv")));
   ASSERT_EQ(sheet.size(), 8u);  // the header, five reports, Ivanov and the end of the last line
-  EXPECT_EQ(sheet[0], "\xEF\xBB\xBF\"Файл отчета\";\"Строка файла вариантов\";\"Фамилия\";"
-                      "\"Группа\";\"Итог\";\"Сообщение\"");
+  EXPECT_EQ(sheet[0],
+            "\xEF\xBB\xBF\"Файл отчета\";\"Строка файла вариантов\";\"Фамилия\";"
+            "\"Группа\";\"Итог\";\"Сообщение\"");
   EXPECT_TRUE(sheet[2].starts_with("\"reports/" + handedIn[1] +
                                    "\";3;\"Смирнова АВ\";\"3ПГ311\";\"не свой вариант\";"))
       << sheet[2];
@@ -157,31 +161,32 @@ TEST(CliVariants, ThreeHundredVariantsRunAndCheckedAreEachTheStudentsOwn) {
   for (int i = 1; i <= 300; ++i)
     EXPECT_EQ(lines[std::size_t(i - 1)], args[std::size_t(i)] + ": свой вариант (строка " +
                                              std::to_string(i + 1) + " файла вариантов)");
-  EXPECT_EQ(lines[300], "Итого: свой вариант 300, не свой вариант 0, нет в файле вариантов 0, не "
-                        "совпадает с расчетом 0, не отчет программы 0, не прочитан 0, не сдан 0.");
+  EXPECT_EQ(lines[300],
+            "Итого: свой вариант 300, не свой вариант 0, нет в файле вариантов 0, не "
+            "совпадает с расчетом 0, не отчет программы 0, не прочитан 0, не сдан 0.");
 }
 
 TEST(CliVariants, TheSameRangesStudentsAndSeedGiveTheSameFiles) {
   ScratchDirectory work;
   for (const char* dir : {"a", "b", "c", "d"}) std::filesystem::create_directory(work.Path / dir);
-  ASSERT_EQ(RunCli(VariantsCommand({"--count", "25", "--seed", "41", "--dir", "a"}), work.Path)
-                .Status,
-            0);
-  ASSERT_EQ(RunCli(VariantsCommand({"--count", "25", "--seed", "41", "--dir", "b"}), work.Path)
-                .Status,
-            0);
+  ASSERT_EQ(
+      RunCli(VariantsCommand({"--count", "25", "--seed", "41", "--dir", "a"}), work.Path).Status,
+      0);
+  ASSERT_EQ(
+      RunCli(VariantsCommand({"--count", "25", "--seed", "41", "--dir", "b"}), work.Path).Status,
+      0);
   for (const std::string& file : {VariantsFile, SheetFile})
     EXPECT_EQ(ReadBytes(work.Path / "a" / PathFromUtf8(file)),
               ReadBytes(work.Path / "b" / PathFromUtf8(file)));
   // A run without a seed prints the one it drew, and that seed gives its files again.
   const CliResult fresh = RunCli(VariantsCommand({"--count", "25", "--dir", "c"}), work.Path);
   ASSERT_EQ(fresh.Status, 0);
-  const std::string seed = fresh.Out.substr(std::strlen("Начальное число: "),
-                                            fresh.Out.find(' ', std::strlen("Начальное число: ")) -
-                                                std::strlen("Начальное число: "));
-  ASSERT_EQ(RunCli(VariantsCommand({"--count", "25", "--seed", seed, "--dir", "d"}), work.Path)
-                .Status,
-            0);
+  const std::string seed = fresh.Out.substr(
+      std::strlen("Начальное число: "),
+      fresh.Out.find(' ', std::strlen("Начальное число: ")) - std::strlen("Начальное число: "));
+  ASSERT_EQ(
+      RunCli(VariantsCommand({"--count", "25", "--seed", seed, "--dir", "d"}), work.Path).Status,
+      0);
   EXPECT_EQ(ReadBytes(work.Path / "c" / PathFromUtf8(VariantsFile)),
             ReadBytes(work.Path / "d" / PathFromUtf8(VariantsFile)));
   EXPECT_NE(ReadBytes(work.Path / "a" / PathFromUtf8(VariantsFile)),
@@ -195,9 +200,10 @@ TEST(CliVariants, AnOlderFileOfOtherVariantsIsKept) {
   const std::string first = ReadBytes(work.Path / PathFromUtf8(VariantsFile));
   const CliResult again = RunCli(VariantsCommand({"--count", "5", "--seed", "2"}), work.Path);
   EXPECT_EQ(again.Status, 3);
-  EXPECT_EQ(again.Err, "karkas-cli: файл Варианты 3ПГ311.csv уже есть и в нем другие варианты; "
-                       "он не заменяется, чтобы розданные варианты не пропали: переименуйте или "
-                       "удалите его, или укажите другую --dir\n");
+  EXPECT_EQ(again.Err,
+            "karkas-cli: файл Варианты 3ПГ311.csv уже есть и в нем другие варианты; "
+            "он не заменяется, чтобы розданные варианты не пропали: переименуйте или "
+            "удалите его, или укажите другую --dir\n");
   EXPECT_EQ(ReadBytes(work.Path / PathFromUtf8(VariantsFile)), first);
   EXPECT_EQ(RunCli(VariantsCommand({"--count", "5", "--seed", "1"}), work.Path).Status, 0);
 }
@@ -212,7 +218,8 @@ TEST(CliVariants, FaultsOfTheRangesTheListAndTheCommandLine) {
     std::string Err;  // how standard error begins
   };
   const std::vector<Case> cases = {
-      {{"--variants", "bad.csv", "--count", "3", "--group", "3ПГ311"}, 2,
+      {{"--variants", "bad.csv", "--count", "3", "--group", "3ПГ311"},
+       2,
        "karkas-cli: bad.csv: строка 2: L: наименьшее значение 36 больше наибольшего 18\n"
        "karkas-cli: bad.csv: строка 3: qw: шаг равен нулю"},
       {VariantsCommand({"--names", "names.csv"}), 2,
@@ -225,7 +232,8 @@ TEST(CliVariants, FaultsOfTheRangesTheListAndTheCommandLine) {
       {VariantsCommand({"--count", "3", "--seed", "x"}), 2, "karkas-cli: --seed x: начальное"},
       {VariantsCommand({"--count", "3", "--L", "24"}), 2,
        "karkas-cli: параметр --L не указывается с --variants"},
-      {{"--check", "a.txt", "--summary", "s.csv"}, 2,
+      {{"--check", "a.txt", "--summary", "s.csv"},
+       2,
        "karkas-cli: --summary с --check указывается вместе с --against"},
       {{"--check", "a.txt", "--against", "none.csv"}, 2, "karkas-cli: none.csv: файл не найден"},
   };

@@ -34,13 +34,37 @@ static std::string WrittenString(std::string_view text) {
 
 TEST(JsonWriter, EveryKindOfDoubleAsTheLibraryWritesIt) {
   const double inf = std::numeric_limits<double>::infinity();
-  std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 0.5, 1e-5, 1e-4, 1.5e-4, 0.001,
-                                123456789012345.0, 1e15, 1e16, 1.5e16, 1e17, 1e21, 1e22, 1e100,
-                                1e308, std::numeric_limits<double>::max(),
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -1.0,
+                                0.1,
+                                0.5,
+                                1e-5,
+                                1e-4,
+                                1.5e-4,
+                                0.001,
+                                123456789012345.0,
+                                1e15,
+                                1e16,
+                                1.5e16,
+                                1e17,
+                                1e21,
+                                1e22,
+                                1e100,
+                                1e308,
+                                std::numeric_limits<double>::max(),
                                 std::numeric_limits<double>::min(),
-                                std::numeric_limits<double>::denorm_min(), 3.552713678800501e-15,
-                                -36.947324575871306, 1200.3500735104167, 0.9, 1.0 / 3, 2.0 / 3,
-                                inf, -inf, std::nan("")};
+                                std::numeric_limits<double>::denorm_min(),
+                                3.552713678800501e-15,
+                                -36.947324575871306,
+                                1200.3500735104167,
+                                0.9,
+                                1.0 / 3,
+                                2.0 / 3,
+                                inf,
+                                -inf,
+                                std::nan("")};
   for (int e = -30; e <= 30; ++e) {
     const double p = std::pow(10.0, e);
     values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, inf), -p / 2});

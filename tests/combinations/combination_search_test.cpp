@@ -20,8 +20,8 @@ bool MayActTogether(const LoadList& shortTermItems) {
     return std::count(shortTermItems.begin(), shortTermItems.end(), index) == 1;
   };
   const int vertical = has(DmaxLeft) + has(DmaxRight);
-  const int braking = has(BrakingLeftPlus) + has(BrakingLeftMinus) + has(BrakingRightPlus) +
-                      has(BrakingRightMinus);
+  const int braking =
+      has(BrakingLeftPlus) + has(BrakingLeftMinus) + has(BrakingRightPlus) + has(BrakingRightMinus);
   return vertical <= 1 && braking <= vertical && has(WindFromLeft) + has(WindFromRight) <= 1;
 }
 
@@ -77,14 +77,14 @@ TEST(TieRule, FewerLoadsThenTheLowerListEntryByEntry) {
 TEST(Search, RowsRunOverSectionsOneToFourWithShearAndBoltsAtTheBase) {
   bool finite = true;
   std::vector<std::string> seen;
-  for (const DesignCombination& row : FindDesignCombinations(
-           DesignLoadForces{}, {}, 1, CombinationKind::OneShortTerm, finite))
+  for (const DesignCombination& row :
+       FindDesignCombinations(DesignLoadForces{}, {}, 1, CombinationKind::OneShortTerm, finite))
     seen.push_back(std::to_string(row.Section) + " " + std::string(CriterionKey(row.What)));
-  EXPECT_EQ(seen, (std::vector<std::string>{
-                      "1 +Mmax", "1 -Mmax", "1 Nmax+M", "1 Nmax-M", "1 Qmax", "1 Nmin+M",
-                      "1 Nmin-M", "2 +Mmax", "2 -Mmax", "2 Nmax+M", "2 Nmax-M", "3 +Mmax",
-                      "3 -Mmax", "3 Nmax+M", "3 Nmax-M", "4 +Mmax", "4 -Mmax", "4 Nmax+M",
-                      "4 Nmax-M"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"1 +Mmax", "1 -Mmax", "1 Nmax+M", "1 Nmax-M", "1 Qmax",
+                                      "1 Nmin+M", "1 Nmin-M", "2 +Mmax", "2 -Mmax", "2 Nmax+M",
+                                      "2 Nmax-M", "3 +Mmax", "3 -Mmax", "3 Nmax+M", "3 Nmax-M",
+                                      "4 +Mmax", "4 -Mmax", "4 Nmax+M", "4 Nmax-M"}));
 }
 
 TEST(Search, SumsBeyondTheRangeOfDoublesAreFlagged) {
@@ -205,8 +205,7 @@ Brute BruteForce(const DesignLoadForces& loads, CombinationKind kind, Criterion 
         return sought(own(g, f, 0), own(g, f, 1), own(g, f, 2));
       };
       // Factors by group.
-      std::vector<double> factor(groups.size(),
-                                 kind == CombinationKind::OneShortTerm ? 1.0 : 0.9);
+      std::vector<double> factor(groups.size(), kind == CombinationKind::OneShortTerm ? 1.0 : 0.9);
       if (kind == CombinationKind::Ranked) {
         for (std::size_t g = 0; g < groups.size(); ++g) {
           const double mine = contribution(groups[g], 1);
@@ -246,21 +245,21 @@ Brute BruteForce(const DesignLoadForces& loads, CombinationKind kind, Criterion 
         enters = enters && mine == 0 && accompanying(M, N) > accompanying(m, n);
       }
       if (!enters) continue;
-      const bool counts = c == Criterion::MaxShear                 ? d * Q > 0
-                          : (c == Criterion::CompressionPositiveMoment ||
-                             c == Criterion::CompressionNegativeMoment)
-                              ? d * M > 0 && -N > 0
-                              : d * M > 0;
+      const bool counts =
+          c == Criterion::MaxShear ? d * Q > 0
+          : (c == Criterion::CompressionPositiveMoment || c == Criterion::CompressionNegativeMoment)
+              ? d * M > 0 && -N > 0
+              : d * M > 0;
       if (!counts) continue;
       LoadList list = {PermanentLoad};
       list.insert(list.end(), items.begin(), items.end());
       const double so = sought(M, N, Q), ac = accompanying(M, N);
       const bool better =
           !best.Found || so > best.Sought ||
-          (so == best.Sought && (ac > best.Accompanying ||
-                                 (ac == best.Accompanying &&
-                                  (list.size() < best.Loads.size() ||
-                                   (list.size() == best.Loads.size() && list < best.Loads)))));
+          (so == best.Sought &&
+           (ac > best.Accompanying || (ac == best.Accompanying &&
+                                       (list.size() < best.Loads.size() ||
+                                        (list.size() == best.Loads.size() && list < best.Loads)))));
       if (better) best = {true, list, M, N, Q, so, ac};
     }
   return best;
@@ -295,9 +294,9 @@ TEST(BruteForce, TheSearchFindsWhatTryingEverySubsetFinds) {
           FindDesignCombinations(loads, {.RoofLoadFactor = gammaF}, bl, kind, finite);
       for (const DesignCombination& row : rows) {
         const Brute b = BruteForce(loads, kind, row.What, row.Section, gammaF, bl);
-        SCOPED_TRACE(testing::Message() << "trial " << trial << ", kind " << KindName(kind)
-                                        << ", section " << row.Section << ", "
-                                        << CriterionKey(row.What));
+        SCOPED_TRACE(testing::Message()
+                     << "trial " << trial << ", kind " << KindName(kind) << ", section "
+                     << row.Section << ", " << CriterionKey(row.What));
         ASSERT_EQ(row.Forces.has_value(), b.Found);
         if (!b.Found) {
           ++dashes;

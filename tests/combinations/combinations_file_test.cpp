@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "combinations/combinations_file.h"
 #include "tests/report/iconv_1251.h"
 #include "tests/support/computed_run.h"
@@ -44,11 +43,13 @@ TEST(CombinationsFile, ARunWithoutASolutionSaysWhyWithinOneHundredColumns) {
       ExpectedLine("Сочетания нагрузок по СП 20.13330.2016") + "\r\n" +
       ExpectedLine("Исходные данные для расчета подготовил студент Петров ПП группа 3ПГ311") +
       "\r\n" +
-      ExpectedLine("Таблица расчетных сочетаний не составлена: нет решения (снеговая нагрузка, "
-                   "вертикальная крановая") +
+      ExpectedLine(
+          "Таблица расчетных сочетаний не составлена: нет решения (снеговая нагрузка, "
+          "вертикальная крановая") +
       ExpectedLine("нагрузка).");
-  EXPECT_EQ(LayOutCombinations(outcome.Input, outcome.Solution, {.Code = LoadCode::Sp2016}, "").Bytes,
-            expected);
+  EXPECT_EQ(
+      LayOutCombinations(outcome.Input, outcome.Solution, {.Code = LoadCode::Sp2016}, "").Bytes,
+      expected);
 }
 
 TEST(CombinationsFile, AFrameWithoutAnySolutionGetsNoTable) {
@@ -73,7 +74,8 @@ TEST(CombinationsFile, IsWrittenBesideTheReportAndReplacesAnOlderOne) {
   EXPECT_EQ(CombinationsFileName("Петров ПП", "3ПГ311"), name);
   WriteBytes(dir.Path / PathFromUtf8(name), "older");
   const CombinationRules rules = {.Code = LoadCode::Sp2016, .RoofLoadFactor = 1.2};
-  const SavedFile saved = SaveCombinationsFile(outcome.Input, outcome.Solution, rules, "", dir.Path);
+  const SavedFile saved =
+      SaveCombinationsFile(outcome.Input, outcome.Solution, rules, "", dir.Path);
   ASSERT_TRUE(saved.Written);
   EXPECT_EQ(saved.Message, "Сформирован файл " + name);
   EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(name)),

@@ -23,7 +23,8 @@ std::vector<int> PointColumns(const std::string& line, int from) {
 std::vector<int> LetterColumns(const std::string& line) {
   std::vector<int> columns;
   for (std::size_t i = 0; i < line.size(); ++i)
-    if (line[i] == 'M' || line[i] == 'N' || line[i] == 'Q') columns.push_back(static_cast<int>(i) + 1);
+    if (line[i] == 'M' || line[i] == 'N' || line[i] == 'Q')
+      columns.push_back(static_cast<int>(i) + 1);
   return columns;
 }
 
@@ -37,8 +38,11 @@ std::size_t FindLine(const std::vector<std::string>& lines, const std::string& u
 
 CombinationsSheet SmallSheet() {
   CombinationsSheet sheet;
-  sheet.Facts = {.Code = "СНиП 2.01.07-85", .Ranked = false, .RoofLoadFactor = 1.15,
-                 .AnchorFactor = 0.9 / 1.15, .LowerWidth = 1.25};
+  sheet.Facts = {.Code = "СНиП 2.01.07-85",
+                 .Ranked = false,
+                 .RoofLoadFactor = 1.15,
+                 .AnchorFactor = 0.9 / 1.15,
+                 .LowerWidth = 1.25};
   LoadForcesRow wide{.Load = "5-", .Factor = 0.9};
   LoadForcesRow narrow{.Load = "1", .Factor = 1};
   for (int s = 1; s <= 4; ++s) {
@@ -55,13 +59,12 @@ CombinationsSheet SmallSheet() {
   // The bolts' rows: one that pulls them (Z = 1 + 2·1.25/2 = 2.25), one that does not.
   const CombinationValues pulled{"1, 2, 4, 5+, 7", 1, 2, -3, BoltsValues{2.25, 1.8}},
       pressed{"1, 7", -60, -95, -15, BoltsValues{-0.0004, -0.00032}};
-  sheet.Blocks.push_back(
-      {.Heading = {"Вид 1"},
-       .Rows = {{1, "+Mmax", false, a, ""},
-                {1, "-Mmax", false, std::nullopt, "нет сочетаний с M < 0"},
-                {1, "Анкерные болты, +M", true, pulled, ""},
-                {1, "Анкерные болты, -M", true, pressed, ""},
-                {2, "Nmax, -M", false, c, ""}}});
+  sheet.Blocks.push_back({.Heading = {"Вид 1"},
+                          .Rows = {{1, "+Mmax", false, a, ""},
+                                   {1, "-Mmax", false, std::nullopt, "нет сочетаний с M < 0"},
+                                   {1, "Анкерные болты, +M", true, pulled, ""},
+                                   {1, "Анкерные болты, -M", true, pressed, ""},
+                                   {2, "Nmax, -M", false, c, ""}}});
   sheet.Blocks.push_back({.Heading = {"Вид 2", "вторая строка"},
                           .Rows = {{1, "+Mmax", false, b, ""},
                                    {1, "-Mmax", false, a, ""},
@@ -71,8 +74,12 @@ CombinationsSheet SmallSheet() {
   sheet.Governing = {{1, "+Mmax", false, {{"psi = 1.0", a}, {"psi = 0.9", b}}, ""},
                      {1, "Анкерные болты, +M", true, {{"psi = 0.9", pulled}}, ""},
                      {1, "Анкерные болты, -M", true, {}, "растяжения нет"},
-                     {2, "Nmax, -M", false, {}, "меньше двух неблагоприятных кратковременных "
-                                                "нагрузок"}};
+                     {2,
+                      "Nmax, -M",
+                      false,
+                      {},
+                      "меньше двух неблагоприятных кратковременных "
+                      "нагрузок"}};
   return sheet;
 }
 
@@ -91,8 +98,9 @@ TEST(CombinationsSheet, ValuesStandUnderTheirLettersWithinOneHundredColumns) {
                 .value());
   const std::vector<int> letters = LetterColumns(lines[loadHeader]);
   EXPECT_EQ(letters.size(), 9u);
-  EXPECT_EQ(lines[loadHeader + 1], "  1   1.0     5.000   -99.500   123.250     5.000   -99.500     "
-                                   "5.000   -99.500     5.000   -99.500 ");
+  EXPECT_EQ(lines[loadHeader + 1],
+            "  1   1.0     5.000   -99.500   123.250     5.000   -99.500     "
+            "5.000   -99.500     5.000   -99.500 ");
   EXPECT_EQ(PointColumns(lines[loadHeader + 1], 11), letters);
   EXPECT_EQ(PointColumns(lines[loadHeader + 2], 11), letters);
   EXPECT_EQ(lines[loadHeader + 2].substr(0, 10), "  5-  0.9 ");
@@ -176,14 +184,11 @@ TEST(CombinationsSheet, TheGoverningHeadingSaysWhatTheNoteSays) {
 // rounds up to one included; only five integer digits or more widen the cell.
 TEST(CombinationsSheet, APowerOfTenKeepsItsPointInTheColumn) {
   const std::pair<double, const char*> cells[] = {
-      {5, "      5.000 "},          {-5, "     -5.000 "},
-      {10, "     10.000 "},         {-10, "    -10.000 "},
-      {9.9996, "     10.000 "},     {-99.9999, "   -100.000 "},
-      {100, "    100.000 "},        {-100, "   -100.000 "},
-      {999.9996, "   1000.000 "},   {-1000, "  -1000.000 "},
-      {123.25, "    123.250 "},     {-0.0004, "     -0.000 "},
-      {-9999.9994, "  -9999.999 "}, {-9999.9996, "  -10000.000 "},
-      {10000, "   10000.000 "}};
+      {5, "      5.000 "},          {-5, "     -5.000 "},          {10, "     10.000 "},
+      {-10, "    -10.000 "},        {9.9996, "     10.000 "},      {-99.9999, "   -100.000 "},
+      {100, "    100.000 "},        {-100, "   -100.000 "},        {999.9996, "   1000.000 "},
+      {-1000, "  -1000.000 "},      {123.25, "    123.250 "},      {-0.0004, "     -0.000 "},
+      {-9999.9994, "  -9999.999 "}, {-9999.9996, "  -10000.000 "}, {10000, "   10000.000 "}};
   for (const auto& [v, cell] : cells) EXPECT_EQ(CombinationCell(v), cell) << v;
 }
 
@@ -194,14 +199,13 @@ TEST(CombinationsSheet, TheNoteStatesTheCodeGammaFKAndBl) {
     ReportFile f;
     WriteCombinationsSheet(f, sheet);
     const std::string note = f.Bytes.substr(f.Bytes.find(Utf8To1251("Примечания").value()));
-    for (const char* text : {"по СНиП 2.01.07-85.", "вместо gamma_f = 1.15,",
-                             "k = 0.9 / gamma_f = 0.783.", "bl = 1.25 м",
-                             "коэффициент сочетаний для двух кранов"})
+    for (const char* text :
+         {"по СНиП 2.01.07-85.", "вместо gamma_f = 1.15,", "k = 0.9 / gamma_f = 0.783.",
+          "bl = 1.25 м", "коэффициент сочетаний для двух кранов"})
       EXPECT_NE(note.find(Utf8To1251(text).value()), std::string::npos) << text;
     // Each code's own paragraph, and only that one.
     EXPECT_EQ(note.find(Utf8To1251("(п. 6.4)").value()) != std::string::npos, ranked);
-    EXPECT_EQ(note.find(Utf8To1251("Сочетание с psi = 0.9").value()) != std::string::npos,
-              !ranked);
+    EXPECT_EQ(note.find(Utf8To1251("Сочетание с psi = 0.9").value()) != std::string::npos, !ranked);
   }
 }
 
@@ -210,9 +214,10 @@ TEST(CombinationsSheet, TheHeadAndTheLineThatStandsForAMissingTable) {
   WriteCombinationsHead(f, "СП 20.13330.2016", "", "", "");
   WriteNoCombinations(f, "нет таблицы");
   const std::string expected =
-      Utf8To1251("ТАБЛИЦА РАСЧЕТНЫХ УСИЛИЙ И ИХ СОЧЕТАНИЙ В СЕЧЕНИЯХ ЛЕВОЙ КОЛОННЫ\r\n"
-                 "Сочетания нагрузок по СП 20.13330.2016\r\n\r\n"
-                 "Исходные данные для расчета подготовил студент  группа \r\n\r\nнет таблицы\r\n")
+      Utf8To1251(
+          "ТАБЛИЦА РАСЧЕТНЫХ УСИЛИЙ И ИХ СОЧЕТАНИЙ В СЕЧЕНИЯХ ЛЕВОЙ КОЛОННЫ\r\n"
+          "Сочетания нагрузок по СП 20.13330.2016\r\n\r\n"
+          "Исходные данные для расчета подготовил студент  группа \r\n\r\nнет таблицы\r\n")
           .value();
   EXPECT_EQ(f.Bytes, expected);
 }

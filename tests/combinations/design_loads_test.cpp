@@ -26,7 +26,8 @@ TEST(MirrorForces, SectionSTakesSectionNineMinusSWithQNegated) {
   const SectionForces f = Numbered();
   const SectionForces m = MirrorForces(f);
   // section of the mirror image, section of the case it reads
-  const std::pair<int, int> pairs[] = {{1, 8}, {2, 7}, {3, 6}, {4, 5}, {5, 4}, {6, 3}, {7, 2}, {8, 1}};
+  const std::pair<int, int> pairs[] = {{1, 8}, {2, 7}, {3, 6}, {4, 5},
+                                       {5, 4}, {6, 3}, {7, 2}, {8, 1}};
   for (auto [s, read] : pairs) {
     SCOPED_TRACE(s);
     EXPECT_TRUE(SameBits(m.M[s], f.M[read]));
@@ -121,7 +122,8 @@ TEST(DesignLoads, LabelsNameTheLoadAndTheBrakingDirection) {
   std::vector<std::string> labels;
   for (std::size_t i = 0; i < DesignLoads.size(); ++i)
     labels.push_back(DesignLoadLabel(static_cast<int>(i)));
-  EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3", "4", "5+", "5-", "6+", "6-", "7", "8"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"1", "2", "3", "4", "5+", "5-", "6+", "6-", "7", "8"}));
 }
 
 }  // namespace

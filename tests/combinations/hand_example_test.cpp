@@ -177,22 +177,38 @@ TEST(HandRules, ARowWithoutACombinationSaysWhy) {
     const char* Text;
   };
   const Case cases[] = {
-      {"no load gives M > 0", {{PermanentLoad, -10, -100}, {SnowLoad, -5, -50}}, One,
-       Criterion::MaxMoment, NoRowReason::NoForceOfSign, "M > 0 не возникает ни в одном сочетании"},
-      {"no load gives M < 0", {{PermanentLoad, 10, -100}}, Several, Criterion::MinMoment,
-       NoRowReason::NoForceOfSign, "нет сочетаний с M < 0"},
+      {"no load gives M > 0",
+       {{PermanentLoad, -10, -100}, {SnowLoad, -5, -50}},
+       One,
+       Criterion::MaxMoment,
+       NoRowReason::NoForceOfSign,
+       "M > 0 не возникает ни в одном сочетании"},
+      {"no load gives M < 0",
+       {{PermanentLoad, 10, -100}},
+       Several,
+       Criterion::MinMoment,
+       NoRowReason::NoForceOfSign,
+       "нет сочетаний с M < 0"},
       // 1 and the crane pull the column: M > 0 without compression.
-      {"no compression with M > 0", {{PermanentLoad, 10, 5}, {DmaxLeft, 5, 3}}, One,
-       Criterion::CompressionPositiveMoment, NoRowReason::NoCompression,
+      {"no compression with M > 0",
+       {{PermanentLoad, 10, 5}, {DmaxLeft, 5, 3}},
+       One,
+       Criterion::CompressionPositiveMoment,
+       NoRowReason::NoCompression,
        "нет сжатия ни в одном сочетании с M > 0"},
       // Only snow raises M: 1, 2 counts at psi = 1, at psi = 0.9 a second load is missing.
-      {"one unfavourable load", {{PermanentLoad, 10, -100}, {SnowLoad, 5, -50}}, Several,
-       Criterion::MaxMoment, NoRowReason::FewerThanTwoLoads,
+      {"one unfavourable load",
+       {{PermanentLoad, 10, -100}, {SnowLoad, 5, -50}},
+       Several,
+       Criterion::MaxMoment,
+       NoRowReason::FewerThanTwoLoads,
        "меньше двух неблагоприятных кратковременных нагрузок"},
       // 1, 3 has M = 20 > 0 and compresses by 80, but the crane relieves the compression.
       {"the load that gives M > 0 relieves the compression",
-       {{PermanentLoad, -10, -100}, {DmaxLeft, 30, 20}}, One,
-       Criterion::CompressionPositiveMoment, NoRowReason::NoLoadEnters,
+       {{PermanentLoad, -10, -100}, {DmaxLeft, 30, 20}},
+       One,
+       Criterion::CompressionPositiveMoment,
+       NoRowReason::NoLoadEnters,
        "нет сочетания, в котором каждая нагрузка неблагоприятна"},
   };
   for (const Case& c : cases) {

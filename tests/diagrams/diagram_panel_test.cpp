@@ -333,8 +333,8 @@ TEST_P(EveryCase, GirderLabelsAreTheFinalDiagramsOrdinates) {
     EXPECT_NEAR(shear(6, 0), f.N[5] - overhang, 1e-9 * (1 + std::fabs(f.N[5])));
     const DiagramPanel qPanel = LayOutDiagramPanel(source, DiagramKind::Q);
     const std::vector<const Label*> q = OrdinateLabels(qPanel);
-    for (const Place& place : {Place{5, 0, shear(5, 0)}, Place{6, 0, shear(6, 0)},
-                               Place{5, 1, shear(5, 1)}}) {
+    for (const Place& place :
+         {Place{5, 0, shear(5, 0)}, Place{6, 0, shear(6, 0)}, Place{5, 1, shear(5, 1)}}) {
       const auto at = std::find_if(q.begin(), q.end(), [&](const Label* l) {
         return l->Element == place.Element && l->At == place.At;
       });
@@ -412,8 +412,7 @@ TEST(LayOutDiagramPanel, DrawsTheCasesLoadsWithTheirValues) {
       {{0, -1}, {"qс.в. = 10 кН/м"}},
       {{0, -1}, {"qснег = 7 кН/м"}},
       {{1, 0},
-       {"0.8·qветр. = 2 кН/м", "0.6·qветр. = 1.5 кН/м", "0.8·Fветр. = 8 кН",
-        "0.6·Fветр. = 6 кН"}},
+       {"0.8·qветр. = 2 кН/м", "0.6·qветр. = 1.5 кН/м", "0.8·Fветр. = 8 кН", "0.6·Fветр. = 6 кН"}},
       {{0, -1}, {"Dmax = 100 кН", "Dmin = 40 кН"}},
       {{-1, 0}, {"T = 10 кН"}},
   };

@@ -24,13 +24,13 @@ TEST(ReadablePanel, EightPointsInPixelsOfTheScreen) {
 // for the labels: a little less in each direction that grew is too little.
 TEST(ReadablePanel, GrowsASmallRoomJustEnoughForTheLabels) {
   const RunOutcome run = ComputedRun(ExampleFrame());
-  for (const PageRect room : {PageRect{8, 35, 240, 160}, PageRect{8, 35, 900, 120},
-                              PageRect{8, 35, 120, 700}}) {
+  for (const PageRect room :
+       {PageRect{8, 35, 240, 160}, PageRect{8, 35, 900, 120}, PageRect{8, 35, 120, 700}}) {
     for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
       const CaseSource source = SourceOf(run.Input, run.Solution, i);
       for (DiagramKind kind : DiagramKinds) {
-        SCOPED_TRACE(::testing::Message() << room.Width << "x" << room.Height << " case " << i
-                                          << " kind " << int(kind));
+        SCOPED_TRACE(::testing::Message()
+                     << room.Width << "x" << room.Height << " case " << i << " kind " << int(kind));
         ASSERT_LT(LabelHeight(source, kind, room, Smallest), Smallest);
         const PageRect grown = ReadablePanelRoom(source, kind, room, Smallest);
         EXPECT_EQ(grown.X, room.X);
@@ -49,7 +49,8 @@ TEST(ReadablePanel, KeepsARoomLargeEnough) {
   const RunOutcome run = ComputedRun(ExampleFrame());
   const PageRect room{8, 35, 900, 600};
   for (DiagramKind kind : DiagramKinds) {
-    const PageRect kept = ReadablePanelRoom(SourceOf(run.Input, run.Solution, 0), kind, room, Smallest);
+    const PageRect kept =
+        ReadablePanelRoom(SourceOf(run.Input, run.Solution, 0), kind, room, Smallest);
     EXPECT_EQ(kept.Width, room.Width);
     EXPECT_EQ(kept.Height, room.Height);
   }

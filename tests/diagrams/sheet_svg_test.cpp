@@ -69,8 +69,8 @@ TEST(RenderSheetSvg, TheLinksWarningUnderTheTitleAndTheLeaders) {
   EXPECT_GE(layout.Warning[0].Y, layout.Title.Y + layout.Title.Height);
   EXPECT_GE(layout.Student.Y, layout.Warning[2].Y + layout.Warning[2].Height);
   // One more line each: the drawings stand lower by the warning's height.
-  const SheetLayout plain = LayOutSheet(BuildCaseSheet(SourceOf(run.Input, run.Solution, 0), ""),
-                                        SheetWidth);
+  const SheetLayout plain =
+      LayOutSheet(BuildCaseSheet(SourceOf(run.Input, run.Solution, 0), ""), SheetWidth);
   EXPECT_TRUE(plain.Warning.empty());
   EXPECT_NEAR(layout.Height - plain.Height, 3 * layout.Warning[0].Height, 1e-9);
   const std::string svg = RenderSheetSvg(sheet);
@@ -187,8 +187,7 @@ TEST(LayOutSheet, ATowerOfAFrameStaysOnABoundedPage) {
 
 static std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
 }
 

@@ -63,8 +63,8 @@ TEST(ValueLabels, StandNearestTheirOwnPointOrHaveALeaderOnThreeHundredFrames) {
     for (std::size_t i = 0; i < run.Solution.Cases.size(); ++i) {
       const CaseSource source = SourceOf(run.Input, run.Solution, i);
       for (DiagramKind kind : DiagramKinds) {
-        SCOPED_TRACE(::testing::Message() << "frame " << frame << " case " << i << " kind "
-                                          << int(kind));
+        SCOPED_TRACE(::testing::Message()
+                     << "frame " << frame << " case " << i << " kind " << int(kind));
         const DiagramPanel panel = LayOutDiagramPanel(source, kind);
         std::vector<Point> points;
         for (const Label& l : panel.Labels)

@@ -151,8 +151,7 @@ TEST(FileReplacementInterrupted, LeavesOnlyTheOlderFile) {
       continue;
     }
     ASSERT_EQ(names.size(), 2u);
-    const std::filesystem::path stray =
-        dir.Path / (names[0] == "report.txt" ? names[1] : names[0]);
+    const std::filesystem::path stray = dir.Path / (names[0] == "report.txt" ? names[1] : names[0]);
     EXPECT_TRUE(stray.filename().string().starts_with(".karkas-")) << stray;
     EXPECT_EQ(ReadBytes(stray), NewFile);
     // The next run in the folder sweeps it once it is a minute old, and replaces the report.

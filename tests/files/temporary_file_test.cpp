@@ -128,8 +128,8 @@ static void ExpectSignalRemoves(int signal, bool removed) {
 
 TEST(TemporaryFile, EverySignalThatEndsTheProgramRemovesANamedOneAndSigkillLeavesItToTheSweep) {
   SKIP_IN_WEBASSEMBLY("there are no child processes or signals");
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
-                     SIGXCPU, SIGABRT, SIGRTMIN})
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,
+                     SIGABRT, SIGRTMIN})
     ExpectSignalRemoves(signal, true);
   ExpectSignalRemoves(SIGKILL, false);
 }
@@ -143,8 +143,8 @@ TEST(TemporaryFile, SweepTakesOnlyTemporariesNobodyHoldsAndAMinuteOld) {
   const int fd = OpenNamedTemporary(dir.Path, live);
   ASSERT_GE(fd, 0);
   Age(live, 3600);
-  for (const std::string name :
-       {".karkas-1-0.tmp", ".karkas-77-3.tmp", ".karkas-x-0.tmp", ".karkas-1-0.txt", "report.txt"}) {
+  for (const std::string name : {".karkas-1-0.tmp", ".karkas-77-3.tmp", ".karkas-x-0.tmp",
+                                 ".karkas-1-0.txt", "report.txt"}) {
     WriteBytes(dir.Path / name, "x");
     Age(dir.Path / name, DeadTemporaryAge);
   }
@@ -152,9 +152,8 @@ TEST(TemporaryFile, SweepTakesOnlyTemporariesNobodyHoldsAndAMinuteOld) {
   std::filesystem::create_directory(dir.Path / ".karkas-3-0.tmp");
   Age(dir.Path / ".karkas-3-0.tmp", 3600);
   SweepDeadTemporaries(dir.Path);
-  std::vector<std::string> kept = {live.filename().string(), ".karkas-1-0.txt",
-                                   ".karkas-2-0.tmp",        ".karkas-3-0.tmp",
-                                   ".karkas-x-0.tmp",        "report.txt"};
+  std::vector<std::string> kept = {live.filename().string(), ".karkas-1-0.txt", ".karkas-2-0.tmp",
+                                   ".karkas-3-0.tmp",        ".karkas-x-0.tmp", "report.txt"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(Names(dir.Path), kept);
   close(fd);

@@ -109,8 +109,8 @@ TEST_F(Form1StateTest, SaysTheResultsShownAreOldAfterAPressThatWroteNothing) {
   EXPECT_EQ(OldResultsLine(State), "");
   ASSERT_EQ(RunForm1Press(State, Typed()).End, RunEnd::ReportWritten);
   EXPECT_EQ(OldResultsLine(State), "");
-  for (const auto& [box, text] : {std::pair{15, std::string("1,5")},
-                                  std::pair{1, std::string(NamePlaceholder)}}) {
+  for (const auto& [box, text] :
+       {std::pair{15, std::string("1,5")}, std::pair{1, std::string(NamePlaceholder)}}) {
     ASSERT_EQ(RunForm1Press(State, Typed(box, text)).End, RunEnd::StoppedOnInput);
     EXPECT_EQ(OldResultsLine(State),
               "Показаны результаты предыдущего расчета (Статический расчет рамы Петров ПП гр "

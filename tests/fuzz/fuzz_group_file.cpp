@@ -84,8 +84,7 @@ static ReadResult ReadGroup(const std::string& bytes, std::size_t piece, std::si
   ReadResult result{file.Fault, file.Encoding, false, {}};
   GroupRow row;
   while (ReadGroupRow(file, row)) {
-    Require(result.Rows.empty() || row.Line > result.Rows.back().Line,
-            "row lines do not increase");
+    Require(result.Rows.empty() || row.Line > result.Rows.back().Line, "row lines do not increase");
     Require(row.Fault.empty() ? row.Cells.size() == file.Columns.size() : row.Cells.empty(),
             "a row neither refused nor of the header's width");
     for (const std::string& cell : row.Cells)

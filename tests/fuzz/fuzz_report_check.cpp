@@ -22,9 +22,8 @@
 // A real report to spoil, so that the fuzzer reaches past the first lines.
 static const std::string& ExampleReport() {
   static const std::string report = [] {
-    constexpr std::array<const char*, 15> values = {"10",  "8",  "1", "4",   "2",
-                                                    "0.5", "24", "5", "10",  "7",
-                                                    "10",  "2.5", "100", "40", "10"};
+    constexpr std::array<const char*, 15> values = {"10", "8", "1",  "4",   "2",   "0.5", "24", "5",
+                                                    "10", "7", "10", "2.5", "100", "40",  "10"};
     FormTexts form = InitialFormTexts();
     form.Text[1] = "Петров ПП";
     form.Text[2] = "3ПГ311";
@@ -51,13 +50,10 @@ static std::string FileOf(std::string_view input) {
   return file;
 }
 
-static bool HoldsNoRawControl(std::string_view text) {
-  return VisibleText(text) == text;
-}
+static bool HoldsNoRawControl(std::string_view text) { return VisibleText(text) == text; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string file =
-      FileOf(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string file = FileOf(std::string_view(reinterpret_cast<const char*>(data), size));
   const RecoveredReport recovered = RecoverReport(file);
   const ReportComparison& c = recovered.Comparison;
   if (c.Verdict != ReportVerdict::NotAReport) {

@@ -62,8 +62,7 @@ static void CheckResultRow(std::string_view row) {
   Require(p == row.size(), "a result row has more than eight cells");
 }
 
-static void CheckReport(const std::string& bytes, const RunOutcome& out,
-                        const FormTexts& form) {
+static void CheckReport(const std::string& bytes, const RunOutcome& out, const FormTexts& form) {
   Require(out.Solution.Cases.size() == 5, "a written report does not hold five cases");
   const size_t unsolved = std::count_if(out.Solution.Cases.begin(), out.Solution.Cases.end(),
                                         [](const CaseSolution& c) { return !c.Solved; });
@@ -108,8 +107,9 @@ static void CheckCombinations(const std::string& bytes, const RunOutcome& out) {
     Require(line.find("inf") == line.npos && line.find("nan") == line.npos,
             "the combinations file prints a value that is not finite");
     // "Расчетные усилия:", the heading of the governing forces that close every table
-    table = table || line.starts_with("\xD0\xE0\xF1\xF7\xE5\xF2\xED\xFB\xE5 "
-                                      "\xF3\xF1\xE8\xEB\xE8\xFF:");
+    table = table || line.starts_with(
+                         "\xD0\xE0\xF1\xF7\xE5\xF2\xED\xFB\xE5 "
+                         "\xF3\xF1\xE8\xEB\xE8\xFF:");
     noTable = noTable || line.starts_with("\xD2\xE0\xE1\xEB\xE8\xF6\xE0 ");  // "Таблица "
   }
   const bool solved = std::all_of(out.Solution.Cases.begin(), out.Solution.Cases.end(),

@@ -21,13 +21,14 @@ static ReadWhole ReadAll(const std::string& bytes, std::size_t piece = 1 << 16) 
   std::size_t at = 0;
   const GroupRestart restart = [&at] { return at = 0, true; };
   ReadWhole whole{OpenGroupFile(
-      [&bytes, &at, piece](char* buffer, std::size_t size) {
-        const std::size_t n = std::min({size, piece, bytes.size() - at});
-        std::memcpy(buffer, bytes.data() + at, n);
-        at += n;
-        return static_cast<std::ptrdiff_t>(n);
-      },
-      restart, Known, Numeric), {}};
+                      [&bytes, &at, piece](char* buffer, std::size_t size) {
+                        const std::size_t n = std::min({size, piece, bytes.size() - at});
+                        std::memcpy(buffer, bytes.data() + at, n);
+                        at += n;
+                        return static_cast<std::ptrdiff_t>(n);
+                      },
+                      restart, Known, Numeric),
+                  {}};
   GroupRow row;
   while (ReadGroupRow(whole.File, row)) whole.Rows.push_back(row);
   return whole;
@@ -67,32 +68,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GroupFileRows,
     testing::Values(
         RowsCase{"QuotesHoldSeparatorsAndDoubledQuotes",
-                 "name,group,L\n\"Сидоров, А.Б. \"\"староста\"\"\",3ПГ311,24\n", ',',
+                 "name,group,L\n\"Сидоров, А.Б. \"\"староста\"\"\",3ПГ311,24\n",
+                 ',',
                  {{"Сидоров, А.Б. \"староста\"", "3ПГ311", "24"}}},
         RowsCase{"NothingIsTrimmedButTheHeader",
-                 " name , group ,L\n Петров ,3ПГ311 , 24 \n", ',',
+                 " name , group ,L\n Петров ,3ПГ311 , 24 \n",
+                 ',',
                  {{" Петров ", "3ПГ311 ", " 24 "}}},
-        RowsCase{"EmptyFieldsAndBlankLines", "name,group,L\n\n,,\r\n  \nA,,1\n,B,\n", ',',
+        RowsCase{"EmptyFieldsAndBlankLines",
+                 "name,group,L\n\n,,\r\n  \nA,,1\n,B,\n",
+                 ',',
                  {{"A", "", "1"}, {"", "B", ""}}},
         RowsCase{"DecimalCommaOnlyBetweenDigitsOfNumberColumns",
-                 "name;group;L;qw\n\"Ли, 1,5\";3,1;24,5 м;,5\n", ';',
-                 {{"Ли, 1,5", "3,1", "24.5 м", ",5"}}, true},
+                 "name;group;L;qw\n\"Ли, 1,5\";3,1;24,5 м;,5\n",
+                 ';',
+                 {{"Ли, 1,5", "3,1", "24.5 м", ",5"}},
+                 true},
         RowsCase{"CommaInACommaFileIsTheTexts", "name,L\nA,\"24,5\"\n", ',', {{"A", "24,5"}}},
-        RowsCase{"SeparatorRowsOfASpreadsheetAreBlank", "name;L\n;\n;;\nA;1\n", ';',
-                 {{"A", "1"}}},
-        RowsCase{"FieldCounts", "name,group,L\nA,B\nA,B,1,2\nA\n", ',',
+        RowsCase{"SeparatorRowsOfASpreadsheetAreBlank", "name;L\n;\n;;\nA;1\n", ';', {{"A", "1"}}},
+        RowsCase{"FieldCounts",
+                 "name,group,L\nA,B\nA,B,1,2\nA\n",
+                 ',',
                  {{"!в строке 2 поля, а в заголовке 3"},
                   {"!в строке 4 поля, а в заголовке 3"},
                   {"!в строке 1 поле, а в заголовке 3"}}},
-        RowsCase{"QuoteFaults", "name,L\n\"A\"x,1\n\"A,1\nA\"b\",1\n", ',',
+        RowsCase{"QuoteFaults",
+                 "name,L\n\"A\"x,1\n\"A,1\nA\"b\",1\n",
+                 ',',
                  {{"!после закрывающей кавычки поля 1 идет текст; кавычка внутри поля в кавычках "
                    "пишется дважды"},
                   {"!кавычка в начале поля 1 не закрыта до конца строки (поле не может занимать "
                    "несколько строк)"},
                   {"A\"b\"", "1"}}},
-        RowsCase{"TabsAndADecimalComma", "name\tL\r\nA, B\t24,5\r\n", '\t',
-                 {{"A, B", "24.5"}}, true},
-        RowsCase{"NulRefused", std::string("name,L\nA,1\0" "0\n", 12), ',',
+        RowsCase{
+            "TabsAndADecimalComma", "name\tL\r\nA, B\t24,5\r\n", '\t', {{"A, B", "24.5"}}, true},
+        RowsCase{"NulRefused",
+                 std::string("name,L\nA,1\0"
+                             "0\n",
+                             12),
+                 ',',
                  {{"!в поле L нулевой байт (NUL); строка не рассчитана"}}}),
     [](const auto& tested) { return std::string(tested.param.Title); });
 
@@ -142,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         // basic plane as a surrogate pair; without a mark the ASCII header shows the order.
         EncodingCase{"Utf16LittleEndian",
                      std::string("\xFF\xFEn\0a\0m\0e\0\r\0\n\0\x1F\x04\x51\x04"
-                                 "\x3D\xD8\x00\xDE\r\0\n\0", 24),
+                                 "\x3D\xD8\x00\xDE\r\0\n\0",
+                                 24),
                      GroupEncoding::Utf16, "Пё\xF0\x9F\x98\x80"},
         EncodingCase{"Utf16BigEndian", std::string("\xFE\xFF\0n\0a\0m\0e\0\n\x04\x1F", 14),
                      GroupEncoding::Utf16, "П"},
@@ -173,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "файл в кодировке UTF-32, программа ее не читает" + SaveAgain},
         RefusedCase{"Utf32WithoutMark", std::string("\0\0\0n\0\0\0a", 8),
                     "файл в кодировке UTF-32, программа ее не читает" + SaveAgain},
-        RefusedCase{"Utf16LoneSurrogate",
-                    std::string("\xFF\xFEn\0\n\0\x00\xDC\n\0", 10),
+        RefusedCase{"Utf16LoneSurrogate", std::string("\xFF\xFEn\0\n\0\x00\xDC\n\0", 10),
                     "файл в кодировке UTF-16 поврежден: байт 7 не образует знака" + SaveAgain},
         RefusedCase{"Utf16OddLength", std::string("\xFF\xFEn\0\n\0A", 7),
                     "файл в кодировке UTF-16 поврежден: байт 7 не образует знака" + SaveAgain},
@@ -249,28 +263,34 @@ static std::string NotUtf8(std::size_t at) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroupFileOneBadLine,
-    testing::Values(
-        OneBadLineCase{"AtTheStart", "name,L\n\xFF\xD0\x9F,1\nСидоров,2\nИванов,3\n",
-                       GroupEncoding::Utf8,
-                       {{NotUtf8(1)}, {"Сидоров", "2"}, {"Иванов", "3"}}},
-        OneBadLineCase{"InTheMiddle", "name,L\nПетров,1\nСид\xE0ров,2\nИванов,3\n",
-                       GroupEncoding::Utf8,
-                       {{"Петров", "1"}, {NotUtf8(7)}, {"Иванов", "3"}}},
-        OneBadLineCase{"AtTheEnd", "name,L\nПетров,1\nСидоров,2\nИванов,3\x98\n",
-                       GroupEncoding::Utf8,
-                       {{"Петров", "1"}, {"Сидоров", "2"}, {NotUtf8(15)}}},
-        OneBadLineCase{"CutInsideALetter", "name,L\nПетров,1\nСидоров,2\nИв\xD0",
-                       GroupEncoding::Utf8,
-                       {{"Петров", "1"}, {"Сидоров", "2"}, {NotUtf8(5)}}},
-        OneBadLineCase{"WithAByteOrderMark", "\xEF\xBB\xBFname\nП\xFF\nСидоров\n",
-                       GroupEncoding::Utf8WithBom, {{NotUtf8(3)}, {"Сидоров"}}},
-        OneBadLineCase{"Utf8LineInWindows1251",
-                       "name\n\xCF\xE5\xF2\xF0\xEE\xE2\nПетров\n\xC8\xE2\xE0\xED\xEE\xE2\n",
-                       GroupEncoding::Windows1251,
-                       {{"Петров"},
-                        {"!строка записана в UTF-8, а остальной файл в Windows-1251; сохраните "
-                         "весь файл в одной кодировке"},
-                        {"Иванов"}}}),
+    testing::Values(OneBadLineCase{"AtTheStart",
+                                   "name,L\n\xFF\xD0\x9F,1\nСидоров,2\nИванов,3\n",
+                                   GroupEncoding::Utf8,
+                                   {{NotUtf8(1)}, {"Сидоров", "2"}, {"Иванов", "3"}}},
+                    OneBadLineCase{"InTheMiddle",
+                                   "name,L\nПетров,1\nСид\xE0ров,2\nИванов,3\n",
+                                   GroupEncoding::Utf8,
+                                   {{"Петров", "1"}, {NotUtf8(7)}, {"Иванов", "3"}}},
+                    OneBadLineCase{"AtTheEnd",
+                                   "name,L\nПетров,1\nСидоров,2\nИванов,3\x98\n",
+                                   GroupEncoding::Utf8,
+                                   {{"Петров", "1"}, {"Сидоров", "2"}, {NotUtf8(15)}}},
+                    OneBadLineCase{"CutInsideALetter",
+                                   "name,L\nПетров,1\nСидоров,2\nИв\xD0",
+                                   GroupEncoding::Utf8,
+                                   {{"Петров", "1"}, {"Сидоров", "2"}, {NotUtf8(5)}}},
+                    OneBadLineCase{"WithAByteOrderMark",
+                                   "\xEF\xBB\xBFname\nП\xFF\nСидоров\n",
+                                   GroupEncoding::Utf8WithBom,
+                                   {{NotUtf8(3)}, {"Сидоров"}}},
+                    OneBadLineCase{
+                        "Utf8LineInWindows1251",
+                        "name\n\xCF\xE5\xF2\xF0\xEE\xE2\nПетров\n\xC8\xE2\xE0\xED\xEE\xE2\n",
+                        GroupEncoding::Windows1251,
+                        {{"Петров"},
+                         {"!строка записана в UTF-8, а остальной файл в Windows-1251; сохраните "
+                          "весь файл в одной кодировке"},
+                         {"Иванов"}}}),
     [](const auto& tested) { return std::string(tested.param.Title); });
 
 // UTF-16 as little-endian bytes, for texts of ASCII and Cyrillic letters.

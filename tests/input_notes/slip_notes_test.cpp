@@ -52,8 +52,8 @@ TEST(NoteUnreadTexts, NoteWhatFollowsTheNumberUnlessItIsTheBoxsUnit) {
     SCOPED_TRACE(std::string(c.Text));
     const TypedNumber typed[] = {{"L", c.Unit, c.Text}};
     const std::vector<std::string> notes = NoteUnreadTexts(typed);
-    EXPECT_EQ(notes, c.Note.empty() ? std::vector<std::string>{}
-                                    : std::vector<std::string>{c.Note});
+    EXPECT_EQ(notes,
+              c.Note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Note});
   }
 }
 
@@ -88,8 +88,8 @@ TEST(NoteProportions, NoteAFrameTheCourseDoesNotGiveWithBothValues) {
     SCOPED_TRACE(c.Note);
     FrameInput in = ExampleFrame();
     in.*c.Field = c.Value;
-    EXPECT_EQ(NoteProportions(in), c.Note.empty() ? std::vector<std::string>{}
-                                                  : std::vector<std::string>{c.Note});
+    EXPECT_EQ(NoteProportions(in),
+              c.Note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Note});
   }
 }
 
@@ -100,8 +100,8 @@ TEST(NoteProportions, CatchTheFrameTypedOneBoxOff) {
   FrameInput in = ExampleFrame();
   in.Hu = 2, in.Iu = 0.5, in.bu = 10, in.Hl = 8, in.Il = 1, in.bl = 24, in.L = 5, in.Ig = 10;
   in.qr = 7, in.qs = 10, in.Fw = 2.5, in.qw = 100, in.Dmax = 40, in.Dmin = 10, in.T = 10;
-  EXPECT_EQ(NoteProportions(in), std::vector<std::string>{
-                                     "Пролет рамы меньше ширины нижней части колонны: L = 5 м, "
+  EXPECT_EQ(NoteProportions(in),
+            std::vector<std::string>{"Пролет рамы меньше ширины нижней части колонны: L = 5 м, "
                                      "bl = 24 м"});
 }
 

@@ -77,13 +77,12 @@ TEST(WindLoad, StateRoundsAsWritten) {
     LoadState x;
     x.ElementMoments[1] = {-MW(Fwa, qwa, Hu + Hl), -MW(Fwa, qwa, Hu + Hl / 2), -MW(Fwa, qwa, Hu)};
     x.ElementMoments[2] = {-MW(Fwa, qwa, Hu), -MW(Fwa, qwa, Hu), -MW(Fwa, qwa, Hu)};
-    x.ElementMoments[4] = {-MW(Fwa, qwa, Hu),
-                           -(Fwa * (Hu / 2) + qwa * ((((Hu / 2) * Hu) / 2) / 2)), 0};
-    x.ElementMoments[7] = {MW(Fwp, qwp, Hu), Fwp * (Hu / 2) + qwp * ((((Hu / 2) * Hu) / 2) / 2),
+    x.ElementMoments[4] = {-MW(Fwa, qwa, Hu), -(Fwa * (Hu / 2) + qwa * ((((Hu / 2) * Hu) / 2) / 2)),
                            0};
+    x.ElementMoments[7] = {MW(Fwp, qwp, Hu), Fwp * (Hu / 2) + qwp * ((((Hu / 2) * Hu) / 2) / 2), 0};
     x.ElementMoments[8] = {MW(Fwp, qwp, Hu), MW(Fwp, qwp, Hu), MW(Fwp, qwp, Hu)};
     x.ElementMoments[10] = {MW(Fwp, qwp, Hu + Hl), MW(Fwp, qwp, Hu + Hl / 2), MW(Fwp, qwp, Hu)};
-    x.SectionQ = {0,   Fwa + qwa * (Hu + Hl), Fwa + qwa * Hu, Fwa + qwa * Hu, Fwa,
+    x.SectionQ = {0,   Fwa + qwa * (Hu + Hl), Fwa + qwa * Hu, Fwa + qwa * Hu,       Fwa,
                   Fwp, Fwp + qwp * Hu,        Fwp + qwp * Hu, Fwp + qwp * (Hu + Hl)};
     ExpectState(Build(LoadCase::Wind, in), x);
   }

@@ -17,8 +17,8 @@
 
 // Box number and text of a valid frame; Hl (Text6) is "12.5", bu (Text5) prints as ".5".
 static const std::pair<int, const char*> FrameTexts[] = {
-    {1, "Петров ПП"}, {2, "3ПГ311"}, {3, "4.5"}, {4, "1"},   {5, "0.5"},  {6, "12.5"},
-    {7, "5"},         {8, "1"},      {9, "24"},  {10, "10"}, {11, "3.5"}, {12, "2"},
+    {1, "Петров ПП"}, {2, "3ПГ311"}, {3, "4.5"},  {4, "1"},    {5, "0.5"},  {6, "12.5"},
+    {7, "5"},         {8, "1"},      {9, "24"},   {10, "10"},  {11, "3.5"}, {12, "2"},
     {13, "10"},       {14, "2.5"},   {15, "500"}, {16, "150"}, {17, "20"},
 };
 static const char ReportName[] = "Статический расчет рамы Петров ПП гр 3ПГ311.txt";
@@ -54,13 +54,15 @@ class WindowLocaleTest : public QObject {
     Form1 form;
     FormTexts texts;
     for (const auto& [box, text] : FrameTexts) {
-      form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box))->setText(QString::fromUtf8(text));
+      form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box))
+          ->setText(QString::fromUtf8(text));
       texts.Text[box] = text;
     }
     form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QDir::setCurrent(QDir::tempPath());
     QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label25"))->text(),
-             QStringLiteral("Расчет успешно выполнен. Сформирован файл ") + QString::fromUtf8(ReportName));
+             QStringLiteral("Расчет успешно выполнен. Сформирован файл ") +
+                 QString::fromUtf8(ReportName));
 
     const QByteArray report = ReadAll(windowDir.filePath(QString::fromUtf8(ReportName)));
     QVERIFY(report.contains(" 12.5 "));

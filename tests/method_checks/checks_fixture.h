@@ -124,9 +124,8 @@ inline std::vector<Spoil> WeightySpoils() {
   const SpoilAction redundant = [](const FrameInput& in, FrameSolution& run, std::size_t c) {
     const CaseSolution& r = run.Cases[c];
     const auto& G = r.Formed.G;
-    ChangeRedundant(
-        Heaviest([&](int i) { return r.Used.X[i] * ((G[i][1] + G[i][2]) + G[i][3]); }), 1.001,
-        0)(in, run, c);
+    ChangeRedundant(Heaviest([&](int i) { return r.Used.X[i] * ((G[i][1] + G[i][2]) + G[i][3]); }),
+                    1.001, 0)(in, run, c);
   };
   return {
       {"the largest diagonal coefficient", 0, diagonal, &CaseCheckFigures::Universal},

@@ -74,7 +74,8 @@ TEST(TraceFile, RefusedOrFailedLeavesTheDirectoryAsItWas) {
     FrameInput in = ExampleFrame();
     in.StudentName = c.Name;
     in.GroupName = c.Group;
-    const SavedFile saved = SaveTrace(in, ComputedRun(in).Solution, "", dir.Path / PathFromUtf8(c.Directory));
+    const SavedFile saved =
+        SaveTrace(in, ComputedRun(in).Solution, "", dir.Path / PathFromUtf8(c.Directory));
     EXPECT_FALSE(saved.Written);
     EXPECT_EQ(saved.Message, c.Message);
     EXPECT_EQ(Files(dir.Path), before);

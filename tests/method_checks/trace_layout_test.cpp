@@ -31,7 +31,7 @@ static TraceContent SmallTrace() {
   solved.Solved = true;
   solved.X = {0, 1, -2, 3};
   solved.Final[1] = {-1.234567890123e-7, 1, -1};  // in exponent form
-  solved.Final[2] = {4e-10, -2e-10, 0};             // round-off of the diagram's sum
+  solved.Final[2] = {4e-10, -2e-10, 0};           // round-off of the diagram's sum
   solved.Checks.Deformation = CheckFigures{};
   solved.Checks.Horizontal = {-10, -10.5, 0.5, 0.025, false, 10.5};
   solved.Checks.Universal = {1e6, 1e6 + 1e-4, -1e-4, 5e-11, true, 1e6};
@@ -91,18 +91,8 @@ TEST_F(SmallTraceLayout, NumbersInThePrintForm) {
       IndexOf("Коэффициенты dik (раздел 2) и свободные члены DiP канонических уравнений:");
   // One blank after every "=", before a minus too.
   const std::vector<std::string> expected = {
-      "d11 = 0.000123457 ",
-      "d12 = -2 ",
-      "d13 = 3 ",
-      "D1P = -4.5 ",
-      "d21 = -2 ",
-      "d22 = 5 ",
-      "d23 = 0 ",
-      "D2P = 0 ",
-      "d31 = 3 ",
-      "d32 = 0 ",
-      "d33 = 1234570 ",
-      "D3P = 7 ",
+      "d11 = 0.000123457 ", "d12 = -2 ", "d13 = 3 ", "D1P = -4.5 ", "d21 = -2 ",      "d22 = 5 ",
+      "d23 = 0 ",           "D2P = 0 ",  "d31 = 3 ", "d32 = 0 ",    "d33 = 1234570 ", "D3P = 7 ",
   };
   ExpectLinesFrom(coefficients + 1, expected);
 }
@@ -127,8 +117,8 @@ TEST_F(SmallTraceLayout, DiagramOrdinatesStandInTheirSlots) {
   const std::size_t final = IndexOf("Окончательная эпюра M = X1*M1 + X2*M2 + X3*M3 + MP");
   EXPECT_EQ(lines.at(final + 2), "  1" + std::string(11, ' ') + "-1.23457E-07 " +
                                      std::string(15, ' ') + " 1 " + std::string(25, ' ') + "-1 ");
-  EXPECT_EQ(lines.at(final + 3), "  2" + std::string(12, ' ') + "0" + std::string(27, ' ') +
-                                     "0" + std::string(27, ' ') + "0 ");
+  EXPECT_EQ(lines.at(final + 3), "  2" + std::string(12, ' ') + "0" + std::string(27, ' ') + "0" +
+                                     std::string(27, ' ') + "0 ");
   const std::size_t table = IndexOf("1. ТАБЛИЦА ЭЛЕМЕНТОВ");
   EXPECT_EQ(lines.at(table + 3),
             "Элемент" + std::string(36, ' ') + "Длина" + std::string(23, ' ') + "EJ");
@@ -193,8 +183,9 @@ TEST(TraceProducts, EachElementsProductThenTheSum) {
   ASSERT_LT(at + 4, lines.size());
   // The ordinates against their diagrams' largest: unit 1 has 1, so -123457 stays as it is.
   EXPECT_EQ(lines[at + 1], "  1: 2/(6*4)*(1*2 + 4*(-0.5)*(-1) + 0*0) = 0.333333");
-  EXPECT_EQ(lines[at + 2], " 10: 123.456/(6*8)*((-123457)*(-123457) + 4*(-123457)*(-123457) + "
-                           "(-123457)*(-123457)) =");
+  EXPECT_EQ(lines[at + 2],
+            " 10: 123.456/(6*8)*((-123457)*(-123457) + 4*(-123457)*(-123457) + "
+            "(-123457)*(-123457)) =");
   EXPECT_EQ(lines[at + 3], "        1.9052E+13");
   EXPECT_EQ(lines[at + 4], "   d12 = 1.9052E+13 ");
   for (const std::string& line : lines) EXPECT_LE(CountUtf8Characters(line), 100) << line;

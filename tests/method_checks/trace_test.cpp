@@ -134,8 +134,10 @@ TEST(Trace, ExampleFrameShowsTheWorkedNumbers) {
 static std::string TitleOf(CheckFigures CaseCheckFigures::*check) {
   if (check == &CaseCheckFigures::Universal) return "Универсальная проверка коэффициентов";
   if (check == &CaseCheckFigures::Column) return "Проверка свободных членов";
-  if (check == &CaseCheckFigures::Horizontal) return "Статическая проверка нагрузок, горизонтальные силы";
-  if (check == &CaseCheckFigures::Vertical) return "Статическая проверка нагрузок, вертикальные силы";
+  if (check == &CaseCheckFigures::Horizontal)
+    return "Статическая проверка нагрузок, горизонтальные силы";
+  if (check == &CaseCheckFigures::Vertical)
+    return "Статическая проверка нагрузок, вертикальные силы";
   return "Деформационная проверка";
 }
 
@@ -219,7 +221,8 @@ TEST(Trace, TheProductsOfEachSumAddUpToItsPrintedValue) {
       for (int i = 1; i <= 3; ++i) {
         for (int k = 1; k <= 3; ++k) {
           double sum = 0;
-          for (int e = 1; e <= 10; ++e) sum = sum + trace.CoefficientProducts[i][k].Terms[e].Product;
+          for (int e = 1; e <= 10; ++e)
+            sum = sum + trace.CoefficientProducts[i][k].Terms[e].Product;
           EXPECT_TRUE(SameBits(sum, c.Coefficients[i][k])) << i << k;
           EXPECT_TRUE(SameBits(trace.CoefficientProducts[i][k].Sum, c.Coefficients[i][k]));
         }
@@ -247,7 +250,8 @@ TEST(Trace, TheProductsOfEachSumAddUpToItsPrintedValue) {
         double v[10];
         for (int j = 2; j <= 10; ++j) v[j - 1] = FormulaValue(f[j]);
         const double l = v[1], ej = v[2];
-        const double terms = std::fabs(v[3] * v[4]) + std::fabs(4 * v[5] * v[6]) + std::fabs(v[7] * v[8]);
+        const double terms =
+            std::fabs(v[3] * v[4]) + std::fabs(4 * v[5] * v[6]) + std::fabs(v[7] * v[8]);
         const double again = l / (6 * ej) * (v[3] * v[4] + 4 * v[5] * v[6] + v[7] * v[8]);
         EXPECT_NEAR(again, v[9], 2e-5 * terms * l / (6 * ej)) << line;
         total += v[9];

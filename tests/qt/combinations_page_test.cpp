@@ -70,11 +70,12 @@ class CombinationsPageTest : public ScratchDirectoryTest {
     QVERIFY(page > 0);
     QCOMPARE(tabs->tabText(page), QStringLiteral("Сочетания"));
     QCOMPARE(text->toPlainText(), ShownText(*results, {}));
-    QVERIFY(text->toPlainText().contains(
-        QStringLiteral("  Nmax, +M  1, 3, 5+                            281.712    -220.325     -46.597 ")));
+    QVERIFY(text->toPlainText().contains(QStringLiteral(
+        "  Nmax, +M  1, 3, 5+                            281.712    -220.325     -46.597 ")));
     QCOMPARE(Child<QComboBox>(*results, "CombinationsCode")->currentText(),
              QStringLiteral("СНиП 2.01.07-85"));
-    QCOMPARE(Child<QLineEdit>(*results, "CombinationsRoofLoadFactor")->text(), QStringLiteral("1.1"));
+    QCOMPARE(Child<QLineEdit>(*results, "CombinationsRoofLoadFactor")->text(),
+             QStringLiteral("1.1"));
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(QFontInfo(text->font()).fixedPitch());
@@ -148,8 +149,7 @@ class CombinationsPageTest : public ScratchDirectoryTest {
     gammaF->selectAll();
     QTest::keyClicks(gammaF, "1.2");
     QTest::mouseClick(Child<QPushButton>(*results, "SaveCombinations"), Qt::LeftButton);
-    QCOMPARE(ReadBytes(FileName.toStdString()),
-             FileBytes(*results, chosen));
+    QCOMPARE(ReadBytes(FileName.toStdString()), FileBytes(*results, chosen));
     FormTexts texts = ExampleFrameTexts();
     texts.Text[17] = "20";
     QCOMPARE(Press(form, texts), results);

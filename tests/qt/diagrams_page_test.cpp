@@ -119,7 +119,7 @@ class DiagramsPageTest : public QObject {
     const QImage solved = view->grab().toImage();
     FormTexts texts = ExampleFrameTexts();
     for (int box : {4, 7, 10}) texts.Text[box] = "1e12";  // Iu, Il, Ig
-    texts.Text[5] = "0.999";                             // bu: a step too narrow to solve
+    texts.Text[5] = "0.999";                              // bu: a step too narrow to solve
     FillBoxes(*Form, texts);
     Click(*Form);
     QVERIFY(!Form->Results()->Press().Outcome.Solution.Cases[0].Solved);
@@ -160,8 +160,9 @@ class DiagramsPageTest : public QObject {
              QStringLiteral("Эпюры сохранены в файл ") + pdf);
 
     // The window's SVG is the command line's file of that case.
-    const DiagramFiles files = WriteDiagramFiles(Form->Results()->Press().Outcome.Input, Form->Results()->Press().Outcome.Solution,
-                                                 "", WorkDir->FilePath(QString()).toStdString());
+    const DiagramFiles files = WriteDiagramFiles(Form->Results()->Press().Outcome.Input,
+                                                 Form->Results()->Press().Outcome.Solution, "",
+                                                 WorkDir->FilePath(QString()).toStdString());
     QCOMPARE(files.Failure, std::string());
     QCOMPARE(Bytes(svg), Bytes(WorkDir->FilePath(QString::fromStdString(files.Written[2]))));
     QVERIFY(Bytes(svg).rfind("<?xml", 0) == 0);
@@ -212,8 +213,8 @@ class DiagramsPageTest : public QObject {
     const std::unique_ptr<QFileDialog> save = page->MakeSaveDialog();
     save->setOption(QFileDialog::DontUseNativeDialog);
     QCOMPARE(save->selectedFiles(),
-             QStringList{QDir::current().absoluteFilePath(
-                 QString::fromStdString(DiagramFileName(LoadCase::Wind, "Петров ПП", "3ПГ311", "svg")))});
+             QStringList{QDir::current().absoluteFilePath(QString::fromStdString(
+                 DiagramFileName(LoadCase::Wind, "Петров ПП", "3ПГ311", "svg")))});
     QVERIFY(buttons(*save).contains(QStringLiteral("Отмена")));
   }
 

@@ -158,7 +158,7 @@ class Form1FitTest : public ScratchDirectoryTest {
               std::abs(place.y() - entry.Place.Top * pixels) <= 1 &&
               std::abs(place.width() - entry.Place.Width * pixels) <= 1 &&
               (GrowsToOneLine(entry) ? place.height() >= entry.Place.Height * pixels - 1
-                                    : std::abs(place.height() - entry.Place.Height * pixels) <= 1),
+                                     : std::abs(place.height() - entry.Place.Height * pixels) <= 1),
           qPrintable(Describe(entry.Name.data(), place)));
       if (const auto* label = qobject_cast<const QLabel*>(control))
         QVERIFY2(CaptionFits(label), qPrintable(name));

@@ -96,7 +96,8 @@ class Form1KeyboardTest : public ScratchDirectoryTest {
     const int focused = markedPixels();
     QVERIFY2(focused - unfocused > 2 * (button->width() + button->height()),
              qPrintable(QStringLiteral("%1 highlight pixels with focus, %2 without")
-                            .arg(focused).arg(unfocused)));
+                            .arg(focused)
+                            .arg(unfocused)));
   }
 
   void decimalCommaStopsThePress() {

@@ -44,7 +44,9 @@ struct DrawnFont {
 };
 struct DrawnControl {
   const char* Name;
-  struct { int Left, Top, Width, Height; } Place;
+  struct {
+    int Left, Top, Width, Height;
+  } Place;
   const char* Text;  // Label3: the fixed beginning of its title
   DrawnFont Font;
   Qt::Alignment Align;  // none for the button
@@ -52,81 +54,225 @@ struct DrawnControl {
 };
 
 static const DrawnControl DrawnControls[] = {
-    {"Text1", {240, 2160, 3252, 492}, "ИИванов ИИ",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignLeft, QColor()},
-    {"Text2", {240, 2760, 3252, 492}, "3ПГ310",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text3", {240, 4800, 2172, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text4", {240, 5400, 2172, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text5", {240, 6000, 2172, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text6", {240, 7200, 2172, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text7", {240, 7800, 2172, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text8", {240, 8400, 2172, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text9", {240, 9720, 1812, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text10", {240, 10320, 1812, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text11", {9000, 4800, 2532, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text12", {9000, 6000, 2532, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text13", {9000, 7560, 2532, 492}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text14", {9000, 8280, 2532, 492}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text15", {9000, 9000, 2532, 492}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text16", {9000, 9720, 2532, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Text17", {9000, 10320, 2532, 432}, "",
-     {"MS Sans Serif", 13.2, false, false}, Qt::AlignHCenter, QColor()},
-    {"Label1", {3600, 2280, 2412, 372}, "Фамилия Инициалы",
-     {"Times New Roman", 13.8, false, false}, Qt::AlignLeft, QColor()},
-    {"Label2", {3600, 2880, 1212, 372}, "Группа",
-     {"Times New Roman", 13.8, false, false}, Qt::AlignLeft, QColor()},
-    {"Label3", {2280, 120, 15252, 492}, "Статический расчет рамы стального каркаса",
-     {"Times New Roman", 13.8, true, true}, Qt::AlignLeft, QColor()},
-    {"Label4", {2640, 4920, 3852, 252}, "Высота верхней части колонны (м)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label5", {2640, 5520, 4692, 252}, "Момент инерции верхней части колонны",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label6", {2640, 6120, 3972, 372}, "Ширина верхней части колонны (м)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label7", {2640, 7320, 3972, 372}, "Высота нижней части колонны (м)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label8", {2640, 7920, 4572, 372}, "Момент инерции нижней части колонны",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label9", {2640, 8520, 4092, 372}, "Ширина нижней части колонны (м)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label10", {2280, 9840, 3732, 372}, "Пролет рамы (м)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label11", {2280, 10440, 3492, 372}, "Момент инерции ригеля рамы",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label12", {11760, 4920, 6252, 372}, "Нагрузка от собственного веса шатра (кН/м)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label13", {11760, 6120, 6132, 252}, "Снеговая нагрузка (кН/м)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label14", {11760, 7680, 4572, 372}, "Сосредоточенная ветровая нагрузка (кН).",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label15", {11760, 8400, 4692, 372}, "Распределенная ветровая нагрузка (кН/м)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label16", {11760, 9120, 5892, 372}, "Максимальная вертикальная крановая нагрузка (кН)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label17", {11760, 9840, 5772, 372}, "Минимальная вертикальная крановая нагрузка (кН)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label18", {11760, 10440, 5892, 372}, "Горизонтальная крановая нагрузка (кН)",
-     {"Times New Roman", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label19", {6240, 840, 13092, 492},
+    {"Text1",
+     {240, 2160, 3252, 492},
+     "ИИванов ИИ",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Text2",
+     {240, 2760, 3252, 492},
+     "3ПГ310",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text3",
+     {240, 4800, 2172, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text4",
+     {240, 5400, 2172, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text5",
+     {240, 6000, 2172, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text6",
+     {240, 7200, 2172, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text7",
+     {240, 7800, 2172, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text8",
+     {240, 8400, 2172, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text9",
+     {240, 9720, 1812, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text10",
+     {240, 10320, 1812, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text11",
+     {9000, 4800, 2532, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text12",
+     {9000, 6000, 2532, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text13",
+     {9000, 7560, 2532, 492},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text14",
+     {9000, 8280, 2532, 492},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text15",
+     {9000, 9000, 2532, 492},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text16",
+     {9000, 9720, 2532, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Text17",
+     {9000, 10320, 2532, 432},
+     "",
+     {"MS Sans Serif", 13.2, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Label1",
+     {3600, 2280, 2412, 372},
+     "Фамилия Инициалы",
+     {"Times New Roman", 13.8, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label2",
+     {3600, 2880, 1212, 372},
+     "Группа",
+     {"Times New Roman", 13.8, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label3",
+     {2280, 120, 15252, 492},
+     "Статический расчет рамы стального каркаса",
+     {"Times New Roman", 13.8, true, true},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label4",
+     {2640, 4920, 3852, 252},
+     "Высота верхней части колонны (м)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label5",
+     {2640, 5520, 4692, 252},
+     "Момент инерции верхней части колонны",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label6",
+     {2640, 6120, 3972, 372},
+     "Ширина верхней части колонны (м)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label7",
+     {2640, 7320, 3972, 372},
+     "Высота нижней части колонны (м)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label8",
+     {2640, 7920, 4572, 372},
+     "Момент инерции нижней части колонны",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label9",
+     {2640, 8520, 4092, 372},
+     "Ширина нижней части колонны (м)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label10",
+     {2280, 9840, 3732, 372},
+     "Пролет рамы (м)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label11",
+     {2280, 10440, 3492, 372},
+     "Момент инерции ригеля рамы",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label12",
+     {11760, 4920, 6252, 372},
+     "Нагрузка от собственного веса шатра (кН/м)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label13",
+     {11760, 6120, 6132, 252},
+     "Снеговая нагрузка (кН/м)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label14",
+     {11760, 7680, 4572, 372},
+     "Сосредоточенная ветровая нагрузка (кН).",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label15",
+     {11760, 8400, 4692, 372},
+     "Распределенная ветровая нагрузка (кН/м)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label16",
+     {11760, 9120, 5892, 372},
+     "Максимальная вертикальная крановая нагрузка (кН)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label17",
+     {11760, 9840, 5772, 372},
+     "Минимальная вертикальная крановая нагрузка (кН)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label18",
+     {11760, 10440, 5892, 372},
+     "Горизонтальная крановая нагрузка (кН)",
+     {"Times New Roman", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label19",
+     {6240, 840, 13092, 492},
      "Программа предназначена для выполнения статического расчета плоской рамы каркаса "
      "одноэтажного однопролетного промышленного здания оснащенного мостовыми кранами. ",
-     {"MS Sans Serif", 9.6, false, false}, Qt::AlignHCenter, QColor(0, 0, 255)},
-    {"Label20", {6240, 1440, 13212, 1812},
+     {"MS Sans Serif", 9.6, false, false},
+     Qt::AlignHCenter,
+     QColor(0, 0, 255)},
+    {"Label20",
+     {6240, 1440, 13212, 1812},
      "Выполнение расчета начинается с ввода исходных данных. Заполняются все поля своими данными. "
      "Указывается фамилия и инициалы студента, группа. Численные значения должны иметь размерность "
      "в указанных единицах измерения. Целая часть числа от дробной отделяется точкой. После "
@@ -134,23 +280,47 @@ static const DrawnControl DrawnControls[] = {
      "результатам расчета формируется текстовый файл результатов с названием \"Статический расчет "
      "рамы Фамилия ИО группа.txt\". Результаты расчета имеют принятые в исходных данных единицы "
      "измерения.",
-     {"MS Sans Serif", 12, false, false}, Qt::AlignHCenter, QColor(0, 0, 255)},
-    {"Label21", {7080, 3360, 11412, 612},
+     {"MS Sans Serif", 12, false, false},
+     Qt::AlignHCenter,
+     QColor(0, 0, 255)},
+    {"Label21",
+     {7080, 3360, 11412, 612},
      "Для корректного отображения результатов в текстовом файле всему тексту присвоить тип шрифта "
      "Courier с размером 8.",
-     {"MS Sans Serif", 12, false, false}, Qt::AlignHCenter, QColor(192, 64, 0)},
-    {"Label22", {10440, 4320, 2652, 372}, "Постоянная нагрузка",
-     {"MS Sans Serif", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label23", {10440, 5520, 2772, 372}, "Временные нагрузки",
-     {"MS Sans Serif", 12, false, false}, Qt::AlignLeft, QColor()},
-    {"Label24", {11640, 6600, 7812, 852},
+     {"MS Sans Serif", 12, false, false},
+     Qt::AlignHCenter,
+     QColor(192, 64, 0)},
+    {"Label22",
+     {10440, 4320, 2652, 372},
+     "Постоянная нагрузка",
+     {"MS Sans Serif", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label23",
+     {10440, 5520, 2772, 372},
+     "Временные нагрузки",
+     {"MS Sans Serif", 12, false, false},
+     Qt::AlignLeft,
+     QColor()},
+    {"Label24",
+     {11640, 6600, 7812, 852},
      " Ветровая нагрузка вводится с коэффициентом с=1. Формирование активной и пассивной нагрузок "
      "(учет коэффициентов с=0.8 и с=0.6) производится в программе автоматически. ",
-     {"Times New Roman", 12, false, false}, Qt::AlignHCenter, QColor()},
-    {"Label25", {240, 3480, 6132, 1092}, "",
-     {"MS Sans Serif", 9.6, true, true}, Qt::AlignHCenter, QColor(255, 0, 0)},
-    {"Command1", {1440, 960, 2532, 492}, "Выполнить расчет",
-     {"Times New Roman", 13.2, false, true}, Qt::Alignment(), QColor()},
+     {"Times New Roman", 12, false, false},
+     Qt::AlignHCenter,
+     QColor()},
+    {"Label25",
+     {240, 3480, 6132, 1092},
+     "",
+     {"MS Sans Serif", 9.6, true, true},
+     Qt::AlignHCenter,
+     QColor(255, 0, 0)},
+    {"Command1",
+     {1440, 960, 2532, 492},
+     "Выполнить расчет",
+     {"Times New Roman", 13.2, false, true},
+     Qt::Alignment(),
+     QColor()},
 };
 
 // Drawn lower than one line of their font; they grow downwards to a full line.
@@ -163,7 +333,10 @@ static bool OnPixel(int pixels, int twips) { return std::abs(pixels * 15 - twips
 
 static QString PlaceMismatch(const char* side, int pixels, int twips) {
   return QStringLiteral("%1: %2 px (%3 twips), drawn %4 twips")
-      .arg(side).arg(pixels).arg(pixels * 15).arg(twips);
+      .arg(side)
+      .arg(pixels)
+      .arg(pixels * 15)
+      .arg(twips);
 }
 
 class Form1Test : public ScratchDirectoryTest {
@@ -273,8 +446,9 @@ class Form1Test : public ScratchDirectoryTest {
     for (int press = 0; press < 3; ++press) {
       QTest::keyClick(Command1(form), keys[press]);
       const bool first = press % 2 == 0;
-      QCOMPARE(Label25(form), first ? QStringLiteral("Исправьте фамилию и инициалы на Ваши")
-                                    : QStringLiteral("И все же исправьте фамилию и инициалы на Ваши"));
+      QCOMPARE(Label25(form),
+               first ? QStringLiteral("Исправьте фамилию и инициалы на Ваши")
+                     : QStringLiteral("И все же исправьте фамилию и инициалы на Ваши"));
       QCOMPARE(Box(form, 1)->text(),
                QString::fromUtf8(first ? NamePlaceholderSwapped : NamePlaceholder));
     }
@@ -289,14 +463,28 @@ class Form1Test : public ScratchDirectoryTest {
 
     // Moments of inertia so large, and the column parts in line (bl = bu), that every
     // coefficient of the equations is below the pivot threshold: all five cases fail.
-    const char* texts[] = {"3", "1000000000000", "0.5", "10", "1000000000000", "0.5", "24",
-                           "1000000000000", "18", "14", "12", "3.2", "900", "250", "30"};
+    const char* texts[] = {"3",
+                           "1000000000000",
+                           "0.5",
+                           "10",
+                           "1000000000000",
+                           "0.5",
+                           "24",
+                           "1000000000000",
+                           "18",
+                           "14",
+                           "12",
+                           "3.2",
+                           "900",
+                           "250",
+                           "30"};
     Box(form, 1)->setText(QStringLiteral("Петров ПП"));
     Box(form, 2)->setText(QStringLiteral("ПГС-31"));
     for (int box = 3; box <= 17; ++box) Box(form, box)->setText(texts[box - 3]);
 
     const int line = QFontMetrics(form.font()).lineSpacing();
-    const int width = QFontMetrics(form.font()).horizontalAdvance(QString::fromUtf8(NoSolutionText));
+    const int width =
+        QFontMetrics(form.font()).horizontalAdvance(QString::fromUtf8(NoSolutionText));
     const auto lineArea = [&](int n) { return QRect(0, (n - 1) * line, width, line); };
     const QImage blank = empty.grab().toImage();
     const auto drawnAt = [&](const QImage& shot, int n) {
@@ -305,8 +493,7 @@ class Form1Test : public ScratchDirectoryTest {
 
     Click(form);
     QVERIFY(Label25(form).startsWith(SuccessMessage));
-    QCOMPARE(form.Record().SurfaceLines,
-             std::vector<std::string>(5, std::string(NoSolutionText)));
+    QCOMPARE(form.Record().SurfaceLines, std::vector<std::string>(5, std::string(NoSolutionText)));
     form.repaint();
     QImage shot = form.grab().toImage();
     QVERIFY(drawnAt(shot, 1));
@@ -393,10 +580,9 @@ class Form1Test : public ScratchDirectoryTest {
       const int line = qCeil(QFontMetricsF(control->font()).lineSpacing());
       QVERIFY2(place.height() * 15 >= drawn.Place.Height,
                qPrintable(PlaceMismatch("height", place.height(), drawn.Place.Height)));
-      QVERIFY2(place.height() <= std::max(line, qCeil(drawn.Place.Height / 15.0)),
-               qPrintable(QStringLiteral("height %1 px, one line %2 px")
-                              .arg(place.height())
-                              .arg(line)));
+      QVERIFY2(
+          place.height() <= std::max(line, qCeil(drawn.Place.Height / 15.0)),
+          qPrintable(QStringLiteral("height %1 px, one line %2 px").arg(place.height()).arg(line)));
     } else {
       QVERIFY2(OnPixel(place.height(), drawn.Place.Height),
                qPrintable(PlaceMismatch("height", place.height(), drawn.Place.Height)));
@@ -430,8 +616,8 @@ class Form1Test : public ScratchDirectoryTest {
     QCOMPARE(font.italic(), drawn.Font.Italic);
 
     if (!button) {
-      const Qt::Alignment align = QStyle::visualAlignment(
-          Qt::LeftToRight, box ? box->alignment() : label->alignment());
+      const Qt::Alignment align =
+          QStyle::visualAlignment(Qt::LeftToRight, box ? box->alignment() : label->alignment());
       QCOMPARE(align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify),
                drawn.Align);
     }
@@ -463,7 +649,8 @@ class Form1Test : public ScratchDirectoryTest {
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QString name = QStringLiteral("Петров &amp; ПП &#1044;"), group = QStringLiteral("ПГС-31");
+    const QString name = QStringLiteral("Петров &amp; ПП &#1044;"),
+                  group = QStringLiteral("ПГС-31");
     TypeInto(Box(form, 1), name);
     TypeInto(Box(form, 2), group);
     for (int box = 3; box <= 17; ++box) TypeInto(Box(form, box), QStringLiteral("2"));
@@ -486,8 +673,8 @@ class Form1Test : public ScratchDirectoryTest {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("selectedBefore");
     QTest::newRow("name placeholder") << 1 << QString::fromUtf8(NamePlaceholder) << true << false;
-    QTest::newRow("group swapped") << 2 << QString::fromUtf8(GroupPlaceholderSwapped) << true
-                                   << false;
+    QTest::newRow("group swapped")
+        << 2 << QString::fromUtf8(GroupPlaceholderSwapped) << true << false;
     QTest::newRow("no value") << 15 << QString::fromUtf8(NoValueMark) << true << false;
     QTest::newRow("no value selected") << 15 << QString::fromUtf8(NoValueMark) << true << true;
     QTest::newRow("a number") << 9 << QStringLiteral("24") << false << false;

@@ -110,21 +110,21 @@ int main(int argc, char* argv[]) {
     argv += 3;
   }
   if (argc < 2 || argc > 4) {
-    std::fputs("usage: window_screenshot [--screen] [--diagrams DIAGRAMS.png] [--wind WIND.png]\n"
-               "                         [--crane CRANE.png] [--unsolved UNSOLVED.png]\n"
-               "                         [--dialogs SAVE.png PRINT.png]\n"
-               "                         FORM1.png\n"
-               "                         [RESULTS.png [RESULTS_SMALLEST.png]]\n",
-               stderr);
+    std::fputs(
+        "usage: window_screenshot [--screen] [--diagrams DIAGRAMS.png] [--wind WIND.png]\n"
+        "                         [--crane CRANE.png] [--unsolved UNSOLVED.png]\n"
+        "                         [--dialogs SAVE.png PRINT.png]\n"
+        "                         FORM1.png\n"
+        "                         [RESULTS.png [RESULTS_SMALLEST.png]]\n",
+        stderr);
     return 2;
   }
   Form1 form;
   // The README's example frame. Box number and text: name, group, then Text3 .. Text17.
   const std::pair<int, const char*> texts[] = {
-      {1, "Петров ПП"}, {2, "3ПГ311"}, {3, "4"},    {4, "2"},    {5, "0.5"},
-      {6, "10"},        {7, "8"},      {8, "1"},    {9, "24"},   {10, "5"},
-      {11, "10"},       {12, "7"},     {13, "10"},  {14, "2.5"}, {15, "100"},
-      {16, "40"},       {17, "10"},
+      {1, "Петров ПП"}, {2, "3ПГ311"}, {3, "4"},    {4, "2"},   {5, "0.5"}, {6, "10"},
+      {7, "8"},         {8, "1"},      {9, "24"},   {10, "5"},  {11, "10"}, {12, "7"},
+      {13, "10"},       {14, "2.5"},   {15, "100"}, {16, "40"}, {17, "10"},
   };
   for (const auto& [box, text] : texts) Type(form, box, text);
   form.show();

@@ -21,8 +21,8 @@ static std::string Fixed(double m, int decimals) {
 
 static std::string GeneralFixed(double m, int decimals) {
   char text[FixedDigitsRoom];
-  return std::string(text, WriteDouble(text, text + sizeof text, m, std::chars_format::fixed,
-                                         decimals).ptr);
+  return std::string(
+      text, WriteDouble(text, text + sizeof text, m, std::chars_format::fixed, decimals).ptr);
 }
 
 // "d.ddde+XX" from the `count` digits and the exponent, as the scientific form writes it.
@@ -36,18 +36,41 @@ static std::string Significant(double m, int count) {
 
 static std::string GeneralSignificant(double m, int count) {
   char text[32];
-  return std::string(text, WriteDouble(text, text + sizeof text, m,
-                                         std::chars_format::scientific, count - 1).ptr);
+  return std::string(
+      text, WriteDouble(text, text + sizeof text, m, std::chars_format::scientific, count - 1).ptr);
 }
 
 // Values where the fast rounding is hard: exact halves, values a hair beside a half, powers of
 // ten and their neighbours, the nines that round up to the next power, the extremes.
 static std::vector<double> HardValues() {
-  std::vector<double> values = {0.0, 0.5, 1.5, 2.5, 0.125, 0.375, 2.675, 1.0005, 1.0015,
-                                33.3375, 9.9995, 99.9995, 0.0005, 0.00049999999999999, 5e-324,
-                                2.2250738585072014e-308, 1.7976931348623157e308,
-                                999999999999999.5, 99999999999999.95, 9.999999999999995,
-                                123456789012345.5, 0.1, 0.2, 0.3, 1e15, 1e14, 1e-16, 1e-17};
+  std::vector<double> values = {0.0,
+                                0.5,
+                                1.5,
+                                2.5,
+                                0.125,
+                                0.375,
+                                2.675,
+                                1.0005,
+                                1.0015,
+                                33.3375,
+                                9.9995,
+                                99.9995,
+                                0.0005,
+                                0.00049999999999999,
+                                5e-324,
+                                2.2250738585072014e-308,
+                                1.7976931348623157e308,
+                                999999999999999.5,
+                                99999999999999.95,
+                                9.999999999999995,
+                                123456789012345.5,
+                                0.1,
+                                0.2,
+                                0.3,
+                                1e15,
+                                1e14,
+                                1e-16,
+                                1e-17};
   for (int k = -30; k <= 30; ++k) {
     const double p = std::pow(10.0, k);
     values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)});

@@ -32,9 +32,9 @@ inline std::optional<std::string> ConvertByIconv(std::string_view text, const ch
     if (wide[i] >= 0x80 && wide[i] <= 0x9F) return std::nullopt;
   std::string out(text.size() * 4 + 4, '\0');
   BOOL usedDefault = FALSE;
-  const int length = WideCharToMultiByte(
-      toPage, toPage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, out.data(),
-      int(out.size()), nullptr, toPage == CP_UTF8 ? nullptr : &usedDefault);
+  const int length = WideCharToMultiByte(toPage, toPage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS,
+                                         wide.data(), wideLength, out.data(), int(out.size()),
+                                         nullptr, toPage == CP_UTF8 ? nullptr : &usedDefault);
   if (length == 0 || usedDefault) return std::nullopt;
   out.resize(size_t(length));
   return out;

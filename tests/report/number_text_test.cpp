@@ -30,14 +30,13 @@ struct Conversions {
 
 constexpr Conversions ByPrintf{WriteDoubleByPrintf, WriteDoubleByPrintf, ReadDoubleByStrtod};
 #ifndef __EMSCRIPTEN__
-constexpr Conversions ByLibrary{
-    [](char* f, char* l, double x) { return std::to_chars(f, l, x); },
-    [](char* f, char* l, double x, std::chars_format fmt, int p) {
-      return std::to_chars(f, l, x, fmt, p);
-    },
-    [](const char* f, const char* l, double& v, std::chars_format fmt) {
-      return std::from_chars(f, l, v, fmt);
-    }};
+constexpr Conversions ByLibrary{[](char* f, char* l, double x) { return std::to_chars(f, l, x); },
+                                [](char* f, char* l, double x, std::chars_format fmt, int p) {
+                                  return std::to_chars(f, l, x, fmt, p);
+                                },
+                                [](const char* f, const char* l, double& v, std::chars_format fmt) {
+                                  return std::from_chars(f, l, v, fmt);
+                                }};
 #endif
 
 // A double's bits and back (the WebAssembly build's C++ library has no std::bit_cast).
@@ -82,8 +81,9 @@ std::string Reading(const Conversions& c, const std::string& text) {
 }
 
 std::string Written(std::to_chars_result r, const char* first, const char* last) {
-  if (r.ec != std::errc()) return ErrorName(r.ec) + "@" +
-                                  std::to_string(r.ptr - first) + "/" + std::to_string(last - first);
+  if (r.ec != std::errc())
+    return ErrorName(r.ec) + "@" + std::to_string(r.ptr - first) + "/" +
+           std::to_string(last - first);
   return std::string(first, static_cast<const char*>(r.ptr));
 }
 
@@ -101,10 +101,12 @@ std::string ConvertDouble(const Conversions& c, double x) {
   };
   const std::string shortest = add(c.Shortest(first, last, x));
   out += Written(c.Shortest(first, first + shortest.size() - 1, x), first,
-                 first + shortest.size() - 1) + "|";
+                 first + shortest.size() - 1) +
+         "|";
   // Beyond 1e20 a fixed form is mostly integer digits: the report's own three decimals do.
   for (int p : {0, 1, 2, 3, 6})
-    if (p == 3 || !(std::fabs(x) >= 1e20)) add(c.Formatted(first, last, x, std::chars_format::fixed, p));
+    if (p == 3 || !(std::fabs(x) >= 1e20))
+      add(c.Formatted(first, last, x, std::chars_format::fixed, p));
   for (int p : {0, 6, 14, 16}) add(c.Formatted(first, last, x, std::chars_format::scientific, p));
   return out;
 }
@@ -125,16 +127,43 @@ std::string SampleLine(const std::string& text, const std::string& read) {
 #ifndef __EMSCRIPTEN__
 std::vector<double> EdgeDoubles() {
   using L = std::numeric_limits<double>;
-  std::vector<double> v = {0.0, -0.0, L::infinity(), -L::infinity(), L::quiet_NaN(),
-                           -L::quiet_NaN(), L::denorm_min(), L::min(), L::max(), L::lowest(),
-                           0.5, 1.5, 2.5, -2.5, 0.125, 0.375, -33.3375, 1e15, 1e16, 1e21,
-                           1e22, 1e23, 9007199254740993.0, 123456789012345680.0, 0.0001, 1e-5,
-                           5e-324, 2.0005, 0.1, 0.2, 0.3, 2.2250738585072009e-308};
+  std::vector<double> v = {0.0,
+                           -0.0,
+                           L::infinity(),
+                           -L::infinity(),
+                           L::quiet_NaN(),
+                           -L::quiet_NaN(),
+                           L::denorm_min(),
+                           L::min(),
+                           L::max(),
+                           L::lowest(),
+                           0.5,
+                           1.5,
+                           2.5,
+                           -2.5,
+                           0.125,
+                           0.375,
+                           -33.3375,
+                           1e15,
+                           1e16,
+                           1e21,
+                           1e22,
+                           1e23,
+                           9007199254740993.0,
+                           123456789012345680.0,
+                           0.0001,
+                           1e-5,
+                           5e-324,
+                           2.0005,
+                           0.1,
+                           0.2,
+                           0.3,
+                           2.2250738585072009e-308};
   for (int e = -1074; e <= 1023; ++e) v.push_back(std::ldexp(1.0, e));
   for (int e = -323; e <= 308; ++e) {
     const double p = std::strtod(("1e" + std::to_string(e)).c_str(), nullptr);
-    v.insert(v.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, L::infinity()), 5 * p,
-                       9.5 * p, -p});
+    v.insert(v.end(),
+             {p, std::nextafter(p, 0.0), std::nextafter(p, L::infinity()), 5 * p, 9.5 * p, -p});
   }
   return v;
 }
@@ -158,12 +187,47 @@ std::vector<double> RandomDoubles() {
 }
 
 std::vector<std::string> EdgeTexts() {
-  return {"1e400", "-1e400", "1e-400", "1e-320", "0e999999", "4.9e-324", "2e-324", "3e-324",
-          "2.4703282292062327e-324", "2.4703282292062328e-324", "inf", "-INF", "Infinity",
-          "infinit", "nan", "-nan(abc)", "NaN(a_1)", "nan(", "nan(a b)", "+1", " 1", "1e", "1e+",
-          "1e+5", "1E-5", ".5", "5.", ".", "-", "", "0x10", "1.7976931348623157e308",
-          "1.7976931348623158e308", "1.7976931348623159e308", "12,5", "-.0", "00012.500e0001",
-          "1..2", "1e5.5", "9007199254740993", "0.000000000000000000000000000000000001e36"};
+  return {"1e400",
+          "-1e400",
+          "1e-400",
+          "1e-320",
+          "0e999999",
+          "4.9e-324",
+          "2e-324",
+          "3e-324",
+          "2.4703282292062327e-324",
+          "2.4703282292062328e-324",
+          "inf",
+          "-INF",
+          "Infinity",
+          "infinit",
+          "nan",
+          "-nan(abc)",
+          "NaN(a_1)",
+          "nan(",
+          "nan(a b)",
+          "+1",
+          " 1",
+          "1e",
+          "1e+",
+          "1e+5",
+          "1E-5",
+          ".5",
+          "5.",
+          ".",
+          "-",
+          "",
+          "0x10",
+          "1.7976931348623157e308",
+          "1.7976931348623158e308",
+          "1.7976931348623159e308",
+          "12,5",
+          "-.0",
+          "00012.500e0001",
+          "1..2",
+          "1e5.5",
+          "9007199254740993",
+          "0.000000000000000000000000000000000001e36"};
 }
 
 // Random texts from the characters a number, a word or a typing slip is made of.

@@ -29,13 +29,10 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintForm,
     testing::Values(
-        PrintFormCase{"Integer", 12, " 12 "},
-        PrintFormCase{"Fraction", 4.5, " 4.5 "},
+        PrintFormCase{"Integer", 12, " 12 "}, PrintFormCase{"Fraction", 4.5, " 4.5 "},
         PrintFormCase{"NoZeroBeforePoint", 0.5, " .5 "},
-        PrintFormCase{"Million", 1000000, " 1000000 "},
-        PrintFormCase{"Negative", -3, "-3 "},
-        PrintFormCase{"NegativeFraction", -0.25, "-.25 "},
-        PrintFormCase{"Zero", 0, " 0 "},
+        PrintFormCase{"Million", 1000000, " 1000000 "}, PrintFormCase{"Negative", -3, "-3 "},
+        PrintFormCase{"NegativeFraction", -0.25, "-.25 "}, PrintFormCase{"Zero", 0, " 0 "},
         PrintFormCase{"NegativeZero", -0.0, " 0 "},
         PrintFormCase{"BinaryNoiseRoundedAway", 0.1 + 0.2, " .3 "},
         PrintFormCase{"FifteenSignificantDigits", 1.0 / 3, " .333333333333333 "},

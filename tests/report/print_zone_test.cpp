@@ -40,10 +40,10 @@ TEST_P(NextZoneMove, ReachesTheFollowingZone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextZoneMove,
     testing::Values(ZoneCase{"AtLineStart", 0, 15}, ZoneCase{"InsideFirstZone", 5, 15},
-                    ZoneCase{"EndsOneBeforeZoneEnd", 12, 15},
-                    ZoneCase{"FillsFirstZone", 14, 29}, ZoneCase{"NineteenCharacters", 19, 29},
-                    ZoneCase{"EndsInLastColumnOfZone", 28, 43},
-                    ZoneCase{"EndsPastZoneEnd", 29, 43}, ZoneCase{"FarRight", 97, 99}),
+                    ZoneCase{"EndsOneBeforeZoneEnd", 12, 15}, ZoneCase{"FillsFirstZone", 14, 29},
+                    ZoneCase{"NineteenCharacters", 19, 29},
+                    ZoneCase{"EndsInLastColumnOfZone", 28, 43}, ZoneCase{"EndsPastZoneEnd", 29, 43},
+                    ZoneCase{"FarRight", 97, 99}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // Columns count characters, not bytes: a Cyrillic title of 19 characters is 19 columns wide.

@@ -133,8 +133,7 @@ TEST_F(SampleReport, KeepsLatinAndCyrillicLettersApart) {
   EXPECT_NE(Line(34).find("(Dmax ="), std::string::npos);
   for (int block = 0; block < 5; ++block) {
     const int m = 20 + 5 * block;
-    EXPECT_EQ(Line(m).substr(0, 2) + Line(m + 1).substr(0, 2) + Line(m + 2).substr(0, 2),
-              "M N Q ");
+    EXPECT_EQ(Line(m).substr(0, 2) + Line(m + 1).substr(0, 2) + Line(m + 2).substr(0, 2), "M N Q ");
   }
 }
 

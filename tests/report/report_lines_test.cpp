@@ -88,14 +88,14 @@ TEST_P(InputEchoZones, PlacesValuesByZone) {
   EXPECT_EQ(line.size(), static_cast<std::size_t>(c.girderColumn - 1 + 7));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InputEchoZones,
-    testing::Values(EchoCase{"Short", 4.8, 57, 85},
-                    EchoCase{"ThirteenCharacters", 123456.8901, 57, 85},
-                    EchoCase{"FourteenCharacters", 1234567.8901, 71, 99},
-                    EchoCase{"ExponentForm", -1.23456789012346e+200, 71, 99},
-                    EchoCase{"ThirtyThreeCharacters", 0.123456789012345e-15, 85, 113}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InputEchoZones,
+                         testing::Values(EchoCase{"Short", 4.8, 57, 85},
+                                         EchoCase{"ThirteenCharacters", 123456.8901, 57, 85},
+                                         EchoCase{"FourteenCharacters", 1234567.8901, 71, 99},
+                                         EchoCase{"ExponentForm", -1.23456789012346e+200, 71, 99},
+                                         EchoCase{"ThirtyThreeCharacters", 0.123456789012345e-15,
+                                                  85, 113}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // A cell wider than 12 characters shifts the rest of its row one column to the right.
 TEST(ResultRows, WideCellShiftsTheRestOfTheRow) {

@@ -8,8 +8,8 @@ static const std::vector<LineItem> LoadLines[5] = {
     {std::string("Снеговая нагрузка (qснег ="), 1.8, std::string("кН/м)")},
     {std::string("Ветровая нагрузка (Fветр.="), 10.0, std::string("кН,  qветр.="), 2.5,
      std::string("кН/м)")},
-    {std::string("Вертикальная крановая нагрузка (Dmax ="), 1250.0, std::string("кН, Dmin="),
-     340.5, std::string("кН)")},
+    {std::string("Вертикальная крановая нагрузка (Dmax ="), 1250.0, std::string("кН, Dmin="), 340.5,
+     std::string("кН)")},
     {std::string("Горизонтальная крановая нагрузка (T="), 42.25, std::string("кН)")},
 };
 
@@ -34,8 +34,8 @@ static const SectionValues Forces[5][3] = {
 
 ReportFile WriteSampleReport(int unsolvedCase) {
   ReportFile f;
-  const InputEcho echo{.Hl = 12, .Hu = 4.5, .L = 24, .bl = 1, .bu = 0.5,
-                       .Il = 4.8, .Iu = 1, .Ig = 3.6};
+  const InputEcho echo{
+      .Hl = 12, .Hu = 4.5, .L = 24, .bl = 1, .bu = 0.5, .Il = 4.8, .Iu = 1, .Ig = 3.6};
   WriteReportHead(f, "Иванов И.И.", "ПГС-41", echo);
   for (int c = 0; c < 5; ++c) {
     WriteLoadLine(f, LoadLines[c]);

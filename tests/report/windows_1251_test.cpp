@@ -46,21 +46,20 @@ TEST_P(PutTextSubstitution, WritesQuestionMarks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PutTextSubstitution,
-    testing::Values(
-        EncodingCase{"Empty", "", ""},
-        EncodingCase{"CyrillicWithYo", "Пётр Ёж", "\xCF\xB8\xF2\xF0 \xA8\xE6"},
-        EncodingCase{"LatinLetterOutsidePage", "Zoë", "Zo?"},
-        EncodingCase{"ChineseCharacters", "中文 ИИ", "?? \xC8\xC8"},
-        EncodingCase{"FourByteCharacter", "a😀b", "a?b"},
-        EncodingCase{"LoneContinuationByte", "\x80x", "?x"},
-        EncodingCase{"BadSecondByte", "\xC3(", "?("},
-        EncodingCase{"TruncatedAtEnd", "Я\xD0", "\xDF?"},
-        EncodingCase{"TruncatedThreeByte", "\xE2\x82z", "??z"},
-        EncodingCase{"OverlongTwoByte", "\xC0\xAF", "??"},
-        EncodingCase{"OverlongThreeByte", "\xE0\x80\xAF", "???"},
-        EncodingCase{"Surrogate", "\xED\xA0\x80", "???"},
-        EncodingCase{"AboveUnicodeRange", "\xF4\x90\x80\x80", "????"},
-        EncodingCase{"InvalidLeadByte", "\xFF\xFE", "??"}),
+    testing::Values(EncodingCase{"Empty", "", ""},
+                    EncodingCase{"CyrillicWithYo", "Пётр Ёж", "\xCF\xB8\xF2\xF0 \xA8\xE6"},
+                    EncodingCase{"LatinLetterOutsidePage", "Zoë", "Zo?"},
+                    EncodingCase{"ChineseCharacters", "中文 ИИ", "?? \xC8\xC8"},
+                    EncodingCase{"FourByteCharacter", "a😀b", "a?b"},
+                    EncodingCase{"LoneContinuationByte", "\x80x", "?x"},
+                    EncodingCase{"BadSecondByte", "\xC3(", "?("},
+                    EncodingCase{"TruncatedAtEnd", "Я\xD0", "\xDF?"},
+                    EncodingCase{"TruncatedThreeByte", "\xE2\x82z", "??z"},
+                    EncodingCase{"OverlongTwoByte", "\xC0\xAF", "??"},
+                    EncodingCase{"OverlongThreeByte", "\xE0\x80\xAF", "???"},
+                    EncodingCase{"Surrogate", "\xED\xA0\x80", "???"},
+                    EncodingCase{"AboveUnicodeRange", "\xF4\x90\x80\x80", "????"},
+                    EncodingCase{"InvalidLeadByte", "\xFF\xFE", "??"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // Every byte decodes as the C library's converter decodes it, and encodes back to itself; the

@@ -53,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FrameCase{"Example", ExampleFrameTexts()},
         // Digits beyond the point, negatives, a unit after the number, a tiny and a long value.
-        FrameCase{"TypedForms", With(With(With(With(ExampleFrameTexts(), 17, "-10.25 кН"), 9,
-                                                    "23.7"), 5, ".47"), 7, "7.123456789012345")},
+        FrameCase{"TypedForms",
+                  With(With(With(With(ExampleFrameTexts(), 17, "-10.25 кН"), 9, "23.7"), 5, ".47"),
+                       7, "7.123456789012345")},
         FrameCase{"ExponentInTheEcho", With(ExampleFrameTexts(), 10, "1e15")},
         FrameCase{"NoSolution", Stiff()},
         // The joint of name and group inside the name, an empty group and an empty name.
@@ -181,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndsCase{"OneLineInLf", std::string(Example).replace(Example.find("\r\n"), 2, "\n"),
                      ReportVerdict::LineEndsChanged,
                      "концы строк изменены: часть строк кончается LF, а не CR LF"},
-        LineEndsCase{"InLfAndChanged", WithFirstMomentChanged(ExampleInLf),
-                     ReportVerdict::Differs,
+        LineEndsCase{"InLfAndChanged", WithFirstMomentChanged(ExampleInLf), ReportVerdict::Differs,
                      "концы строк изменены: строки кончаются LF, а не CR LF"}),
     [](const auto& tested) { return std::string(tested.param.Title); });
 
@@ -228,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ReportCheckRefuses,
     testing::Values(
         NotReportCase{"Empty", "", "файл пуст"},
-        NotReportCase{"Binary", std::string("\x7F" "ELF\x02\x01\x01\0\0", 9),
+        NotReportCase{"Binary",
+                      std::string("\x7F"
+                                  "ELF\x02\x01\x01\0\0",
+                                  9),
                       "в файле нулевые байты: это не текстовый файл"},
         NotReportCase{"InUtf8", DecodeWindows1251(Report),
                       "файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его "
@@ -244,11 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
         NotReportCase{"TwoLines", "hello\r\nworld\r\n",
                       "файл слишком короткий для отчета: строк в нем 2, а заголовок отчета "
                       "занимает 18"},
-        NotReportCase{"PlainText", std::string(12, 'x') + "\r\n" + [] {
-                        std::string lines;
-                        for (int i = 0; i < 11; ++i) lines += "hello\r\n";
-                        return lines;
-                      }(),
+        NotReportCase{"PlainText",
+                      std::string(12, 'x') + "\r\n" +
+                          [] {
+                            std::string lines;
+                            for (int i = 0; i < 11; ++i) lines += "hello\r\n";
+                            return lines;
+                          }(),
                       StudentLine},
         NotReportCase{"NoGroup", Replaced(Report, InWindows1251(" группа "), " "),
                       "строка 10 не называет группу студента (\" группа \")"},
@@ -265,8 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportOf(With(ExampleFrameTexts(), 10, "1.7976931348623157e308")),
                       "значение Ig напечатано как 1.79769313486232E+308 и не читается обратно: "
                       "это число вне диапазона чисел double"},
-        NotReportCase{"LoadValueBeyondTheDoubles",
-                      Replaced(Report, "(T= 10 ", "(T= 1.8E+308 "),
+        NotReportCase{"LoadValueBeyondTheDoubles", Replaced(Report, "(T= 10 ", "(T= 1.8E+308 "),
                       "значение T напечатано как 1.8E+308 и не читается обратно: это число вне "
                       "диапазона чисел double"},
         // Names a press refuses before it computes: no report of the program holds them.
@@ -275,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotReportCase{"TabInTheGroup", ReportOf(With(ExampleFrameTexts(), 2, "3ПГ\t311")),
                       NotWrittenFor},
         NotReportCase{"EscapeInTheName",
-                      ReportOf(With(ExampleFrameTexts(), 1, "Петров\x1b]0;x\x07")),
-                      NotWrittenFor},
+                      ReportOf(With(ExampleFrameTexts(), 1, "Петров\x1b]0;x\x07")), NotWrittenFor},
         // A zero in the echo: the program never writes a report with one.
         NotReportCase{"ZeroValue", Replaced(Report, " 24 \r\n", " 0 \r\n"),
                       "программа не записала бы отчет с такими данными: Расчет не выполнен, не "

@@ -62,8 +62,9 @@ TEST(ReportDrop, FillsFromAChangedReportAndSaysHowItCompares) {
   const std::size_t digit = edited.find('.', edited.find("\r\nM ")) - 1;  // line 20
   edited[digit] = edited[digit] == '9' ? '0' : char(edited[digit] + 1);
   FillFormFromReport(form, "edited.txt", edited);
-  EXPECT_EQ(form.Label25, "Поля заполнены из отчета «edited.txt». Отчет отличается от расчета по "
-                          "этим данным в строке 20.");
+  EXPECT_EQ(form.Label25,
+            "Поля заполнены из отчета «edited.txt». Отчет отличается от расчета по "
+            "этим данным в строке 20.");
   EXPECT_EQ(ReportOf(form), report);
 }
 

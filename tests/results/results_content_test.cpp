@@ -65,9 +65,9 @@ TEST_F(ResultsContentTest, ARefusedFactorWritesNoFileThatTakesTheRules) {
     if (file.Shows != OutputPage::FileText) continue;
     const SavedFile saved = SaveOutput(Press, row, {}, "0");
     EXPECT_EQ(saved.Written, !file.TakesRules);
-    EXPECT_EQ(std::filesystem::exists(
-                  Dir.Path / PathFromUtf8(file.FileName("Петров ПП", "3ПГ311"))),
-              !file.TakesRules);
+    EXPECT_EQ(
+        std::filesystem::exists(Dir.Path / PathFromUtf8(file.FileName("Петров ПП", "3ПГ311"))),
+        !file.TakesRules);
   }
 }
 

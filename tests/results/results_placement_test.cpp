@@ -42,12 +42,11 @@ static bool Inside(const ScreenRect& r, const ScreenRect& screen) {
 }
 
 static int BoxesCovered(const ResultsRoom& room, const ScreenRect& form, const ScreenRect& r) {
-  return int(std::count_if(room.NumberBoxes.begin(), room.NumberBoxes.end(),
-                           [&](ScreenRect box) {
-                             box.Left += form.Left;
-                             box.Top += form.Top;
-                             return Overlap(r, box);
-                           }));
+  return int(std::count_if(room.NumberBoxes.begin(), room.NumberBoxes.end(), [&](ScreenRect box) {
+    box.Left += form.Left;
+    box.Top += form.Top;
+    return Overlap(r, box);
+  }));
 }
 
 struct SideBySide {
@@ -81,9 +80,9 @@ TEST_P(ResultsPlacementSideBySide, WhereTheScreenHoldsBoth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultsPlacementSideBySide,
-                         testing::Values(SideBySide{1920, 1040, true},   // Form1 to the left edge
-                                         SideBySide{2560, 1400, true},   // a little to the left
-                                         SideBySide{3840, 2120, false}), // room to its right
+                         testing::Values(SideBySide{1920, 1040, true},    // Form1 to the left edge
+                                         SideBySide{2560, 1400, true},    // a little to the left
+                                         SideBySide{3840, 2120, false}),  // room to its right
                          [](const auto& tested) {
                            return std::to_string(tested.param.Width) + "x" +
                                   std::to_string(tested.param.Height);
@@ -111,8 +110,8 @@ static ScreenRect OnScreen(ScreenRect r, const ScreenRect& form) {
 // them where a place at its minimum does (where none does either, it stays large).
 TEST(ResultsPlacement, OnALaptopOpensLargeAndSparesLabel25Command1AndTheFocus) {
   const ScreenSize pages{960, 700}, whole{780, 480};
-  for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{1366, 728},
-                                      std::pair{1280, 680}, std::pair{1920, 1040}}) {
+  for (const auto& [width, height] :
+       {std::pair{1366, 768}, std::pair{1366, 728}, std::pair{1280, 680}, std::pair{1920, 1040}}) {
     ResultsRoom room = RoomOn(width, height);
     room.Preferred = pages;
     room.Minimum = whole;
@@ -125,9 +124,8 @@ TEST(ResultsPlacement, OnALaptopOpensLargeAndSparesLabel25Command1AndTheFocus) {
       room.Uncovered = kept;
       if (focused >= 0) room.Uncovered.push_back(room.NumberBoxes[focused]);
       const auto spares = [&](const ScreenRect& r, const ScreenRect& form) {
-        return std::none_of(room.Uncovered.begin(), room.Uncovered.end(), [&](ScreenRect k) {
-          return Overlap(r, OnScreen(k, form));
-        });
+        return std::none_of(room.Uncovered.begin(), room.Uncovered.end(),
+                            [&](ScreenRect k) { return Overlap(r, OnScreen(k, form)); });
       };
       const ScreenSize opening{std::min(pages.Width, width), std::min(pages.Height, height)};
       const int none = int(room.NumberBoxes.size()) + 1;
@@ -203,21 +201,40 @@ TEST_P(ResultsPlacementBeside, TakesThisPlace) {
   EXPECT_TRUE(Inside(place.Results, room.Screen));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, ResultsPlacementBeside,
-    testing::Values(
-        BesideCase{"RightOfTheOwner", {100, 50, 1000, 700}, {800, 600}, {0, 0, 2560, 1400},
-                   {1108, 50, 800, 600}},
-        BesideCase{"LeftWhereTheRightHasNoRoom", {1500, 0, 1000, 700}, {800, 600},
-                   {0, 0, 2560, 1400}, {692, 0, 800, 600}},
-        BesideCase{"NarrowedToTheRoomOnTheRight", {0, 0, 1330, 780}, {800, 600},
-                   {0, 0, 1920, 1040}, {1338, 0, 582, 600}},
-        BesideCase{"NarrowedToTheRoomOnTheLeft", {590, 0, 1330, 780}, {800, 600},
-                   {0, 0, 1920, 1040}, {0, 0, 582, 600}},
-        BesideCase{"LiftedToStayOnTheScreen", {100, 500, 1000, 700}, {800, 600},
-                   {0, 0, 2560, 1000}, {1108, 400, 800, 600}},
-        BesideCase{"CutToAScreenSmallerThanItself", {0, 0, 700, 500}, {1200, 900},
-                   {0, 0, 1024, 768}, {0, 0, 1024, 768}},
-        BesideCase{"SecondScreenWithAPanelOnTop", {2000, 40, 900, 700}, {800, 600},
-                   {1920, 30, 1920, 1050}, {2908, 40, 800, 600}}),
-    [](const auto& tested) { return std::string(tested.param.Title); });
+INSTANTIATE_TEST_SUITE_P(Owners, ResultsPlacementBeside,
+                         testing::Values(BesideCase{"RightOfTheOwner",
+                                                    {100, 50, 1000, 700},
+                                                    {800, 600},
+                                                    {0, 0, 2560, 1400},
+                                                    {1108, 50, 800, 600}},
+                                         BesideCase{"LeftWhereTheRightHasNoRoom",
+                                                    {1500, 0, 1000, 700},
+                                                    {800, 600},
+                                                    {0, 0, 2560, 1400},
+                                                    {692, 0, 800, 600}},
+                                         BesideCase{"NarrowedToTheRoomOnTheRight",
+                                                    {0, 0, 1330, 780},
+                                                    {800, 600},
+                                                    {0, 0, 1920, 1040},
+                                                    {1338, 0, 582, 600}},
+                                         BesideCase{"NarrowedToTheRoomOnTheLeft",
+                                                    {590, 0, 1330, 780},
+                                                    {800, 600},
+                                                    {0, 0, 1920, 1040},
+                                                    {0, 0, 582, 600}},
+                                         BesideCase{"LiftedToStayOnTheScreen",
+                                                    {100, 500, 1000, 700},
+                                                    {800, 600},
+                                                    {0, 0, 2560, 1000},
+                                                    {1108, 400, 800, 600}},
+                                         BesideCase{"CutToAScreenSmallerThanItself",
+                                                    {0, 0, 700, 500},
+                                                    {1200, 900},
+                                                    {0, 0, 1024, 768},
+                                                    {0, 0, 1024, 768}},
+                                         BesideCase{"SecondScreenWithAPanelOnTop",
+                                                    {2000, 40, 900, 700},
+                                                    {800, 600},
+                                                    {1920, 30, 1920, 1050},
+                                                    {2908, 40, 800, 600}}),
+                         [](const auto& tested) { return std::string(tested.param.Title); });

@@ -20,7 +20,8 @@ TEST(PlaceholderChecks, SwapThePlaceholderAndStopTheRun) {
       {"Вашу фамилию", "3ПГ311", "ИИванов ИИ", "3ПГ311",
        "И все же исправьте фамилию и инициалы на Ваши"},
       {"Петров ПП", "3ПГ310", "Петров ПП", "Вашу группу", "Исправьте номер группы на Вашу"},
-      {"Петров ПП", "Вашу группу", "Петров ПП", "3ПГ310", "И все же исправьте номер группы на Вашу"},
+      {"Петров ПП", "Вашу группу", "Петров ПП", "3ПГ310",
+       "И все же исправьте номер группы на Вашу"},
       // The group is only looked at once the name has passed.
       {"ИИванов ИИ", "3ПГ310", "Вашу фамилию", "3ПГ310", "Исправьте фамилию и инициалы на Ваши"},
       // Only the exact whole texts are placeholders.
@@ -100,11 +101,11 @@ struct BoxCase {
 TEST(ReadInputs, MarksEveryBoxThatReadsAsZeroInOnePress) {
   // Fifteen boxes, Text3 to Text17 in turn; zeros are spread over the reading order.
   const BoxCase boxes[15] = {
-      {"12.5 м", "12.5 м"},        {"", "Нет значения"},    {"1, 5", "1, 5"},
-      {"0", "Нет значения"},       {"-3", "-3"},            {"abc", "Нет значения"},
-      {"0.0", "Нет значения"},     {"5 kN", "5 kN"},        {"Нет значения", "Нет значения"},
-      {"-0", "Нет значения"},      {"1e3", "1e3"},          {"1e400", "Нет значения"},
-      {", 5", "Нет значения"},     {" 7", " 7"},            {"", "Нет значения"},
+      {"12.5 м", "12.5 м"},    {"", "Нет значения"}, {"1, 5", "1, 5"},
+      {"0", "Нет значения"},   {"-3", "-3"},         {"abc", "Нет значения"},
+      {"0.0", "Нет значения"}, {"5 kN", "5 kN"},     {"Нет значения", "Нет значения"},
+      {"-0", "Нет значения"},  {"1e3", "1e3"},       {"1e400", "Нет значения"},
+      {", 5", "Нет значения"}, {" 7", " 7"},         {"", "Нет значения"},
   };
   ScratchDirectory dir;
   FormTexts form = ExampleFrameTexts();
@@ -154,14 +155,15 @@ TEST(ReadInputs, AllBoxesEmptyMarksAllFifteen) {
 // comma anywhere else is the text after the number, which stays unread.
 TEST(HasDecimalComma, OnlyACommaThatGoesOnWithTheNumber) {
   const std::pair<const char*, bool> cases[] = {
-      {"12,5", true},    {"0,5", true},      {"-0,25", true},  {" 1,5 м", true},
-      {",5", true},      {"-,5", true},      {"12.5,3", true}, {"1e3,5", true},
+      {"12,5", true},    {"0,5", true},      {"-0,25", true},         {" 1,5 м", true},
+      {",5", true},      {"-,5", true},      {"12.5,3", true},        {"1e3,5", true},
       {"1e999,5", true},  // beyond the range of doubles, still a number that was read
-      {"12,", false},    {"12, 5", false},   {"12 ,5", false}, {"12.5", false},
-      {"12.5 м", false}, {"5 kN, 3", false}, {"abc,5", false}, {"", false},
+      {"12,", false},    {"12, 5", false},   {"12 ,5", false},        {"12.5", false},
+      {"12.5 м", false}, {"5 kN, 3", false}, {"abc,5", false},        {"", false},
       {",", false},      {"1,x", false},     {"Нет значения", false},
   };
-  for (const auto& [text, comma] : cases) EXPECT_EQ(HasDecimalComma(text), comma) << '"' << text << '"';
+  for (const auto& [text, comma] : cases)
+    EXPECT_EQ(HasDecimalComma(text), comma) << '"' << text << '"';
 }
 
 // Each box by the name of its quantity as the window's label gives it, the box keeping its
@@ -202,9 +204,9 @@ TEST(CheckDecimalCommas, NamesTheBoxAndStopsBeforeAnyFile) {
 TEST(CheckDecimalCommas, ComesAfterTheNameChecksAndTheMarks) {
   ScratchDirectory dir;
   FormTexts form = ExampleFrameTexts();
-  form.Text[6] = "10,5";   // Hl, read first
-  form.Text[4] = "2,0";    // Iu, higher on the window
-  form.Text[12] = "";      // qs, empty
+  form.Text[6] = "10,5";  // Hl, read first
+  form.Text[4] = "2,0";   // Iu, higher on the window
+  form.Text[12] = "";     // qs, empty
   RunCalculation(form, dir.Path);
   EXPECT_EQ(form.Label25, DecimalCommaMessage(NumberBoxes[4]));
   EXPECT_EQ(NumberBoxes[4].Symbol, "Iu");

@@ -51,7 +51,8 @@ TEST(RunCalculation, ReportIsWhatTheReportModuleMakesOfTheSameInput) {
   ASSERT_EQ(outcome.Solution.Cases.size(), LoadCasesInRunOrder.size());
   for (size_t k = 0; k < LoadCasesInRunOrder.size(); ++k)
     EXPECT_EQ(outcome.Solution.Cases[k].Case, LoadCasesInRunOrder[k]);
-  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)), AssembleReport(ExampleFrame(), outcome.Solution.Cases));
+  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)),
+            AssembleReport(ExampleFrame(), outcome.Solution.Cases));
 }
 
 // The run computes the example frame's whole chain from the typed boxes.
@@ -88,7 +89,7 @@ TEST(RunCalculation, ComputesTheExampleFrameFromTheBoxes) {
 TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
   ScratchDirectory dir;
   FormTexts form = ExampleFrameTexts();
-  form.Text[17] = "-5";  // T
+  form.Text[17] = "-5";   // T
   form.Text[11] = "-10";  // qr
   const RunOutcome outcome = RunCalculation(form, dir.Path);
   ASSERT_EQ(outcome.End, RunEnd::ReportWritten);
@@ -96,7 +97,8 @@ TEST(RunCalculation, NegativeValuesAreUsedAsTyped) {
   FrameInput in = ExampleFrame();
   in.T = -5;
   in.qr = -10;
-  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)), AssembleReport(in, outcome.Solution.Cases));
+  EXPECT_EQ(ReadBytes(dir.Path / PathFromUtf8(ValidFileName)),
+            AssembleReport(in, outcome.Solution.Cases));
   // The self-weight case is linear in qr: every force changes sign.
   EXPECT_NEAR(outcome.Solution.Cases[0].Forces.M[1], -228.909, 0.0005);
 }
@@ -238,8 +240,9 @@ TEST(RunCalculation, NotesTheSlipsAndChangesNothingForThem) {
       {15, "100 0", "В поле Dmax прочитано 100, остальное («0») отброшено"},
       {5, "1.5 м", "Верхняя часть колонны шире нижней: bu = 1.5 м, bl = 1 м"},
       {4, "9", "Момент инерции нижней части колонны меньше, чем верхней: Il = 8, Iu = 9"},
-      {17, "101 кН", "Горизонтальная крановая нагрузка больше максимальной вертикальной: "
-                     "T = 101 кН, Dmax = 100 кН"},
+      {17, "101 кН",
+       "Горизонтальная крановая нагрузка больше максимальной вертикальной: "
+       "T = 101 кН, Dmax = 100 кН"},
   };
   for (const SlipCase& c : cases) {
     SCOPED_TRACE(c.Text);

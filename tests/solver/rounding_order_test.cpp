@@ -28,11 +28,16 @@ Model BuildModel(const FrameInput& in, LoadCase c) {
 
 const char* Name(LoadCase c) {
   switch (c) {
-    case LoadCase::SelfWeight: return "self weight";
-    case LoadCase::Snow: return "snow";
-    case LoadCase::Wind: return "wind";
-    case LoadCase::CraneVertical: return "crane vertical";
-    case LoadCase::CraneHorizontal: return "crane horizontal";
+    case LoadCase::SelfWeight:
+      return "self weight";
+    case LoadCase::Snow:
+      return "snow";
+    case LoadCase::Wind:
+      return "wind";
+    case LoadCase::CraneVertical:
+      return "crane vertical";
+    case LoadCase::CraneHorizontal:
+      return "crane horizontal";
   }
   return "";
 }

@@ -9,8 +9,8 @@
 // e = 0.25 and ek = 0.4, 100/40 kN cranes; every load case of it has a solution. Its fifteen
 // values in the order of NumberBoxes: Hl, Il, bl, Hu, Iu, bu, L, Ig, qr, qs, Fw, qw, Dmax,
 // Dmin, T.
-inline constexpr std::array<double, 15> ExampleValues = {10, 8,  1,   4,   2,  0.5, 24, 5,
-                                                         10, 7, 10, 2.5, 100, 40, 10};
+inline constexpr std::array<double, 15> ExampleValues = {10, 8, 1,  4,   2,   0.5, 24, 5,
+                                                         10, 7, 10, 2.5, 100, 40,  10};
 
 // The window's texts after the student Петров ПП of group 3ПГ311 typed the example frame.
 FormTexts ExampleFrameTexts();

@@ -27,5 +27,5 @@ inline constexpr std::array<ExampleCaseResults, 2> ExampleResults = {{
 
 // The base shears of the wind case and the shears of the horizontal crane case.
 inline constexpr double ExampleWindQ1 = 33.623, ExampleWindQ8 = 29.377;
-inline constexpr std::array<double, 8> ExampleCraneHorizontalQ = {-6.933, -6.933, 3.067, 3.067,
+inline constexpr std::array<double, 8> ExampleCraneHorizontalQ = {-6.933, -6.933, 3.067,  3.067,
                                                                   -3.067, -3.067, -3.067, -3.067};

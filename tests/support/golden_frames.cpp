@@ -21,8 +21,8 @@ std::vector<GoldenFrame> GoldenFrames() {
       // A tall, wide frame under light roof and crane loads and a strong wind, some values
       // typed with their units.
       {"wind", Typed("Сидорова АВ", "3ПГ312",
-                     {"12 м", "6", "1.25", "5", "1.5", "0.6", "30", "7", "3", "1.5", "30",
-                      "6 кН/м", "60", "25", "4"})},
+                     {"12 м", "6", "1.25", "5", "1.5", "0.6", "30", "7", "3", "1.5", "30", "6 кН/м",
+                      "60", "25", "4"})},
       // The example frame's moments of inertia in cm^4: the links are no stiffer than the
       // members.
       {"centimetres", Typed("Кузнецов ЕВ", "4ПГ401",
@@ -31,7 +31,7 @@ std::vector<GoldenFrame> GoldenFrames() {
       // Stiff members and a step almost as wide as the lower column: every coefficient of the
       // canonical equations stays below the pivot threshold.
       {"no_solution", Typed("Иванов ИИ", "ПГС-41",
-                            {"10", "1e12", "1", "4", "1e12", "0.999", "24", "1e12", "10", "7",
-                             "10", "2.5", "100", "40", "10"})},
+                            {"10", "1e12", "1", "4", "1e12", "0.999", "24", "1e12", "10", "7", "10",
+                             "2.5", "100", "40", "10"})},
   };
 }

@@ -9,12 +9,10 @@
 // owner only; an empty path, with `error` set, when none could be made. The same on every
 // system (POSIX has mkdtemp, Windows has not).
 static std::filesystem::path CreateFreshDirectory(const std::filesystem::path& parent,
-                                                  std::string_view stem,
-                                                  std::error_code& error) {
+                                                  std::string_view stem, std::error_code& error) {
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::filesystem::path candidate =
-        parent / (std::string(stem) + std::to_string(random()));
+    const std::filesystem::path candidate = parent / (std::string(stem) + std::to_string(random()));
     // create_directory makes it or reports that it exists, in one step: no other process can
     // slip in between.
     if (std::filesystem::create_directory(candidate, error)) {

@@ -61,9 +61,11 @@ TEST(VariantCheck, EachVerdictOnASmallGroup) {
   changed.Text[9] = changed.Text[9] == "18" ? "24" : "18";
   const VariantJudgement rerun = JudgeVariantReport(ReportOf(changed), g.Table);
   EXPECT_EQ(rerun.Verdict, VariantVerdict::OtherInputs);
-  EXPECT_EQ(rerun.Message, "подлинный отчет, но не своего варианта (строка 4 файла вариантов): L "
-                           "в отчете " + changed.Text[9] + ", в варианте " + g.FormOf(2).Text[9] +
-                               "; таких исходных данных нет ни в одном варианте файла");
+  EXPECT_EQ(rerun.Message,
+            "подлинный отчет, но не своего варианта (строка 4 файла вариантов): L "
+            "в отчете " +
+                changed.Text[9] + ", в варианте " + g.FormOf(2).Text[9] +
+                "; таких исходных данных нет ни в одном варианте файла");
 
   // Alekseeva edits a moment in her report.
   std::string tampered = ReportOf(g.FormOf(3));
@@ -71,7 +73,7 @@ TEST(VariantCheck, EachVerdictOnASmallGroup) {
   tampered[at] = tampered[at] == '9' ? '0' : char(tampered[at] + 1);
   const VariantJudgement edited = JudgeVariantReport(tampered, g.Table);
   EXPECT_EQ(edited.Verdict, VariantVerdict::NotGenuine);
-  EXPECT_TRUE(edited.Message.starts_with("отличается от расчета в строке 20, столбце ")) 
+  EXPECT_TRUE(edited.Message.starts_with("отличается от расчета в строке 20, столбце "))
       << edited.Message;
   EXPECT_EQ(edited.Rows, std::vector<std::size_t>{3});
 
@@ -87,17 +89,19 @@ TEST(VariantCheck, AReportOfNoRowOrOfTwoSaysSoAndWhoseVariantItIs) {
   stranger.Text[1] = "Сидоров СС";
   const VariantJudgement none = JudgeVariantReport(ReportOf(stranger), g.Table);
   EXPECT_EQ(none.Verdict, VariantVerdict::NotInGroup);
-  EXPECT_EQ(none.Message, "подлинный отчет, но студента «Сидоров СС» группы «3ПГ311» нет в файле "
-                          "вариантов; это вариант студента Петров ПП гр 3ПГ311 (строка 2)");
+  EXPECT_EQ(none.Message,
+            "подлинный отчет, но студента «Сидоров СС» группы «3ПГ311» нет в файле "
+            "вариантов; это вариант студента Петров ПП гр 3ПГ311 (строка 2)");
 
   // A hand-made file that names Petrov twice.
   VariantTable twice = g.Table;
   twice.Rows[1].Name = "Петров ПП";
   const VariantJudgement two = JudgeVariantReport(ReportOf(g.FormOf(0)), twice);
   EXPECT_EQ(two.Verdict, VariantVerdict::NotInGroup);
-  EXPECT_EQ(two.Message, "подлинный отчет, но студент «Петров ПП» группы «3ПГ311» стоит в файле "
-                         "вариантов не один раз (строки 2, 3); это вариант студента Петров ПП гр "
-                         "3ПГ311 (строка 2)");
+  EXPECT_EQ(two.Message,
+            "подлинный отчет, но студент «Петров ПП» группы «3ПГ311» стоит в файле "
+            "вариантов не один раз (строки 2, 3); это вариант студента Петров ПП гр "
+            "3ПГ311 (строка 2)");
 }
 
 TEST(VariantCheck, TheSummaryRowsNameTheStudentAndTheVerdict) {

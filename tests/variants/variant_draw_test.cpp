@@ -89,8 +89,7 @@ TEST(VariantDraw, TooFewFramesAreSaid) {
                        "подряд"),
             std::string::npos)
       << fault;
-  EXPECT_NE(fault.find("отличаются от другого варианта меньше чем в двух полях"),
-            std::string::npos)
+  EXPECT_NE(fault.find("отличаются от другого варианта меньше чем в двух полях"), std::string::npos)
       << fault;
 }
 
@@ -106,9 +105,11 @@ TEST(VariantDraw, FramesWhoseLinksAreNotRigidAreNotHandedOut) {
 // Ranges that overlap where a course's frames keep an order (Dmin below Dmax, the upper part
 // of the column below and narrower than the lower) give only frames that keep it.
 TEST(VariantDraw, FramesThatANoteWouldQuestionAreDrawnAgain) {
-  const VariantRanges ranges = RangesOf(ExampleFrameRangesWith(
-      {{"Dmin", "40;120;20;"}, {"Dmax", "60;100;20;"}, {"Hu", "4;12;2;"}, {"bu", ";;;0.5 1 1.5"},
-       {"qr", "8;12;1;"}}));
+  const VariantRanges ranges = RangesOf(ExampleFrameRangesWith({{"Dmin", "40;120;20;"},
+                                                                {"Dmax", "60;100;20;"},
+                                                                {"Hu", "4;12;2;"},
+                                                                {"bu", ";;;0.5 1 1.5"},
+                                                                {"qr", "8;12;1;"}}));
   ASSERT_EQ(ranges.Faults, std::vector<std::string>{});
   const VariantGroup group = GroupOf(NumberedNames(20));
   const DrawnVariants drawn = DrawVariants(ranges, group, 3);
@@ -127,6 +128,5 @@ TEST(VariantDraw, FramesThatANoteWouldQuestionAreDrawnAgain) {
       DrawVariants(RangesOf(ExampleFrameRangesWith({{"Dmin", "200;300;50;"}, {"T", "8;12;1;"}})),
                    GroupOf(NumberedNames(2)), 3)
           .Fault;
-  EXPECT_NE(fault.find("программа отметила бы возможную ошибку ввода"), std::string::npos)
-      << fault;
+  EXPECT_NE(fault.find("программа отметила бы возможную ошибку ввода"), std::string::npos) << fault;
 }

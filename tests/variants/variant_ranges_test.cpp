@@ -25,12 +25,10 @@ TEST(VariantRanges, TheExampleFileReadsBothKindsWithItsDecimalCommas) {
   ASSERT_EQ(ranges.Faults, std::vector<std::string>{});
   EXPECT_EQ(ranges.Separator, ';');
   EXPECT_TRUE(ranges.DecimalCommaRead);
-  EXPECT_EQ(TextsOf(ranges.Boxes[BoxOf("Hu")]),
-            (std::vector<std::string>{"3.5", "4", "4.5", "5"}));
+  EXPECT_EQ(TextsOf(ranges.Boxes[BoxOf("Hu")]), (std::vector<std::string>{"3.5", "4", "4.5", "5"}));
   EXPECT_EQ(TextsOf(ranges.Boxes[BoxOf("L")]), (std::vector<std::string>{"18", "24", "30"}));
   EXPECT_EQ(TextsOf(ranges.Boxes[BoxOf("bu")]), (std::vector<std::string>{"0.5"}));
-  EXPECT_EQ(TextsOf(ranges.Boxes[BoxOf("Dmax")]),
-            (std::vector<std::string>{"80", "100", "120"}));
+  EXPECT_EQ(TextsOf(ranges.Boxes[BoxOf("Dmax")]), (std::vector<std::string>{"80", "100", "120"}));
 }
 
 // The same lines however the spreadsheet saved them give the same values.
@@ -51,8 +49,7 @@ TEST(VariantRanges, EveryEncodingAndSeparatorGivesTheSameValues) {
   std::string utf16 = "\xFF\xFE";
   for (char c : tabs) utf16 += std::string{c, '\0'};
   const VariantRanges reference = RangesOf(ExampleRangesBytes());
-  for (const std::string& bytes :
-       {std::string("\xEF\xBB\xBF") + semicolons, commas, tabs, utf16}) {
+  for (const std::string& bytes : {std::string("\xEF\xBB\xBF") + semicolons, commas, tabs, utf16}) {
     const VariantRanges ranges = RangesOf(bytes);
     ASSERT_EQ(ranges.Faults, std::vector<std::string>{}) << bytes;
     for (std::size_t k = 0; k < NumberBoxes.size(); ++k)
@@ -89,8 +86,8 @@ TEST(VariantRanges, ValuesAreTheDecimalsTyped) {
       {"qw; 1 ; 2 ; 1 ;", {"1", "2"}},
   };
   for (const Case& c : cases) {
-    const VariantRanges ranges = RangesOf("box;lowest;highest;step;values\r\n" +
-                                          RangesWith("qw", c.Line));
+    const VariantRanges ranges =
+        RangesOf("box;lowest;highest;step;values\r\n" + RangesWith("qw", c.Line));
     ASSERT_EQ(ranges.Faults, std::vector<std::string>{}) << c.Line;
     EXPECT_EQ(TextsOf(ranges.Boxes[BoxOf("qw")]), c.Texts) << c.Line;
   }
@@ -104,31 +101,41 @@ TEST(VariantRanges, EachFaultIsNamedWithItsLineAndBox) {
   const std::vector<Case> cases = {
       {"qw;3;2;0,5;", "строка 13: qw: наименьшее значение 3 больше наибольшего 2"},
       {"qw;2;3;0;", "строка 13: qw: шаг равен нулю: значения диапазона не различались бы"},
-      {"qw;2;3;-0,5;", "строка 13: qw: шаг -0.5 отрицателен: значения идут от lowest вверх к "
-                       "highest"},
+      {"qw;2;3;-0,5;",
+       "строка 13: qw: шаг -0.5 отрицателен: значения идут от lowest вверх к "
+       "highest"},
       {"qw;2;3;;", "строка 13: qw: у диапазона нужны все три числа: lowest, highest и step"},
-      {"qw;2;3;1;2", "строка 13: qw: нужен либо диапазон (lowest, highest и step), либо список "
-                     "значений (values), но не оба"},
-      {"qw;;;;", "строка 13: qw: нет ни диапазона (lowest, highest и step), ни списка значений "
-                 "(values)"},
-      {"qw;;;;2 0 3", "строка 13: qw: значение «0» равно нулю, а нуль программа не принимает "
-                      "(поле станет «Нет значения»)"},
-      {"qw;0;3;1;", "строка 13: qw: значение «0» равно нулю, а нуль программа не принимает "
-                    "(поле станет «Нет значения»)"},
-      {"qw;;;;2,5м", "строка 13: qw: «2.5м» не число (целая часть от дробной отделяется "
-                     "точкой или запятой)"},
-      {"qw;;;;1O", "строка 13: qw: «1O» не число (целая часть от дробной отделяется точкой "
-                   "или запятой)"},
-      {"qw;;;;-2", "строка 13: qw: значение «-2» отрицательно: размеры, моменты инерции и "
-                   "нагрузки задания больше нуля"},
+      {"qw;2;3;1;2",
+       "строка 13: qw: нужен либо диапазон (lowest, highest и step), либо список "
+       "значений (values), но не оба"},
+      {"qw;;;;",
+       "строка 13: qw: нет ни диапазона (lowest, highest и step), ни списка значений "
+       "(values)"},
+      {"qw;;;;2 0 3",
+       "строка 13: qw: значение «0» равно нулю, а нуль программа не принимает "
+       "(поле станет «Нет значения»)"},
+      {"qw;0;3;1;",
+       "строка 13: qw: значение «0» равно нулю, а нуль программа не принимает "
+       "(поле станет «Нет значения»)"},
+      {"qw;;;;2,5м",
+       "строка 13: qw: «2.5м» не число (целая часть от дробной отделяется "
+       "точкой или запятой)"},
+      {"qw;;;;1O",
+       "строка 13: qw: «1O» не число (целая часть от дробной отделяется точкой "
+       "или запятой)"},
+      {"qw;;;;-2",
+       "строка 13: qw: значение «-2» отрицательно: размеры, моменты инерции и "
+       "нагрузки задания больше нуля"},
       {"qw;;;;1,23456789012345678",
        "строка 13: qw: в значении «1.23456789012345678» больше 15 значащих цифр, а отчет "
        "печатает не больше 15"},
       {"qw;;;;2 3 2,0", "строка 13: qw: значение 2.0 повторяется в списке (оно равно 2)"},
-      {"dmax;;;;2", "строка 13: неизвестное поле «dmax» (может быть, Dmax? строчные и "
-                    "прописные буквы различаются)"},
-      {"Q;;;;2", "строка 13: неизвестное поле «Q»; поля называются так: Hl Il bl Hu Iu bu L "
-                 "Ig qr qs Fw qw Dmax Dmin T"},
+      {"dmax;;;;2",
+       "строка 13: неизвестное поле «dmax» (может быть, Dmax? строчные и "
+       "прописные буквы различаются)"},
+      {"Q;;;;2",
+       "строка 13: неизвестное поле «Q»; поля называются так: Hl Il bl Hu Iu bu L "
+       "Ig qr qs Fw qw Dmax Dmin T"},
       {"T;;;;2", "строка 16: T: поле уже задано в строке 13"},
       {"", "нет строки поля qw (значение, которое не меняется, задается списком из одного)"},
   };
@@ -136,7 +143,8 @@ TEST(VariantRanges, EachFaultIsNamedWithItsLineAndBox) {
     const VariantRanges ranges =
         RangesOf("box;lowest;highest;step;values\r\n" + RangesWith("qw", c.Line));
     EXPECT_NE(std::find(ranges.Faults.begin(), ranges.Faults.end(), c.Fault), ranges.Faults.end())
-        << c.Line << "\n" << ::testing::PrintToString(ranges.Faults);
+        << c.Line << "\n"
+        << ::testing::PrintToString(ranges.Faults);
   }
 }
 

@@ -18,14 +18,21 @@ TEST(VariantStudents, AListInEveryFormAGroupFileHas) {
     VariantGroup Expected;
   };
   const std::vector<Case> cases = {
-      {"UTF-8, the group on the command line", "name\nПетров ПП\n\"Смирнова, А.В.\"\n", "3ПГ311",
+      {"UTF-8, the group on the command line",
+       "name\nПетров ПП\n\"Смирнова, А.В.\"\n",
+       "3ПГ311",
        {"3ПГ311", {"Петров ПП", "Смирнова, А.В."}}},
-      {"Windows-1251 with its own group column", cp1251, "",
+      {"Windows-1251 with its own group column",
+       cp1251,
+       "",
        {"3ПГ311", {"Петров ПП", "Смирнова АВ"}}},
-      {"the command line's group before the column's", cp1251, "3ПГ312",
+      {"the command line's group before the column's",
+       cp1251,
+       "3ПГ312",
        {"3ПГ312", {"Петров ПП", "Смирнова АВ"}}},
       {"a group file of --batch, its numbers passed over",
-       "\xEF\xBB\xBFname,group,L,qw\r\nПетров ПП,3ПГ311,24,2.5\r\n", "",
+       "\xEF\xBB\xBFname,group,L,qw\r\nПетров ПП,3ПГ311,24,2.5\r\n",
+       "",
        {"3ПГ311", {"Петров ПП"}}},
   };
   for (const Case& c : cases) {
@@ -39,10 +46,10 @@ TEST(VariantStudents, AListInEveryFormAGroupFileHas) {
 TEST(VariantStudents, ListsThatNameNoOneOrTwoGroupsAreRefused) {
   EXPECT_EQ(ReadStudentList(SourceOf("group\n3ПГ311\n"), "").Faults,
             std::vector<std::string>{"в строке заголовка нет столбца name с фамилиями студентов"});
-  EXPECT_EQ(ReadStudentList(SourceOf("name,group\nПетров ПП,3ПГ311\nСмирнова АВ,3ПГ312\n"), "")
-                .Faults,
-            std::vector<std::string>{"строка 3: группа «3ПГ312», а в строке 2 «3ПГ311»: в файле "
-                                     "вариантов одна группа (или укажите --group)"});
+  EXPECT_EQ(
+      ReadStudentList(SourceOf("name,group\nПетров ПП,3ПГ311\nСмирнова АВ,3ПГ312\n"), "").Faults,
+      std::vector<std::string>{"строка 3: группа «3ПГ312», а в строке 2 «3ПГ311»: в файле "
+                               "вариантов одна группа (или укажите --group)"});
 }
 
 TEST(VariantStudents, NamesAndGroupsNoVariantsFileMayHold) {
@@ -54,17 +61,22 @@ TEST(VariantStudents, NamesAndGroupsNoVariantsFileMayHold) {
   const std::vector<Case> cases = {
       {{"Петров ПП"}, "", "группа не названа: укажите --group"},
       {{"Петров ПП"}, "3ПГ310", "группа «3ПГ310»: это подсказка окна, и программа не примет ее"},
-      {{"Петров ПП"}, "3ПГ/311",
+      {{"Петров ПП"},
+       "3ПГ/311",
        "группа «3ПГ/311»: в имени файла отчета не может быть знаков <>:\"/\\|?* и управляющих "
        "знаков"},
-      {{"ИИванов ИИ"}, "3ПГ311",
+      {{"ИИванов ИИ"},
+       "3ПГ311",
        "студент 1 «ИИванов ИИ»: это подсказка окна, и программа не примет ее"},
-      {{"Петров ПП", "=1+1"}, "3ПГ311",
+      {{"Петров ПП", "=1+1"},
+       "3ПГ311",
        "студент 2 «=1+1»: начинается со знака формулы =, и табличный редактор вычислил бы ее"},
       {{"Петров ПП", ""}, "3ПГ311", "студент 2 «»: пусто"},
-      {{std::string(81, 'x')}, "3ПГ311",
+      {{std::string(81, 'x')},
+       "3ПГ311",
        "студент 1 «" + std::string(81, 'x') + "»: длиннее 80 знаков"},
-      {{"Петров ПП", "Смирнова АВ", "Петров ПП"}, "3ПГ311",
+      {{"Петров ПП", "Смирнова АВ", "Петров ПП"},
+       "3ПГ311",
        "студент 3 «Петров ПП»: та же фамилия, что у студента 1: их отчеты назывались бы "
        "одинаково"},
       {{}, "3ПГ311", "в списке нет ни одного студента"},

@@ -63,9 +63,9 @@ TEST_F(Win32Form, EveryControlAtTheOneFittedScaleWithItsCaptionAndFont) {
     if (entry.Kind == ControlKind::Label) {
       EXPECT_EQ((style & SS_TYPEMASK) == SS_CENTER, entry.Align == TextAlign::Centre);
       EXPECT_TRUE(style & SS_NOPREFIX);
-      const COLORREF expected = entry.Colour ? RGB(entry.Colour->Red, entry.Colour->Green,
-                                                  entry.Colour->Blue)
-                                            : GetSysColor(COLOR_WINDOWTEXT);
+      const COLORREF expected =
+          entry.Colour ? RGB(entry.Colour->Red, entry.Colour->Green, entry.Colour->Blue)
+                       : GetSysColor(COLOR_WINDOWTEXT);
       SendMessageW(Form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                    reinterpret_cast<LPARAM>(control));
       EXPECT_EQ(GetTextColor(dc), expected);
@@ -142,7 +142,8 @@ TEST_F(Win32Form, TabbingScrollsTheFocusedBoxIntoView) {
 TEST_F(Win32Form, FocusStartsInTheNameWithItsTextSelectedAndFollowsTheTable) {
   EXPECT_EQ(GetFocus(), Item(1));
   DWORD start = 1, end = 0;
-  SendMessageW(Item(1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageW(Item(1), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, DWORD(GetWindowTextLengthW(Item(1))));
 
@@ -174,7 +175,11 @@ TEST_F(Win32Form, EveryWayOfPressingWritesTheRunsReport) {
     void (*Do)(Win32Form& test);
   };
   const Press presses[] = {
-      {"click", [](Win32Form& t) { SendMessageW(t.Item(Command1Id), BM_CLICK, 0, 0); t.Pump(); }},
+      {"click",
+       [](Win32Form& t) {
+         SendMessageW(t.Item(Command1Id), BM_CLICK, 0, 0);
+         t.Pump();
+       }},
       {"Enter in the name", [](Win32Form& t) { t.Key(t.Item(1), VK_RETURN); }},
       {"Enter in Text17", [](Win32Form& t) { t.Key(t.Item(17), VK_RETURN); }},
       {"Space on Command1", [](Win32Form& t) { t.Key(t.Item(Command1Id), VK_SPACE); }},
@@ -430,8 +435,8 @@ TEST_F(Win32FormWheel, ANotchScrollsTheSystemsLinesOrAPage) {
     UINT Lines;
     int Notch;  // pixels
   };
-  for (const Setting& setting : {Setting{1, Line()}, Setting{5, 5 * Line()},
-                                 Setting{WHEEL_PAGESCROLL, page}}) {
+  for (const Setting& setting :
+       {Setting{1, Line()}, Setting{5, 5 * Line()}, Setting{WHEEL_PAGESCROLL, page}}) {
     SCOPED_TRACE(setting.Lines);
     WheelSettings settings(setting.Lines, 3);
     SendMessageW(Form, WM_HSCROLL, SB_TOP, 0);

@@ -56,4 +56,3 @@ class Win32Form : public testing::Test {
   std::filesystem::path Before;
   HWND Form = nullptr;
 };
-

@@ -47,10 +47,9 @@ static bool SummaryReplacesInput(const std::string& summary, const std::string& 
 
 static bool WriteSummary(const std::string& path, const std::string& bytes, std::ostream& err) {
   const std::filesystem::path file = PathFromUtf8(path);
-  const SavedFile saved =
-      SaveWholeFile(file.has_parent_path() ? file.parent_path() : ".",
-                    Utf8FromPath(file.filename()), bytes, "Файл сводки",
-                    {"папка сводки", "в папку сводки"});
+  const SavedFile saved = SaveWholeFile(file.has_parent_path() ? file.parent_path() : ".",
+                                        Utf8FromPath(file.filename()), bytes, "Файл сводки",
+                                        {"папка сводки", "в папку сводки"});
   if (!saved.Written || saved.Warned) err << "karkas-cli: " << saved.Message << '\n';
   return saved.Written;
 }

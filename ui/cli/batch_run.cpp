@@ -129,9 +129,9 @@ static std::vector<std::string_view> ListEmptyBoxes(RowEnd end, const FormTexts&
 
 // A row whose report would replace one written earlier in this batch is computed in memory
 // only, which tells a clash from the row's own reason to stop.
-static RowEnd RunRow(FormTexts& form, unsigned line,
-                     const std::filesystem::path& directory, BatchState& state,
-                     RunOutcome& outcome, std::string& message, unsigned& earlierRow) {
+static RowEnd RunRow(FormTexts& form, unsigned line, const std::filesystem::path& directory,
+                     BatchState& state, RunOutcome& outcome, std::string& message,
+                     unsigned& earlierRow) {
   earlierRow = FindWrittenName(state.Written, ReportFileName(form.Text[1], form.Text[2]));
   if (earlierRow != 0) {
     ReportFile inMemory;
@@ -165,8 +165,8 @@ static void AddSummaryRow(SummaryOnDisk& summary, const SheetRow& row, std::ostr
 }
 
 // Said once, when the first row shows it.
-static void SayWhatTheFileIs(const GroupFile& file, const BatchRequest& request,
-                             BatchState& state, std::ostream& err) {
+static void SayWhatTheFileIs(const GroupFile& file, const BatchRequest& request, BatchState& state,
+                             std::ostream& err) {
   if (file.Encoding == GroupEncoding::Windows1251 && !state.EncodingSaid) {
     state.EncodingSaid = true;
     err << "karkas-cli: " << VisibleText(request.GroupFile)
@@ -243,9 +243,9 @@ static void PrintCount(const BatchState& state, bool json, std::ostream& out) {
     out << text << '\n';
     return;
   }
-  out << "Итого: записано " << n(RowEnd::Written) << ", остановлено на исходных данных "
-      << stopped << ", не записано " << n(RowEnd::NotWritten) << ", совпадений имен "
-      << n(RowEnd::Clash) << ".\n";
+  out << "Итого: записано " << n(RowEnd::Written) << ", остановлено на исходных данных " << stopped
+      << ", не записано " << n(RowEnd::NotWritten) << ", совпадений имен " << n(RowEnd::Clash)
+      << ".\n";
 }
 
 // The summary goes where the reports go: written whole or not at all. Its temporary file is
@@ -334,8 +334,7 @@ static int RunOpenedGroup(GroupFile& file, const BatchRequest& request,
   if (!file.Fault.empty()) {
     // A file cut short by a read error is said as that, not as the fault it then seems to
     // have; a file that cannot be read is no fault of the command line.
-    err << "karkas-cli: " << group << ": " << (file.ReadFailed ? readProblem : file.Fault)
-        << '\n';
+    err << "karkas-cli: " << group << ": " << (file.ReadFailed ? readProblem : file.Fault) << '\n';
     return file.ReadFailed ? ExitFileNotWritten : ExitUsage;
   }
   BatchState state;

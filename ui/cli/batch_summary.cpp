@@ -29,8 +29,8 @@ static std::string_view RowEndWord(RowEnd end) {
 
 SheetRow SummaryHeader() {
   SheetRow row;
-  for (const char* title : {"Строка файла", "Фамилия", "Группа", "Итог", "Сообщение", "Файл отчета",
-                            "Замечания"})
+  for (const char* title :
+       {"Строка файла", "Фамилия", "Группа", "Итог", "Сообщение", "Файл отчета", "Замечания"})
     row.emplace_back(std::string(title));
   for (std::string_view title : CaseTitles) {
     for (int i = 1; i <= 3; ++i) row.push_back(std::string(title) + " X" + std::to_string(i));

@@ -27,11 +27,12 @@ bool CheckedOutput::Write(std::string_view text) {
 bool CheckedOutput::Flush() {
   std::string_view rest = Held;
   while (Failure == 0 && !rest.empty()) {
-    const auto n = RetryInterrupted([&] {
-      return write(Descriptor, rest.data(), static_cast<unsigned>(rest.size()));
-    });
-    if (n < 0) Failure = errno ? errno : EIO;
-    else rest.remove_prefix(static_cast<std::size_t>(n));
+    const auto n = RetryInterrupted(
+        [&] { return write(Descriptor, rest.data(), static_cast<unsigned>(rest.size())); });
+    if (n < 0)
+      Failure = errno ? errno : EIO;
+    else
+      rest.remove_prefix(static_cast<std::size_t>(n));
   }
   Held.clear();
   return Failure == 0;

@@ -95,8 +95,7 @@ static void WriteGoverning(JsonWriter& w, const std::vector<GoverningForces>& go
 
 void WriteCombinationsJson(JsonWriter& w, const RunOutcome& outcome,
                            const CombinationRules& rules) {
-  if (outcome.End == RunEnd::StoppedOnInput || outcome.Solution.Cases.empty())
-    return WriteNull(w);
+  if (outcome.End == RunEnd::StoppedOnInput || outcome.Solution.Cases.empty()) return WriteNull(w);
   const CombinationTable table =
       BuildCombinationTable(outcome.Solution.Cases, outcome.Input.bl, rules);
   BeginObject(w);

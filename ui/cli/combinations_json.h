@@ -9,5 +9,4 @@
 // when a case has no solution, or the forces of each load at sections 1..4, per kind of
 // combination each row with its loads, their factors and its M, N and Q (null loads and
 // forces where the row has no combination), and the governing rows with their kinds.
-void WriteCombinationsJson(JsonWriter& w, const RunOutcome& outcome,
-                           const CombinationRules& rules);
+void WriteCombinationsJson(JsonWriter& w, const RunOutcome& outcome, const CombinationRules& rules);

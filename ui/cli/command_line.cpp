@@ -38,8 +38,10 @@ std::string ParseCommandLine(CommandLine& line, const std::vector<std::string>& 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (operandsOnly || !LooksLikeOption(arg)) {
-      if (arg == "--" && !operandsOnly) operandsOnly = true;
-      else line.Operands.push_back(arg);
+      if (arg == "--" && !operandsOnly)
+        operandsOnly = true;
+      else
+        line.Operands.push_back(arg);
       continue;
     }
     const std::size_t equals = arg.find('=');

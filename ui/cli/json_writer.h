@@ -26,7 +26,7 @@ void WriteBool(JsonWriter& w, bool value);
 void WriteNumber(JsonWriter& w, double value);
 void WriteInteger(JsonWriter& w, long long value);
 void WriteString(JsonWriter& w, std::string_view text);
-void WriteNumbers(JsonWriter& w, std::span<const double> values);  // as an array
+void WriteNumbers(JsonWriter& w, std::span<const double> values);      // as an array
 void WriteStrings(JsonWriter& w, std::span<const std::string> texts);  // as an array
 
 // A key and its value.

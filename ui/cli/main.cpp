@@ -95,8 +95,8 @@ static std::string HelpFor(std::string_view key) {
 static std::string Synopsis(const CommandLine& line) {
   const std::string start = "  karkas-cli ";
   const std::size_t indent = start.size();
-  return "Использование:\n" + start + SynopsisOf(line, OneStudentForm, {}, indent) + "\n" +
-         start + SynopsisOf(line, BatchForm, {"--batch"}, indent) + "\n" + start +
+  return "Использование:\n" + start + SynopsisOf(line, OneStudentForm, {}, indent) + "\n" + start +
+         SynopsisOf(line, BatchForm, {"--batch"}, indent) + "\n" + start +
          SynopsisOf(line, CheckForm, {"--check"}, indent) + " ФАЙЛ...\n" + start +
          SynopsisOf(line, VariantsForm, {"--variants"}, indent) + "\n" + start +
          "--help | --version\n";
@@ -123,8 +123,8 @@ static int WithStandardStreams(CheckedOutput& output, Command command) {
 }
 
 static int ReportUsageError(const CommandLine& line, const std::string& message) {
-  Print(stderr, "karkas-cli: " + message + "\n" + Synopsis(line) +
-                    "Подробнее: karkas-cli --help\n");
+  Print(stderr,
+        "karkas-cli: " + message + "\n" + Synopsis(line) + "Подробнее: karkas-cli --help\n");
   return ExitUsage;
 }
 
@@ -164,15 +164,13 @@ static CommandLine DeclareOptions(Arguments& a) {
             a.RoofLoadFactor);
   AddFlag(line, "--trace", OneStudentForm, "Записать рядом с отчетом и ход расчета с проверками",
           a.Beside[TraceOutput]);
-  AddOption(line, "--batch", "ФАЙЛ", BatchForm, "Рассчитать всех студентов файла CSV",
-            a.BatchFile);
+  AddOption(line, "--batch", "ФАЙЛ", BatchForm, "Рассчитать всех студентов файла CSV", a.BatchFile);
   AddOption(line, "--summary", "ФАЙЛ", BatchForm | CheckForm,
             "Записать сводку группы (с --check --against - итоги проверки) в CSV", a.SummaryFile);
   AddFlag(line, "--check", CheckForm,
           "Проверить сданные отчеты: их файлы называются после параметров", a.Check);
   AddOption(line, "--against", "ФАЙЛ", CheckForm,
-            "Сверить отчеты с файлом вариантов: свой ли вариант у каждого студента",
-            a.AgainstFile);
+            "Сверить отчеты с файлом вариантов: свой ли вариант у каждого студента", a.AgainstFile);
   AddOption(line, "--variants", "ФАЙЛ", VariantsForm,
             "Составить варианты группы по диапазонам из файла CSV", a.RangesFile);
   AddOption(line, "--count", "ЧИСЛО", VariantsForm, "Число вариантов (без --names)", a.Count);
@@ -212,19 +210,17 @@ static std::string ChooseForm(const CommandLine& line, const Arguments& a, Comma
 
 // The group's variants drawn from the teacher's ranges.
 static int RunForVariants(const CommandLine& line, const Arguments& a, CheckedOutput& output) {
-  VariantsRequest request{a.RangesFile, a.NamesFile, "", std::nullopt, std::nullopt,
-                          PathFromUtf8(a.Directory)};
+  VariantsRequest request{a.RangesFile, a.NamesFile,  "",
+                          std::nullopt, std::nullopt, PathFromUtf8(a.Directory)};
   if (FindOption(line, "--group")->Given) request.Group = a.Form.Text[2];
   if (FindOption(line, "--count")->Given) request.Count = a.Count;
   if (FindOption(line, "--seed")->Given) request.Seed = a.Seed;
-  return WithStandardStreams(output, [&](std::ostream& out, std::ostream& err) {
-    return RunVariants(request, out, err);
-  });
+  return WithStandardStreams(
+      output, [&](std::ostream& out, std::ostream& err) { return RunVariants(request, out, err); });
 }
 
 // The combinations' rules --code and --roof-load-factor choose, or the fault of one refused.
-static std::string ReadRules(const CommandLine& line, const Arguments& a,
-                             CombinationRules& rules) {
+static std::string ReadRules(const CommandLine& line, const Arguments& a, CombinationRules& rules) {
   if (FindOption(line, "--code")->Given) {
     const std::optional<LoadCode> read = ReadLoadCode(a.Code);
     if (!read) return "нормы \"" + a.Code + "\" не известны: snip или sp20";
@@ -248,8 +244,7 @@ static int RunForOneStudent(const CommandLine& line, const Arguments& a,
   options.Rules = rules;
   if (FindOption(line, "--diagrams")->Given) options.Diagrams = PathFromUtf8(a.DiagramsDir);
   std::string printed, warnings;
-  const int status =
-      RunOneStudent(a.Form, PathFromUtf8(a.Directory), options, printed, warnings);
+  const int status = RunOneStudent(a.Form, PathFromUtf8(a.Directory), options, printed, warnings);
   output.Write(printed);
   if (!warnings.empty()) {
     output.Flush();  // after what the run printed, also where both streams go to one file

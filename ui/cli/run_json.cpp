@@ -95,8 +95,7 @@ void WriteRunMembers(JsonWriter& w, const FormTexts& before, const FormTexts& af
   WriteMember(w, "caption", after.Label25);
   WriteKey(w, "changed");
   BeginObject(w);
-  for (const ChangedBox& box : ListChangedBoxes(before, after))
-    WriteMember(w, box.Key, box.Text);
+  for (const ChangedBox& box : ListChangedBoxes(before, after)) WriteMember(w, box.Key, box.Text);
   EndObject(w);
   WriteKey(w, "surface");
   WriteStrings(w, after.SurfaceLines);
@@ -109,8 +108,7 @@ void WriteRunMembers(JsonWriter& w, const FormTexts& before, const FormTexts& af
   WriteMember(w, "written", written);
   WriteKey(w, "cases");
   BeginArray(w);
-  const std::vector<CaseCheckFigures> checks =
-      CheckForceMethod(outcome.Input, outcome.Solution);
+  const std::vector<CaseCheckFigures> checks = CheckForceMethod(outcome.Input, outcome.Solution);
   for (std::size_t c = 0; c < checks.size(); ++c)
     WriteCase(w, outcome.Solution.Cases[c], checks[c]);
   EndArray(w);

@@ -108,9 +108,8 @@ int RunVariants(const VariantsRequest& request, std::ostream& out, std::ostream&
     return ExitUsage;
   }
   VariantRanges ranges;
-  if (!ReadWholeFile(request.RangesFile, err, [&](GroupBytes source) {
-        ranges = ReadVariantRanges(std::move(source));
-      }))
+  if (!ReadWholeFile(request.RangesFile, err,
+                     [&](GroupBytes source) { ranges = ReadVariantRanges(std::move(source)); }))
     return ExitUsage;
   if (!SayFaults(request.RangesFile, ranges.Faults, err)) return ExitUsage;
   StudentList list;
@@ -141,9 +140,8 @@ int RunVariants(const VariantsRequest& request, std::ostream& out, std::ostream&
   }
   int status = ExitSuccess;
   for (const auto& [name, bytes] : files) {
-    const SavedFile saved = SaveWholeFile(request.Directory, name, bytes,
-                                          name == files[0].first ? "Файл вариантов"
-                                                                 : "Файл задания");
+    const SavedFile saved = SaveWholeFile(
+        request.Directory, name, bytes, name == files[0].first ? "Файл вариантов" : "Файл задания");
     (saved.Written ? out : err) << (saved.Written ? "" : "karkas-cli: ") << saved.Message << '\n';
     if (!saved.Written) status = ExitFileNotWritten;
   }

@@ -10,8 +10,8 @@
 // assignment sheet) into `Directory`.
 struct VariantsRequest {
   std::string RangesFile;
-  std::string NamesFile;  // the students' list; empty for numbered variants
-  std::string Group;      // --group; may be empty when the list names the group
+  std::string NamesFile;                   // the students' list; empty for numbered variants
+  std::string Group;                       // --group; may be empty when the list names the group
   std::optional<std::string> Count, Seed;  // as typed
   std::filesystem::path Directory;
 };

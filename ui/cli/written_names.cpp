@@ -10,7 +10,9 @@ static std::uint64_t Fingerprint(std::string_view text) {
   return h == 0 ? 1 : h;
 }
 
-static NameTable& TableOf(WrittenNames& names, std::uint64_t key) { return names.Tables[key >> 56]; }
+static NameTable& TableOf(WrittenNames& names, std::uint64_t key) {
+  return names.Tables[key >> 56];
+}
 static const NameTable& TableOf(const WrittenNames& names, std::uint64_t key) {
   return names.Tables[key >> 56];
 }

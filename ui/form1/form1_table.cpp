@@ -9,13 +9,19 @@ static constexpr FontStyle Serif13{"Times New Roman", 13.8};
 static constexpr Rgb Blue{0, 0, 255};
 
 static constexpr ControlSpec Box(std::string_view name, int box, TwipRect place) {
-  return {ControlKind::TextBox, name, box, place, {}, SansBox,
-          box == 1 ? TextAlign::Left : TextAlign::Centre, std::nullopt, false};
+  return {ControlKind::TextBox,
+          name,
+          box,
+          place,
+          {},
+          SansBox,
+          box == 1 ? TextAlign::Left : TextAlign::Centre,
+          std::nullopt,
+          false};
 }
 
-static constexpr ControlSpec Label(std::string_view name, TwipRect place,
-                                   std::string_view caption, FontStyle font,
-                                   TextAlign align = TextAlign::Left,
+static constexpr ControlSpec Label(std::string_view name, TwipRect place, std::string_view caption,
+                                   FontStyle font, TextAlign align = TextAlign::Left,
                                    std::optional<Rgb> colour = std::nullopt, bool wraps = false) {
   return {ControlKind::Label, name, 0, place, caption, font, align, colour, wraps};
 }
@@ -23,8 +29,15 @@ static constexpr ControlSpec Label(std::string_view name, TwipRect place,
 const std::array<ControlSpec, 43> Form1Table = {{
     Box("Text1", 1, {240, 2160, 3252, 492}),
     Box("Text2", 2, {240, 2760, 3252, 492}),
-    {ControlKind::Button, "Command1", 0, {1440, 960, 2532, 492}, "Выполнить расчет",
-     {"Times New Roman", 13.2, false, true}, TextAlign::Left, std::nullopt, false},
+    {ControlKind::Button,
+     "Command1",
+     0,
+     {1440, 960, 2532, 492},
+     "Выполнить расчет",
+     {"Times New Roman", 13.2, false, true},
+     TextAlign::Left,
+     std::nullopt,
+     false},
     Box("Text3", 3, {240, 4800, 2172, 432}),
     Box("Text4", 4, {240, 5400, 2172, 432}),
     Box("Text5", 5, {240, 6000, 2172, 432}),
@@ -57,16 +70,13 @@ const std::array<ControlSpec, 43> Form1Table = {{
     Label("Label12", {11760, 4920, 6252, 372}, "Нагрузка от собственного веса шатра (кН/м)",
           Serif12),
     Label("Label13", {11760, 6120, 6132, 252}, "Снеговая нагрузка (кН/м)", Serif12),
-    Label("Label14", {11760, 7680, 4572, 372}, "Сосредоточенная ветровая нагрузка (кН).",
-          Serif12),
-    Label("Label15", {11760, 8400, 4692, 372}, "Распределенная ветровая нагрузка (кН/м)",
-          Serif12),
+    Label("Label14", {11760, 7680, 4572, 372}, "Сосредоточенная ветровая нагрузка (кН).", Serif12),
+    Label("Label15", {11760, 8400, 4692, 372}, "Распределенная ветровая нагрузка (кН/м)", Serif12),
     Label("Label16", {11760, 9120, 5892, 372}, "Максимальная вертикальная крановая нагрузка (кН)",
           Serif12),
     Label("Label17", {11760, 9840, 5772, 372}, "Минимальная вертикальная крановая нагрузка (кН)",
           Serif12),
-    Label("Label18", {11760, 10440, 5892, 372}, "Горизонтальная крановая нагрузка (кН)",
-          Serif12),
+    Label("Label18", {11760, 10440, 5892, 372}, "Горизонтальная крановая нагрузка (кН)", Serif12),
     Label("Label19", {6240, 840, 13092, 492},
           "Программа предназначена для выполнения статического расчета плоской рамы каркаса "
           "одноэтажного однопролетного промышленного здания оснащенного мостовыми кранами. ",

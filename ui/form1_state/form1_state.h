@@ -44,7 +44,7 @@ struct Form1Press {
   // The boxes whose text the run changed: a view sets only these, so the others keep their
   // cursor and undo history.
   std::vector<int> RewrittenBoxes;
-  bool SurfaceChanged = false;  // lines were drawn on the window's surface: repaint it
+  bool SurfaceChanged = false;          // lines were drawn on the window's surface: repaint it
   RunEnd End = RunEnd::StoppedOnInput;  // ReportWritten: state.Shown holds this press now
 };
 

@@ -44,9 +44,8 @@ CombinationsPage::CombinationsPage(std::size_t row, Form1State& state, QWidget* 
 // A refused gamma_f leaves the text as it was and says why; the code takes effect at once. A
 // choice holds for the presses after it.
 void CombinationsPage::ChoiceChanged() {
-  const std::string status =
-      ChooseRules(State, static_cast<LoadCode>(Code->currentData().toInt()),
-                  RoofLoadFactor->text().toStdString());
+  const std::string status = ChooseRules(State, static_cast<LoadCode>(Code->currentData().toInt()),
+                                         RoofLoadFactor->text().toStdString());
   if (State.Shown) ShowFile(ContentOf(State).Files[Row]);
   if (!status.empty()) ShowStatus(status);
 }

@@ -63,8 +63,8 @@ QLineEdit* MakePathLine(QWidget* parent, const QString& objectName) {
 
 void ShowPath(QLineEdit* line, const std::filesystem::path& file) {
   const std::u8string path = file.u8string();
-  line->setToolTip(QString::fromUtf8(reinterpret_cast<const char*>(path.data()),
-                                     qsizetype(path.size())));
+  line->setToolTip(
+      QString::fromUtf8(reinterpret_cast<const char*>(path.data()), qsizetype(path.size())));
   ShowPathFitted(line);
 }
 
@@ -78,8 +78,8 @@ QPlainTextEdit* MakeFileText(QWidget* parent, const QString& objectName) {
   return text;
 }
 
-QSize FileTextPageHint(const QWidget& page, const QPlainTextEdit& text, QSize around,
-                       int columns, int lines) {
+QSize FileTextPageHint(const QWidget& page, const QPlainTextEdit& text, QSize around, int columns,
+                       int lines) {
   const QFontMetrics metrics(text.font());
   const int chrome = 2 * text.frameWidth() + 2 * qRound(text.document()->documentMargin()) +
                      page.style()->pixelMetric(QStyle::PM_ScrollBarExtent);

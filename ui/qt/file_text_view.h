@@ -26,5 +26,5 @@ QFont ReportTextFont();
 QPlainTextEdit* MakeFileText(QWidget* parent, const QString& objectName);
 
 // The size of `page` (whose own hint is `around`) that shows `columns` by `lines` of `text`.
-QSize FileTextPageHint(const QWidget& page, const QPlainTextEdit& text, QSize around,
-                       int columns, int lines);
+QSize FileTextPageHint(const QWidget& page, const QPlainTextEdit& text, QSize around, int columns,
+                       int lines);

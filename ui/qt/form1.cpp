@@ -19,8 +19,7 @@
 #include "ui/qt/guide_window.h"
 #include "ui/qt/results_window.h"
 
-Form1::Form1(QWidget* parent)
-    : QWidget(parent), Controls(BuildForm1(this, State.Texts)) {
+Form1::Form1(QWidget* parent) : QWidget(parent), Controls(BuildForm1(this, State.Texts)) {
   connect(Controls.Command1, &QPushButton::clicked, this, &Form1::Command1Clicked);
   // Enter in any box presses the button, as a dialog's default button does; the cursor stays
   // in the box.

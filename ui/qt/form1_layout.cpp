@@ -15,8 +15,8 @@
 
 static QRect ToPixels(TwipRect r) {
   const int dpi = DeviceIndependentDpi;
-  return QRect(TwipsToPixels(r.Left, dpi), TwipsToPixels(r.Top, dpi),
-               TwipsToPixels(r.Width, dpi), TwipsToPixels(r.Height, dpi));
+  return QRect(TwipsToPixels(r.Left, dpi), TwipsToPixels(r.Top, dpi), TwipsToPixels(r.Width, dpi),
+               TwipsToPixels(r.Height, dpi));
 }
 
 static QString ToQString(std::string_view utf8) {
@@ -94,8 +94,8 @@ static int CaptionHeight(const QLabel* label, int width, LineHeights& lineHeight
   if (label->wordWrap()) {
     const QRect room(0, 0, width, 1 << 20);
     const int flags = Qt::TextWordWrap | label->alignment();
-    height = std::max(height, QFontMetrics(label->font()).boundingRect(room, flags, label->text())
-                                  .height());
+    height = std::max(
+        height, QFontMetrics(label->font()).boundingRect(room, flags, label->text()).height());
   }
   return height;
 }
@@ -129,8 +129,12 @@ Form1Controls BuildForm1(QWidget* form, const FormTexts& texts) {
   Form1Controls controls;
   for (const ControlSpec& entry : Form1Table) {
     switch (entry.Kind) {
-      case ControlKind::TextBox: controls.Text[entry.Box] = AddTextBox(form, entry, texts); break;
-      case ControlKind::Button: controls.Command1 = AddButton(form, entry); break;
+      case ControlKind::TextBox:
+        controls.Text[entry.Box] = AddTextBox(form, entry, texts);
+        break;
+      case ControlKind::Button:
+        controls.Command1 = AddButton(form, entry);
+        break;
       case ControlKind::Label:
         QLabel* label = AddLabel(form, entry);
         if (entry.Name == "Label25") controls.Label25 = label;

@@ -92,19 +92,18 @@ static void AddScrollBars(QWidget* form, const Form1Fit& fit, int extent) {
   // Tabbing to a box out of view scrolls it into view, with a line of room around it.
   auto* scrolling = new Scrolling(form, down ? down : across);
   const int room = ScrollLineHeight(ScaleForm1(fit.Scale), 96);
-  QObject::connect(qApp, &QApplication::focusChanged, scrolling,
-                   [form, across, down, shown, room](QWidget*, QWidget* now) {
-                     if (!now || now->isWindow() || now->parentWidget() != form) return;
-                     const QRect place = now->geometry();
-                     if (across)
-                       across->setValue(RevealScroll(across->value(), place.left(),
-                                                     place.left() + place.width(), shown.width(),
-                                                     room));
-                     if (down)
-                       down->setValue(RevealScroll(down->value(), place.top(),
-                                                   place.top() + place.height(), shown.height(),
-                                                   room));
-                   });
+  QObject::connect(
+      qApp, &QApplication::focusChanged, scrolling,
+      [form, across, down, shown, room](QWidget*, QWidget* now) {
+        if (!now || now->isWindow() || now->parentWidget() != form) return;
+        const QRect place = now->geometry();
+        if (across)
+          across->setValue(RevealScroll(across->value(), place.left(), place.left() + place.width(),
+                                        shown.width(), room));
+        if (down)
+          down->setValue(RevealScroll(down->value(), place.top(), place.top() + place.height(),
+                                      shown.height(), room));
+      });
 }
 
 static Form1Fit FitWithFrame(const QWidget* form, QMargins frame) {

@@ -25,9 +25,12 @@ static constexpr qint64 ActivationGraceMs = 500;
 // The page of row `row`, of the kind its file is shown by.
 static ResultsPage* MakePage(std::size_t row, Form1State& state) {
   switch (OutputFiles[row].Shows) {
-    case OutputPage::Report: return new ReportPage;
-    case OutputPage::CaseSheets: return new DiagramsPage;
-    case OutputPage::FileText: break;
+    case OutputPage::Report:
+      return new ReportPage;
+    case OutputPage::CaseSheets:
+      return new DiagramsPage;
+    case OutputPage::FileText:
+      break;
   }
   if (OutputFiles[row].TakesRules) return new CombinationsPage(row, state);
   return new FileSavingPage(row, state);

@@ -52,6 +52,6 @@ class ResultsWindow : public QWidget {
   QTabWidget* Tabs;
   std::vector<ResultsPage*> Pages;
   Form1State& State;
-  bool Placed = false;         // it opened once: later openings keep the place the user left
-  QElapsedTimer JustOpened;    // since the program opened it, for a platform that activates it
+  bool Placed = false;       // it opened once: later openings keep the place the user left
+  QElapsedTimer JustOpened;  // since the program opened it, for a platform that activates it
 };

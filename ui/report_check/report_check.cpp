@@ -23,7 +23,8 @@ static constexpr std::size_t MarkBase = 101;
 
 static FrameInput MarkedInput() {
   FrameInput in;
-  for (std::size_t k = 0; k < NumberBoxes.size(); ++k) in.*NumberBoxes[k].Field = double(MarkBase + k);
+  for (std::size_t k = 0; k < NumberBoxes.size(); ++k)
+    in.*NumberBoxes[k].Field = double(MarkBase + k);
   return in;
 }
 
@@ -118,8 +119,8 @@ static std::string RecoverHead(const std::vector<std::string>& lines, Recovered&
     for (const std::string& word : SplitBlanks(lines[i]))
       if (ReadPrintedNumber(word) || IsUnreadableNumber(word)) numbers.push_back(word);
     if (numbers.size() != boxes.size())
-      return where + " (исходные данные) должна содержать чисел: " +
-             std::to_string(boxes.size()) + ", а в ней " + std::to_string(numbers.size());
+      return where + " (исходные данные) должна содержать чисел: " + std::to_string(boxes.size()) +
+             ", а в ней " + std::to_string(numbers.size());
     for (std::size_t k = 0; k < boxes.size(); ++k) {
       if (IsUnreadableNumber(numbers[k])) return UnreadableValue(boxes[k], numbers[k]);
       found.Numbers[boxes[k]] = numbers[k];
@@ -134,9 +135,8 @@ static std::string RecoverLoadLine(LoadCase c, const std::vector<std::string>& l
                                    Recovered& found) {
   const std::vector<LineItem> items = BuildLoadLine(c, MarkedInput());
   const std::string& opening = std::get<std::string>(items.front());
-  const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.starts_with(opening);
-  });
+  const auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.starts_with(opening); });
   if (line == lines.end()) return "нет строки нагрузки \"" + opening + "...\"";
   std::string_view rest = std::string_view(*line).substr(opening.size());
   for (std::size_t k = 1; k < items.size(); k += 2) {
@@ -232,9 +232,9 @@ static std::size_t MissingFinalLineEnds(std::string_view file, std::string_view 
 static std::string LineEndsMessage(std::string change, std::size_t missingAtEnd) {
   if (missingAtEnd > 0) {
     if (!change.empty()) change += ", ";
-    change += missingAtEnd == 1 ? "в конце файла нет последнего CR LF"
-                                : "в конце файла нет последних " + std::to_string(missingAtEnd) +
-                                      " CR LF";
+    change += missingAtEnd == 1
+                  ? "в конце файла нет последнего CR LF"
+                  : "в конце файла нет последних " + std::to_string(missingAtEnd) + " CR LF";
   }
   return change.empty() ? "" : "концы строк изменены: " + change;
 }
@@ -251,9 +251,8 @@ RecoveredReport RecoverReport(std::string_view bytes) {
       std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; })) {
     if (!HoldsReportLine(SplitLines(bytes)))
       return {NotAReport("файл в кодировке UTF-8, и в нем нет ни одной строки отчета"), {}};
-    return {NotAReport(
-                "файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его "
-                "пересохранили в другой кодировке"),
+    return {NotAReport("файл в кодировке UTF-8, а программа пишет отчет в Windows-1251: его "
+                       "пересохранили в другой кодировке"),
             {}};
   }
   std::string lineEnds;
@@ -307,8 +306,8 @@ RecoveredReport RecoverReport(std::string_view bytes) {
       return recovered;
     }
     const std::size_t differsAt =
-        std::mismatch(file.begin(), file.end(), report.Bytes.begin(), report.Bytes.end())
-            .first - file.begin();
+        std::mismatch(file.begin(), file.end(), report.Bytes.begin(), report.Bytes.end()).first -
+        file.begin();
     if (!compared || differsAt > closestAt) {
       result = FirstDifference(file, report.Bytes, differsAt);
       result.LineEnds = LineEndsMessage(lineEnds, 0);

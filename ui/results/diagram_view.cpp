@@ -19,11 +19,10 @@ DiagramViewLayout LayOutDiagramView(const CaseSource& source, DiagramKind kind, 
                               SmallestViewText * pixelsPerUnit)};
 }
 
-ViewSize ReadableViewSize(const CaseSource& source, DiagramKind kind, double width,
-                          double height, double pixelsPerUnit) {
+ViewSize ReadableViewSize(const CaseSource& source, DiagramKind kind, double width, double height,
+                          double pixelsPerUnit) {
   const PageRect room = DrawingRoom(width, height, pixelsPerUnit);
-  const PageRect needed =
-      ReadablePanelRoom(source, kind, room, SmallestViewText * pixelsPerUnit);
+  const PageRect needed = ReadablePanelRoom(source, kind, room, SmallestViewText * pixelsPerUnit);
   return {std::max(width, width + needed.Width - room.Width),
           std::max(height, height + needed.Height - room.Height)};
 }

@@ -26,5 +26,5 @@ struct ViewSize {
   double Width = 0;
   double Height = 0;
 };
-ViewSize ReadableViewSize(const CaseSource& source, DiagramKind kind, double width,
-                          double height, double pixelsPerUnit = 1);
+ViewSize ReadableViewSize(const CaseSource& source, DiagramKind kind, double width, double height,
+                          double pixelsPerUnit = 1);

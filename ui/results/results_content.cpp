@@ -8,8 +8,7 @@
 #include "files/report_text.h"
 #include "rigid_links/link_stiffness.h"
 
-static FileContent DescribeFile(const ResultsInput& press, std::string fileName,
-                                std::string text) {
+static FileContent DescribeFile(const ResultsInput& press, std::string fileName, std::string text) {
   FileContent file{.FileName = std::move(fileName), .Path = {}, .Text = std::move(text)};
   file.Path = FilePathIn(press.Directory, file.FileName);
   return file;
@@ -37,8 +36,7 @@ ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules
   const FrameSolution& solution = press.Outcome.Solution;
   ResultsContent content;
   content.LinkWarning = LinkWarningOf(press);
-  for (std::size_t row = 0; row < OutputFiles.size(); ++row)
-    switch (OutputFiles[row].Shows) {
+  for (std::size_t row = 0; row < OutputFiles.size(); ++row) switch (OutputFiles[row].Shows) {
       case OutputPage::Report: {
         // The report as it is on disk, which is what the student hands in.
         const std::optional<std::string> report = ReadReportText(ReportPath(press));
@@ -49,11 +47,11 @@ ResultsContent DescribeResults(const ResultsInput& press, const CombinationRules
       case OutputPage::CaseSheets:
         for (std::size_t i = 0; i < solution.Cases.size(); ++i) {
           const CaseSource source = SourceOf(in, solution, i);
-          content.Cases.push_back({.Title = std::string(NamesOf(source.Case).Title),
-                                   .Source = source,
-                                   .Sheet = BuildCaseSheet(source, content.LinkWarning),
-                                   .SheetFileName = DiagramFileName(
-                                       source.Case, in.StudentName, in.GroupName, "svg")});
+          content.Cases.push_back(
+              {.Title = std::string(NamesOf(source.Case).Title),
+               .Source = source,
+               .Sheet = BuildCaseSheet(source, content.LinkWarning),
+               .SheetFileName = DiagramFileName(source.Case, in.StudentName, in.GroupName, "svg")});
         }
         break;
       case OutputPage::FileText:

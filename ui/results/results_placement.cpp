@@ -49,8 +49,8 @@ static std::optional<ResultsPlace> PlaceSideBySide(const ResultsRoom& room) {
     form.Left = std::max(screen.Left, screen.Right() - width - Gap - form.Width);
     left = form.Right() + Gap;
   }
-  return ResultsPlace{form, {left, Within(form.Top, height, screen.Top, screen.Bottom()),
-                             width, height}};
+  return ResultsPlace{form,
+                      {left, Within(form.Top, height, screen.Top, screen.Bottom()), width, height}};
 }
 
 // Steps from the opening size down to the minimum, each side on its own.

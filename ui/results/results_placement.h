@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-
 // Where the results window opens the first time, beside Form1 or over as little of it as the
 // screen allows, for every view of it; no Qt.
 

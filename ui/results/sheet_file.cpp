@@ -36,9 +36,8 @@ static constexpr FolderWords ChosenFolder = {"выбранная папка", "�
 
 std::string SaveSheetBytes(const std::filesystem::path& file, std::string_view bytes) {
   if (bytes.empty()) return FileFailureMessage(PendingFile{}, DiagramFileKind);
-  const SavedFile saved =
-      SaveWholeFile(file.parent_path(), Utf8FromPath(file.filename()), bytes, DiagramFileKind,
-                    ChosenFolder);
+  const SavedFile saved = SaveWholeFile(file.parent_path(), Utf8FromPath(file.filename()), bytes,
+                                        DiagramFileKind, ChosenFolder);
   return saved.Written ? std::string() : saved.Message;
 }
 

@@ -5,9 +5,9 @@
 #include "ui/run/box_input.h"
 
 // Swaps a placeholder for its other form and says why; any other text passes.
-static bool CheckPlaceholder(std::string& box, std::string& label,
-                             std::string_view placeholder, std::string_view swapped,
-                             std::string_view firstMessage, std::string_view againMessage) {
+static bool CheckPlaceholder(std::string& box, std::string& label, std::string_view placeholder,
+                             std::string_view swapped, std::string_view firstMessage,
+                             std::string_view againMessage) {
   if (box == placeholder) {
     box = swapped;
     label = firstMessage;

@@ -22,8 +22,14 @@ std::string ReportFileName(std::string_view studentName, std::string_view groupN
 }
 
 InputEcho MakeInputEcho(const FrameInput& in) {
-  return InputEcho{.Hl = in.Hl, .Hu = in.Hu, .L = in.L, .bl = in.bl, .bu = in.bu,
-                   .Il = in.Il, .Iu = in.Iu, .Ig = in.Ig};
+  return InputEcho{.Hl = in.Hl,
+                   .Hu = in.Hu,
+                   .L = in.L,
+                   .bl = in.bl,
+                   .bu = in.bu,
+                   .Il = in.Il,
+                   .Iu = in.Iu,
+                   .Ig = in.Ig};
 }
 
 // "Some value is zero" rather than the product of all fifteen, which underflows to zero for
@@ -45,8 +51,7 @@ static bool CaseFinite(const CaseSolution& r) {
   for (int i = 1; i <= r.Formed.RedundantCount; ++i)
     if (!AllFinite(std::span(r.Formed.G[i]).subspan(1))) return false;
   return AllFinite(std::span(r.Forces.M).subspan(1)) &&
-         AllFinite(std::span(r.Forces.N).subspan(1)) &&
-         AllFinite(std::span(r.Forces.Q).subspan(1));
+         AllFinite(std::span(r.Forces.N).subspan(1)) && AllFinite(std::span(r.Forces.Q).subspan(1));
 }
 
 void LayOutReport(const FrameInput& in, const FrameSolution& solution, ReportFile& report) {

@@ -19,8 +19,8 @@ enum class RunEnd {
 
 struct RunOutcome {
   RunEnd End = RunEnd::StoppedOnInput;
-  std::string FileName;  // the report's file name (UTF-8), once the inputs passed
-  FrameInput Input;      // the inputs as read, once they passed
+  std::string FileName;    // the report's file name (UTF-8), once the inputs passed
+  FrameInput Input;        // the inputs as read, once they passed
   FrameSolution Solution;  // once the computation ran
   // The notes on the student's slips, once the inputs passed: shown beside the results, they
   // change nothing of the run.

@@ -15,8 +15,8 @@ VariantTable ReadVariantTable(GroupBytes source) {
     return std::size_t(std::find(file.Columns.begin(), file.Columns.end(), name) -
                        file.Columns.begin());
   };
-  if (file.Fault.empty() && (column("name") == file.Columns.size() ||
-                             column("group") == file.Columns.size()))
+  if (file.Fault.empty() &&
+      (column("name") == file.Columns.size() || column("group") == file.Columns.size()))
     file.Fault = "в строке заголовка нет столбцов name и group: по ним отчет находит свой вариант";
   if (!file.Fault.empty()) {
     table.Fault = file.Fault;
@@ -160,6 +160,10 @@ SheetRow CheckSheetRow(const std::string& file, const VariantJudgement& judgemen
 }
 
 SheetRow MissingSheetRow(const VariantRow& row) {
-  return {std::string(), double(row.Line), row.Name, row.Group,
-          std::string(VerdictWord(VariantVerdict::Missing)), std::string("отчет не сдан")};
+  return {std::string(),
+          double(row.Line),
+          row.Name,
+          row.Group,
+          std::string(VerdictWord(VariantVerdict::Missing)),
+          std::string("отчет не сдан")};
 }

@@ -14,7 +14,7 @@
 // and the group it states, and its fifteen values compared with the row's.
 
 struct VariantRow {
-  unsigned Line = 0;  // in the file
+  unsigned Line = 0;        // in the file
   std::string Name, Group;  // as in the file, which is what the student's report states
   std::array<std::string, NumberBoxes.size()> Texts;  // in the order of NumberBoxes
   std::array<double, NumberBoxes.size()> Values{};    // as a press reads them
@@ -25,8 +25,8 @@ struct VariantTable {
   GroupEncoding Encoding = GroupEncoding::Utf8;
   char Separator = ',';
   bool DecimalCommaRead = false;
-  std::string Fault;                    // why the file cannot be used at all
-  std::vector<std::string> RowFaults;   // rows that could not be read, each with its line
+  std::string Fault;                   // why the file cannot be used at all
+  std::vector<std::string> RowFaults;  // rows that could not be read, each with its line
 };
 
 // Reads a variants file, or any group file of `--batch`, in every encoding that reads.
@@ -39,12 +39,12 @@ enum class VariantVerdict {
   NotGenuine,   // not the program's report of the inputs it states
   NotAReport,
   Unreadable,
-  Missing,      // a student of the file who handed in nothing
+  Missing,  // a student of the file who handed in nothing
 };
 
 struct VariantJudgement {
   VariantVerdict Verdict = VariantVerdict::NotAReport;
-  std::string Message;  // in the teacher's words
+  std::string Message;            // in the teacher's words
   std::vector<std::size_t> Rows;  // the rows of the student the report names
 };
 

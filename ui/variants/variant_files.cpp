@@ -72,8 +72,9 @@ std::string WriteAssignmentSheet(const VariantRanges& ranges, const VariantGroup
     AppendLine(out, "Вариант " + std::to_string(v + 1));
     AppendLine(out, "Студент: " + group.Names[v]);
     AppendLine(out, "Группа: " + group.Group);
-    AppendLine(out, "Введите в поля окна программы эти значения (дробная часть отделяется "
-                    "точкой):");
+    AppendLine(out,
+               "Введите в поля окна программы эти значения (дробная часть отделяется "
+               "точкой):");
     AppendLine(out, "");
     for (const NumberBox& box : WindowOrder) {
       const std::string caption = "  " + Caption(box);

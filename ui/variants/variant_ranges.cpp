@@ -7,10 +7,10 @@
 #include "report/text_lines.h"
 #include "report/visible_text.h"
 
-static constexpr std::array<std::string_view, 5> RangeColumns = {"box", "lowest", "highest",
-                                                                 "step", "values"};
-static constexpr std::array<std::string_view, 4> RangeNumberColumns = {"lowest", "highest",
-                                                                       "step", "values"};
+static constexpr std::array<std::string_view, 5> RangeColumns = {"box", "lowest", "highest", "step",
+                                                                 "values"};
+static constexpr std::array<std::string_view, 4> RangeNumberColumns = {"lowest", "highest", "step",
+                                                                       "values"};
 
 // A value as typed: digits, at most one point, an optional exponent; at most 15 significant
 // digits, since the report prints no more and a longer value would not read back from it.
@@ -44,7 +44,7 @@ enum class DecimalFault { None, NotANumber, Zero, Negative, TooPrecise, TooLong 
 
 // The decimal `text` spells, or why it is not one the program would take from the teacher.
 static std::optional<TypedDecimal> ReadDecimal(std::string_view text, std::string& fault,
-                                          DecimalFault& kind) {
+                                               DecimalFault& kind) {
   kind = DecimalFault::None;
   const std::string shown = "«" + VisibleText(text) + "»";
   std::size_t i = 0;
@@ -88,7 +88,8 @@ static std::optional<TypedDecimal> ReadDecimal(std::string_view text, std::strin
   }
   if (negative) {
     kind = DecimalFault::Negative;
-    fault = "значение " + shown + " отрицательно: размеры, моменты инерции и нагрузки "
+    fault = "значение " + shown +
+            " отрицательно: размеры, моменты инерции и нагрузки "
             "задания больше нуля";
     return std::nullopt;
   }
@@ -103,8 +104,8 @@ static std::optional<TypedDecimal> ReadDecimal(std::string_view text, std::strin
   const TypedDecimal d{std::stoll(digits), exponent};
   if (DecimalText(d.Mantissa, d.Exponent).size() > LongestText) {
     kind = DecimalFault::TooLong;
-    fault = "значение " + shown + " без показателя степени длиннее " +
-            std::to_string(LongestText) + " знаков";
+    fault = "значение " + shown + " без показателя степени длиннее " + std::to_string(LongestText) +
+            " знаков";
     return std::nullopt;
   }
   return d;
@@ -138,8 +139,7 @@ static std::string UnknownBox(std::string_view name) {
 static constexpr std::string_view MixedKinds =
     "нужен либо диапазон (lowest, highest и step), либо список значений (values), но не оба";
 
-static bool ReadRange(const std::array<std::string, 5>& cells, BoxValues& box,
-                      std::string& fault) {
+static bool ReadRange(const std::array<std::string, 5>& cells, BoxValues& box, std::string& fault) {
   if (cells[1].empty() || cells[2].empty() || cells[3].empty()) {
     fault = "у диапазона нужны все три числа: lowest, highest и step";
     return false;
@@ -152,10 +152,12 @@ static bool ReadRange(const std::array<std::string, 5>& cells, BoxValues& box,
     bounds.push_back(*d);
   }
   const std::optional<TypedDecimal> step = ReadDecimal(cells[3], fault, kind);
-  if (kind == DecimalFault::Zero) fault = "шаг равен нулю: значения диапазона не различались бы";
+  if (kind == DecimalFault::Zero)
+    fault = "шаг равен нулю: значения диапазона не различались бы";
   else if (kind == DecimalFault::Negative)
     fault = "шаг " + cells[3] + " отрицателен: значения идут от lowest вверх к highest";
-  else if (!step) fault = "шаг: " + fault;
+  else if (!step)
+    fault = "шаг: " + fault;
   if (!step) return false;
   bounds.push_back(*step);
   if (!Align(bounds, box.Exponent)) {
@@ -217,10 +219,14 @@ static bool ReadRangeRow(const std::array<std::string, 5>& cells, std::size_t& b
   const bool range = !cells[1].empty() || !cells[2].empty() || !cells[3].empty();
   const bool list = !cells[4].empty();
   bool read = false;
-  if (range && list) why = MixedKinds;
-  else if (range) read = ReadRange(cells, values, why);
-  else if (list) read = ReadList(cells[4], values, why);
-  else why = "нет ни диапазона (lowest, highest и step), ни списка значений (values)";
+  if (range && list)
+    why = MixedKinds;
+  else if (range)
+    read = ReadRange(cells, values, why);
+  else if (list)
+    read = ReadList(cells[4], values, why);
+  else
+    why = "нет ни диапазона (lowest, highest и step), ни списка значений (values)";
   fault += why;
   return read;
 }
@@ -263,8 +269,10 @@ VariantRanges ReadVariantRanges(GroupBytes source) {
       continue;
     }
     if (box < NumberBoxes.size()) lineOf[box] = row.Line;
-    if (read) ranges.Boxes[box] = std::move(values);
-    else ranges.Faults.push_back(where + fault);
+    if (read)
+      ranges.Boxes[box] = std::move(values);
+    else
+      ranges.Faults.push_back(where + fault);
   }
   if (!file.Fault.empty()) ranges.Faults.push_back(file.Fault);
   ranges.DecimalCommaRead = file.DecimalCommaRead;
@@ -273,10 +281,11 @@ VariantRanges ReadVariantRanges(GroupBytes source) {
     if (lineOf[k] == 0)
       missing += (missing.empty() ? "" : ", ") + std::string(NumberBoxes[k].Symbol);
   if (!missing.empty())
-    ranges.Faults.push_back((missing.find(',') == std::string::npos ? "нет строки поля "
-                                                                    : "нет строк полей ") +
-                            missing + " (значение, которое не меняется, задается списком из "
-                                      "одного)");
+    ranges.Faults.push_back(
+        (missing.find(',') == std::string::npos ? "нет строки поля " : "нет строк полей ") +
+        missing +
+        " (значение, которое не меняется, задается списком из "
+        "одного)");
   return ranges;
 }
 

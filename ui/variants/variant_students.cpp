@@ -65,8 +65,7 @@ static constexpr int LongestName = 80;
 static std::string NameFault(const std::string& text, std::string_view placeholder,
                              std::string_view swapped, const std::string& fileName) {
   if (text.empty()) return "пусто";
-  if (text == placeholder || text == swapped)
-    return "это подсказка окна, и программа не примет ее";
+  if (text == placeholder || text == swapped) return "это подсказка окна, и программа не примет ее";
   if (std::string_view("=+-@").find(text.front()) != std::string_view::npos)
     return "начинается со знака формулы " + text.substr(0, 1) +
            ", и табличный редактор вычислил бы ее";

@@ -27,9 +27,12 @@ static std::string CssColour(const std::optional<Rgb>& colour) {
 
 static std::string KindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::TextBox: return "box";
-    case ControlKind::Button: return "button";
-    case ControlKind::Label: break;
+    case ControlKind::TextBox:
+      return "box";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::Label:
+      break;
   }
   return "label";
 }
@@ -41,11 +44,11 @@ static std::string KindName(ControlKind kind) {
 static constexpr std::string_view FoldHeading = "Описание программы и порядок работы";
 static constexpr std::array<std::string_view, 3> Folded = {"Label19", "Label20", "Label21"};
 static constexpr std::array<std::string_view, 40> ColumnOrder = {
-    "Label3",  "Label1",  "Text1",   "Label2",  "Text2",   "Command1", "Label25", "Label4",
-    "Text3",   "Label5",  "Text4",   "Label6",  "Text5",   "Label7",   "Text6",   "Label8",
-    "Text7",   "Label9",  "Text8",   "Label10", "Text9",   "Label11",  "Text10",  "Label22",
-    "Label12", "Text11",  "Label23", "Label13", "Text12",  "Label24",  "Label14", "Text13",
-    "Label15", "Text14",  "Label16", "Text15",  "Label17", "Text16",   "Label18", "Text17"};
+    "Label3",  "Label1", "Text1",   "Label2",  "Text2",   "Command1", "Label25", "Label4",
+    "Text3",   "Label5", "Text4",   "Label6",  "Text5",   "Label7",   "Text6",   "Label8",
+    "Text7",   "Label9", "Text8",   "Label10", "Text9",   "Label11",  "Text10",  "Label22",
+    "Label12", "Text11", "Label23", "Label13", "Text12",  "Label24",  "Label14", "Text13",
+    "Label15", "Text14", "Label16", "Text15",  "Label17", "Text16",   "Label18", "Text17"};
 
 static std::string NamesJson(std::span<const std::string_view> names) {
   return JsonStrings(std::vector<std::string>(names.begin(), names.end()));
@@ -61,7 +64,8 @@ static std::string ControlJson(const ControlSpec& c) {
          ",\"top\":" + std::to_string(TwipsToPixels(c.Place.Top, CssDpi)) +
          ",\"width\":" + std::to_string(TwipsToPixels(c.Place.Width, CssDpi)) +
          ",\"height\":" + std::to_string(TwipsToPixels(c.Place.Height, CssDpi)) +
-         ",\"caption\":" + JsonString(c.Caption) + ",\"font\":" + JsonString(CssFamily(c.Font.Family)) +
+         ",\"caption\":" + JsonString(c.Caption) +
+         ",\"font\":" + JsonString(CssFamily(c.Font.Family)) +
          ",\"fontPixels\":" + JsonNumber(c.Font.Points * PixelsPerPoint) +
          ",\"bold\":" + (c.Font.Bold ? "true" : "false") +
          ",\"italic\":" + (c.Font.Italic ? "true" : "false") +
@@ -77,7 +81,8 @@ std::string Form1PageJson(int viewportWidth) {
   const ScaledForm1 form = ScaleForm1(fit.Scale);
   const FormTexts texts = InitialFormTexts();
   std::string controls;
-  for (const ControlSpec& c : form.Controls) controls += (controls.empty() ? "" : ",") + ControlJson(c);
+  for (const ControlSpec& c : form.Controls)
+    controls += (controls.empty() ? "" : ",") + ControlJson(c);
   return "{\"caption\":" + JsonString(Form1Caption) + ",\"scale\":" + JsonNumber(form.Scale) +
          ",\"width\":" + std::to_string(TwipsToPixels(form.ClientArea.Width, CssDpi)) +
          ",\"height\":" + std::to_string(TwipsToPixels(form.ClientArea.Height, CssDpi)) +

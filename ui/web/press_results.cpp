@@ -24,7 +24,8 @@ static std::string ReadBytes(const std::filesystem::path& path) {
   std::string bytes;
   if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+      bytes.append(buffer, n);
     std::fclose(in);
   }
   return bytes;
@@ -62,9 +63,12 @@ const std::string& FileBytesOf(Form1State& form, PageFiles& files, std::size_t r
 
 static std::string EndName(RunEnd end) {
   switch (end) {
-    case RunEnd::ReportWritten: return "written";
-    case RunEnd::FileNotWritten: return "notWritten";
-    case RunEnd::StoppedOnInput: break;
+    case RunEnd::ReportWritten:
+      return "written";
+    case RunEnd::FileNotWritten:
+      return "notWritten";
+    case RunEnd::StoppedOnInput:
+      break;
   }
   return "stopped";
 }

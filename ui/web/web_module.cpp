@@ -95,7 +95,7 @@ EMSCRIPTEN_KEEPALIVE const char* karkas_diagram_view(int index, int kind) {
   const SheetLayout layout = LayOutSheet(ContentOf(Form).Cases[index].Sheet, SheetWidth);
   const double top = layout.Captions[kind].Y;
   const double end = kind < 2 ? layout.Captions[kind + 1].Y : layout.Height;
-  return Kept(answer, JsonNumber(0) + " " + JsonNumber(top) + " " + JsonNumber(layout.Width) +
-                          " " + JsonNumber(end - top));
+  return Kept(answer, JsonNumber(0) + " " + JsonNumber(top) + " " + JsonNumber(layout.Width) + " " +
+                          JsonNumber(end - top));
 }
 }

@@ -34,10 +34,9 @@ static const ControlSpec* SpecOf(int id) {
 // Points are 1/72 inch whatever the monitor.
 static HFONT MakeFont(const FontStyle& style, UINT dpi) {
   const int height = -static_cast<int>(std::lround(style.Points * dpi / 72.0));
-  return CreateFontW(height, 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, style.Italic, FALSE,
-                     FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     WideFromUtf8(style.Family).c_str());
+  return CreateFontW(height, 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, style.Italic, FALSE, FALSE,
+                     RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(style.Family).c_str());
 }
 
 static void DeleteFonts(Form1Window& state) {
@@ -93,9 +92,9 @@ static void FitToMonitor(HWND form, Form1Window& state, HMONITOR monitor, UINT d
   ShowScrollBar(form, SB_HORZ, fit.ScrollsAcross);
   ShowScrollBar(form, SB_VERT, fit.ScrollsDown);
   const SCROLLINFO across{sizeof(SCROLLINFO), SIF_ALL, 0, int(state.Content.cx) - 1,
-                          UINT(shown.cx), 0, 0};
+                          UINT(shown.cx),     0,       0};
   const SCROLLINFO down{sizeof(SCROLLINFO), SIF_ALL, 0, int(state.Content.cy) - 1,
-                        UINT(shown.cy), 0, 0};
+                        UINT(shown.cy),     0,       0};
   if (fit.ScrollsAcross) SetScrollInfo(form, SB_HORZ, &across, FALSE);
   if (fit.ScrollsDown) SetScrollInfo(form, SB_VERT, &down, FALSE);
 
@@ -134,23 +133,25 @@ static DWORD StyleOf(const ControlSpec& entry) {
 
 static const wchar_t* ClassOf(ControlKind kind) {
   switch (kind) {
-    case ControlKind::TextBox: return L"EDIT";
-    case ControlKind::Button: return L"BUTTON";
-    case ControlKind::Label: break;
+    case ControlKind::TextBox:
+      return L"EDIT";
+    case ControlKind::Button:
+      return L"BUTTON";
+    case ControlKind::Label:
+      break;
   }
   return L"STATIC";
 }
 
 // Once the box has handled the click, a click that left nothing selected in a box that is
 // there to be typed over selects its whole text.
-static LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR, DWORD_PTR) {
+static LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR) {
   if (message != WM_LBUTTONUP) return DefSubclassProc(box, message, wParam, lParam);
   const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
   DWORD start = 0, end = 0;
   SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  if (start == end && SelectsWholeOnClick(TextOf(box)))
-    SendMessageW(box, EM_SETSEL, 0, -1);
+  if (start == end && SelectsWholeOnClick(TextOf(box))) SendMessageW(box, EM_SETSEL, 0, -1);
   return result;
 }
 
@@ -163,7 +164,7 @@ static void CreateControls(HWND form, const Form1Window& state) {
     const std::wstring text =
         WideFromUtf8(entry.Kind == ControlKind::TextBox ? std::string_view(texts.Text[entry.Box])
                      : entry.Name == "Label25"          ? std::string_view(texts.Label25)
-                                                       : entry.Caption);
+                                                        : entry.Caption);
     const HWND control = CreateWindowExW(
         entry.Kind == ControlKind::TextBox ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.Kind),
         text.c_str(), StyleOf(entry), 0, 0, 0, 0, form,
@@ -173,8 +174,7 @@ static void CreateControls(HWND form, const Form1Window& state) {
 }
 
 static void ReadBoxes(HWND form, FormTexts& texts) {
-  for (int i = 1; i < int(texts.Text.size()); ++i)
-    texts.Text[i] = TextOf(GetDlgItem(form, i));
+  for (int i = 1; i < int(texts.Text.size()); ++i) texts.Text[i] = TextOf(GetDlgItem(form, i));
 }
 
 // Only boxes whose text a dropped report changed are set, so the others keep their caret and
@@ -189,8 +189,7 @@ static void ShowRecord(HWND form, const FormTexts& texts) {
 
 static void Command1Clicked(HWND form, Form1Window& state) {
   std::array<std::string, 18> typed;
-  for (int i = 1; i < int(typed.size()); ++i)
-    typed[i] = TextOf(GetDlgItem(form, i));
+  for (int i = 1; i < int(typed.size()); ++i) typed[i] = TextOf(GetDlgItem(form, i));
   const Form1Press press = RunForm1Press(state.Form, typed);
   const FormTexts& texts = state.Form.Texts;
   for (int i : press.RewrittenBoxes) SetText(GetDlgItem(form, i), texts.Text[i]);

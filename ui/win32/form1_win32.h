@@ -9,7 +9,6 @@
 // controls over the Qt-free Form1State. A press hands the boxes to RunForm1Press and shows
 // what it changed.
 
-
 // Creates Form1 on the default place of the primary monitor, laid out for that monitor's DPI;
 // the caller shows it. The window ends the message loop when it is closed.
 HWND CreateForm1(HINSTANCE instance);

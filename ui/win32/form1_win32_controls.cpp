@@ -5,9 +5,12 @@
 
 int ControlId(const ControlSpec& entry) {
   switch (entry.Kind) {
-    case ControlKind::TextBox: return entry.Box;
-    case ControlKind::Button: return Command1Id;
-    case ControlKind::Label: break;
+    case ControlKind::TextBox:
+      return entry.Box;
+    case ControlKind::Button:
+      return Command1Id;
+    case ControlKind::Label:
+      break;
   }
   int number = 0;
   const std::string_view digits = entry.Name.substr(std::string_view("Label").size());

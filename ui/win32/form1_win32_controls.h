@@ -30,7 +30,7 @@ struct Form1Window {
   // Wheel turns along each bar not yet scrolled, in pixels times WHEEL_DELTA: a fine wheel
   // sends a notch in parts, and the parts add up to the notch.
   std::int64_t WheelRest[2]{};  // SB_HORZ, SB_VERT
-  std::vector<HFONT> Fonts;  // one per control, in table order
+  std::vector<HFONT> Fonts;     // one per control, in table order
   HFONT SurfaceFont = nullptr;
   HWND Focus = nullptr;  // the control that gets the focus back when the window is activated
   HWND Results = nullptr;  // «Результаты расчета», made at the first press that wrote a report

@@ -65,8 +65,8 @@ void TurnWheel(HWND form, Form1Window& state, UINT message, WPARAM wParam) {
     ScrollByWheel(form, state, SB_HORZ, delta, WheelSetting(SPI_GETWHEELSCROLLCHARS, 3));
     return;
   }
-  const bool across = (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) ||
-                      !(GetWindowLongW(form, GWL_STYLE) & WS_VSCROLL);
+  const bool across =
+      (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) || !(GetWindowLongW(form, GWL_STYLE) & WS_VSCROLL);
   ScrollByWheel(form, state, across ? SB_HORZ : SB_VERT, -delta,
                 WheelSetting(SPI_GETWHEELSCROLLLINES, 3));
 }

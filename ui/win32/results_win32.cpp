@@ -322,12 +322,12 @@ static void CreatePages(HWND results, ResultsState& state) {
     item.pszText = title.data();
     TabCtrl_InsertItem(state.Tabs, i, &item);
   }
-  for (auto [banner, id] : {std::pair{&state.OldResults, OldResultsId},
-                            std::pair{&state.Notes, NotesId},
-                            std::pair{&state.LinkWarning, LinkWarningId}})
-    *banner = CreateWindowExW(WS_EX_STATICEDGE, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX,
-                              0, 0, 0, 0, results,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+  for (auto [banner, id] :
+       {std::pair{&state.OldResults, OldResultsId}, std::pair{&state.Notes, NotesId},
+        std::pair{&state.LinkWarning, LinkWarningId}})
+    *banner = CreateWindowExW(WS_EX_STATICEDGE, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0,
+                              0, 0, 0, results, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              instance, nullptr);
   state.WarningPaper = CreateSolidBrush(WarningPaper);
   // Which program made these numbers, for a student asked by the teacher.
   state.VersionLine = CreateWindowExW(

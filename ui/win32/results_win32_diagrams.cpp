@@ -103,8 +103,13 @@ static void UpdateViewScrolling(HWND view) {
   for (const auto& [bar, needed, whole, page] :
        {std::tuple{SB_HORZ, v.Across, v.Drawing.cx, v.Shown.cx},
         std::tuple{SB_VERT, v.Down, v.Drawing.cy, v.Shown.cy}}) {
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, needed ? int(whole) - 1 : 0,
-                    needed ? UINT(page) : 0u, 0, 0};
+    SCROLLINFO info{sizeof info,
+                    SIF_RANGE | SIF_PAGE,
+                    0,
+                    needed ? int(whole) - 1 : 0,
+                    needed ? UINT(page) : 0u,
+                    0,
+                    0};
     SetScrollInfo(view, bar, &info, TRUE);
     ShowScrollBar(view, bar, needed);
   }
@@ -132,8 +137,7 @@ static void PaintView(HWND view) {
   FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   const HWND results = GetParent(view);
   if (const CaseContent* shown = ChosenContent(results)) {
-    SetViewportOrgEx(memory, -GetScrollPos(view, SB_HORZ), -GetScrollPos(view, SB_VERT),
-                     nullptr);
+    SetViewportOrgEx(memory, -GetScrollPos(view, SB_HORZ), -GetScrollPos(view, SB_VERT), nullptr);
     PaintDiagramView(memory, shown->Source, ChosenKind(results), MeasureView(view).Drawing,
                      GetDpiForWindow(view));
     SetViewportOrgEx(memory, 0, 0, nullptr);
@@ -222,12 +226,12 @@ SIZE DiagramsWholeSize(HWND results, const ResultsState& state) {
   const int gap = ScaledPixels(state, 4), row = ScaledPixels(state, ButtonHeight);
   const HWND list = Child(results, CaseListId);
   const int item = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-  const int side = item * int(LoadCasesInRunOrder.size()) + gap +
-                   row * int(DiagramKinds.size()) + 2 * gap + 2 * row + gap;
+  const int side = item * int(LoadCasesInRunOrder.size()) + gap + row * int(DiagramKinds.size()) +
+                   2 * gap + 2 * row + gap;
   SIZE view{ScaledPixels(state, 160), ScaledPixels(state, 160)};
   if (const CaseContent* shown = ChosenContent(results)) {
-    const ViewSize needed = ReadableViewSize(shown->Source, ChosenKind(results), 1, 1,
-                                             PixelsPerUnit(results));
+    const ViewSize needed =
+        ReadableViewSize(shown->Source, ChosenKind(results), 1, 1, PixelsPerUnit(results));
     view = {std::max(view.cx, LONG(std::ceil(needed.Width))),
             std::max(view.cy, LONG(std::ceil(needed.Height)))};
   }

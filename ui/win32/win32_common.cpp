@@ -38,14 +38,21 @@ bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
 
 int ScrolledPosition(const SCROLLINFO& info, WORD request, int line) {
   switch (request) {
-    case SB_LINEUP: return info.nPos - line;
-    case SB_LINEDOWN: return info.nPos + line;
-    case SB_PAGEUP: return info.nPos - int(info.nPage);
-    case SB_PAGEDOWN: return info.nPos + int(info.nPage);
+    case SB_LINEUP:
+      return info.nPos - line;
+    case SB_LINEDOWN:
+      return info.nPos + line;
+    case SB_PAGEUP:
+      return info.nPos - int(info.nPage);
+    case SB_PAGEDOWN:
+      return info.nPos + int(info.nPage);
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: return info.nTrackPos;
-    case SB_TOP: return info.nMin;
-    case SB_BOTTOM: return info.nMax;
+    case SB_THUMBPOSITION:
+      return info.nTrackPos;
+    case SB_TOP:
+      return info.nMin;
+    case SB_BOTTOM:
+      return info.nMax;
   }
   return info.nPos;
 }
